@@ -1,0 +1,116 @@
+#include "tools/atlas_builder/AtlasWriter.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/atlas_builder/AtlasBuilder.h"
+#include "tools/atlas_builder/AtlasError.h"
+
+namespace velbrook::tools {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ContextDeleter {
+  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+
+// Whole numbers are written without a fraction, as people write them in sprites.json.
+nlohmann::ordered_json Number(double value) {
+  if (value == std::floor(value) && std::fabs(value) < 1e15) {
+    return static_cast<long long>(value);
+  }
+  return value;
+}
+
+}  // namespace
+
+AtlasWriter::AtlasWriter(fs::path folder, std::string name)
+    : folder_(std::move(folder)), name_(std::move(name)) {}
+
+std::string AtlasWriter::PageFile(size_t page) const {
+  return name_ + "_" + std::to_string(page) + ".png";
+}
+
+void AtlasWriter::Write(const std::vector<AtlasSprite>& sprites, const PackResult& packed) const {
+  std::error_code error;
+  fs::create_directories(folder_, error);
+  if (error) throw AtlasError(folder_.string() + ": cannot be created: " + error.message());
+  for (size_t page = 0; page < packed.pages.size(); ++page) WritePage(sprites, packed, page);
+  WriteTable(sprites, packed);
+  RemoveStalePages(packed.pages.size());
+}
+
+void AtlasWriter::WritePage(const std::vector<AtlasSprite>& sprites, const PackResult& packed,
+                            size_t page) const {
+  const PackedPage& size = packed.pages[page];
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    throw AtlasError(PageFile(page) + ": cannot allocate a " + std::to_string(size.width) + "x" +
+                     std::to_string(size.height) + " page");
+  }
+  std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface));
+  // A fresh image surface is already transparent; SOURCE copies sprite pixels exactly.
+  cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    const Placement& spot = packed.placements[i];
+    if (spot.page != static_cast<int>(page)) continue;
+    cairo_set_source_surface(cr.get(), sprites[i].image.Surface(), spot.x, spot.y);
+    cairo_rectangle(cr.get(), spot.x, spot.y, sprites[i].image.Width(), sprites[i].image.Height());
+    cairo_fill(cr.get());
+  }
+  cr.reset();
+  const fs::path file = folder_ / PageFile(page);
+  const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    throw AtlasError(file.string() + ": cannot be written: " + cairo_status_to_string(status));
+  }
+}
+
+void AtlasWriter::WriteTable(const std::vector<AtlasSprite>& sprites,
+                             const PackResult& packed) const {
+  nlohmann::ordered_json table;
+  table["name"] = name_;
+  table["pages"] = nlohmann::ordered_json::array();
+  for (size_t page = 0; page < packed.pages.size(); ++page)
+    table["pages"].push_back(PageFile(page));
+  nlohmann::ordered_json entries = nlohmann::ordered_json::object();
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    const Placement& spot = packed.placements[i];
+    const AtlasSprite& sprite = sprites[i];
+    nlohmann::ordered_json entry;
+    entry["page"] = spot.page;
+    entry["rect"] = {spot.x, spot.y, sprite.image.Width(), sprite.image.Height()};
+    entry["pivot"] = {Number(sprite.settings.pivot[0]), Number(sprite.settings.pivot[1])};
+    entry["pixelsPerUnit"] = Number(sprite.settings.pixelsPerUnit);
+    entries[sprite.name] = entry;
+  }
+  table["sprites"] = entries;
+  const fs::path file = folder_ / (name_ + ".json");
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << table.dump(2) << '\n';
+  if (!out) throw AtlasError(file.string() + ": cannot be written");
+}
+
+void AtlasWriter::RemoveStalePages(size_t pageCount) const {
+  // Only names this writer could have produced: no leading zeros.
+  const std::regex pagePattern(name_ + "_(0|[1-9][0-9]*)\\.png");
+  std::set<std::string> current;
+  for (size_t page = 0; page < pageCount; ++page) current.insert(PageFile(page));
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    const std::string file = entry.path().filename().string();
+    if (std::regex_match(file, pagePattern) && !current.contains(file)) fs::remove(entry.path());
+  }
+}
+
+}  // namespace velbrook::tools

@@ -1,0 +1,70 @@
+# Drives atlas_builder for CTest. Run with cmake -P and these variables:
+#   MODE=pack:   TOOL CHECKER INPUT EXPECTED WORK MAX_PAGE
+#     builds twice, checks the first build and that both are byte-identical, and that pages left
+#     by an earlier, larger build are removed while unrelated files stay.
+#   MODE=reject: TOOL INPUT WORK MAX_PAGE NAMED
+#     expects a non-zero exit, the offending file NAMED in stderr and no sprite table written.
+cmake_minimum_required(VERSION 3.25)
+
+function(run_tool out_dir)
+  execute_process(
+    COMMAND ${TOOL} --input ${INPUT} --output ${out_dir} --name fixture --max-page ${MAX_PAGE}
+    RESULT_VARIABLE rc ERROR_VARIABLE err)
+  set(rc "${rc}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/first ${WORK}/second)
+
+if(MODE STREQUAL "pack")
+  file(WRITE ${WORK}/first/fixture_7.png "left over")
+  file(WRITE ${WORK}/first/notes.txt "not ours")
+  run_tool(${WORK}/first)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "first build failed (${rc}): ${err}")
+  endif()
+  run_tool(${WORK}/second)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "second build failed (${rc}): ${err}")
+  endif()
+  execute_process(COMMAND ${CHECKER} ${WORK}/first/fixture.json ${EXPECTED} ${MAX_PAGE}
+    RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "atlas check failed")
+  endif()
+  if(EXISTS ${WORK}/first/fixture_7.png)
+    message(FATAL_ERROR "a page of an earlier build was left behind")
+  endif()
+  if(NOT EXISTS ${WORK}/first/notes.txt)
+    message(FATAL_ERROR "an unrelated file in the output folder was removed")
+  endif()
+  file(GLOB second_files RELATIVE ${WORK}/second ${WORK}/second/*)
+  file(GLOB first_pages RELATIVE ${WORK}/first ${WORK}/first/fixture*)
+  list(SORT second_files)
+  list(SORT first_pages)
+  if(NOT first_pages STREQUAL second_files)
+    message(FATAL_ERROR "builds wrote different files: ${first_pages} vs ${second_files}")
+  endif()
+  foreach(f ${second_files})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/first/${f} ${WORK}/second/${f}
+      RESULT_VARIABLE same)
+    if(NOT same EQUAL 0)
+      message(FATAL_ERROR "${f} differs between two builds of the same input")
+    endif()
+  endforeach()
+elseif(MODE STREQUAL "reject")
+  run_tool(${WORK}/first)
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "bad input was accepted")
+  endif()
+  string(FIND "${err}" "${NAMED}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "stderr does not name ${NAMED}: ${err}")
+  endif()
+  if(EXISTS ${WORK}/first/fixture.json)
+    message(FATAL_ERROR "a sprite table was written for bad input")
+  endif()
+else()
+  message(FATAL_ERROR "unknown MODE '${MODE}'")
+endif()
