@@ -2,9 +2,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -51,14 +51,12 @@ void AtlasWriter::Write(const std::vector<AtlasSprite>& sprites, const PackResul
 void AtlasWriter::WritePage(const std::vector<AtlasSprite>& sprites, const PackResult& packed,
                             size_t page) const {
   const PackedPage& size = packed.pages[page];
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
+  const RasterImage image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
+  if (cairo_surface_status(image.Surface()) != CAIRO_STATUS_SUCCESS) {
     throw AtlasError(PageFile(page) + ": cannot allocate a " + std::to_string(size.width) + "x" +
                      std::to_string(size.height) + " page");
   }
-  std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface));
+  std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(image.Surface()));
   // A fresh image surface is already transparent; SOURCE copies sprite pixels exactly.
   cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
   for (size_t i = 0; i < sprites.size(); ++i) {
@@ -70,8 +68,7 @@ void AtlasWriter::WritePage(const std::vector<AtlasSprite>& sprites, const PackR
   }
   cr.reset();
   const fs::path file = folder_ / PageFile(page);
-  const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
-  cairo_surface_destroy(surface);
+  const cairo_status_t status = cairo_surface_write_to_png(image.Surface(), file.c_str());
   if (status != CAIRO_STATUS_SUCCESS) {
     throw AtlasError(file.string() + ": cannot be written: " + cairo_status_to_string(status));
   }
@@ -102,14 +99,23 @@ void AtlasWriter::WriteTable(const std::vector<AtlasSprite>& sprites,
   if (!out) throw AtlasError(file.string() + ": cannot be written");
 }
 
+// Only names this writer could have produced: <name>_<page>.png, the page without leading zeros.
+bool AtlasWriter::IsPageFile(const std::string& file) const {
+  const std::string prefix = name_ + "_";
+  const std::string suffix = ".png";
+  if (file.size() <= prefix.size() + suffix.size()) return false;
+  if (!file.starts_with(prefix) || !file.ends_with(suffix)) return false;
+  const std::string page = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+  if (page.size() > 1 && page[0] == '0') return false;
+  return std::all_of(page.begin(), page.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void AtlasWriter::RemoveStalePages(size_t pageCount) const {
-  // Only names this writer could have produced: no leading zeros.
-  const std::regex pagePattern(name_ + "_(0|[1-9][0-9]*)\\.png");
   std::set<std::string> current;
   for (size_t page = 0; page < pageCount; ++page) current.insert(PageFile(page));
   for (const auto& entry : fs::directory_iterator(folder_)) {
     const std::string file = entry.path().filename().string();
-    if (std::regex_match(file, pagePattern) && !current.contains(file)) fs::remove(entry.path());
+    if (IsPageFile(file) && !current.contains(file)) fs::remove(entry.path());
   }
 }
 

@@ -23,6 +23,7 @@ class AtlasWriter {
   void WritePage(const std::vector<AtlasSprite>& sprites, const PackResult& packed,
                  size_t page) const;
   void WriteTable(const std::vector<AtlasSprite>& sprites, const PackResult& packed) const;
+  bool IsPageFile(const std::string& file) const;
   void RemoveStalePages(size_t pageCount) const;
 
   std::filesystem::path folder_;
