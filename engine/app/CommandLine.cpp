@@ -1,0 +1,123 @@
+#include "engine/app/CommandLine.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace velbrook::engine {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "usage: hoistling [options]\n"
+         "  --headless              run without a window or sound device\n"
+         "  --seconds N | --frames N  length of a headless run\n"
+         "  --scene NAME            open this scene first (the start-up still runs)\n"
+         "  --script FILE           replay recorded or written input\n"
+         "  --record FILE           record this session's input\n"
+         "  --screenshot-every N --screenshot-dir DIR\n"
+         "  --data-dir DIR          persistent data folder\n"
+         "  --language da|en|fr     --seed N   --log   --size WxH\n"
+         "  --hash                  print a hash of every object's transform at the end\n"
+         "  --validate              check all content, exit non-zero on error\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
+                                              std::string& error) {
+  CommandLine c;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = fmt::format("{} needs a value", a);
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      c.headless = true;
+    } else if (a == "--validate") {
+      c.validate = true;
+    } else if (a == "--hash") {
+      c.hash = true;
+    } else if (a == "--log") {
+      c.log = true;
+    } else if (a == "--seconds") {
+      double s = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, s) || s < 0) {
+        error = fmt::format("--seconds needs a number of seconds, not \"{}\"", v);
+        return std::nullopt;
+      }
+      c.seconds = s;
+    } else if (a == "--frames") {
+      uint64_t f = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, f)) {
+        error = fmt::format("--frames needs a whole number, not \"{}\"", v);
+        return std::nullopt;
+      }
+      c.frames = f;
+    } else if (a == "--scene") {
+      if (!value(c.scene)) return std::nullopt;
+    } else if (a == "--script") {
+      if (!value(c.script)) return std::nullopt;
+    } else if (a == "--record") {
+      if (!value(c.record)) return std::nullopt;
+    } else if (a == "--screenshot-every") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, c.screenshotEvery) || c.screenshotEvery <= 0) {
+        error = fmt::format("--screenshot-every needs a positive number of frames, not \"{}\"", v);
+        return std::nullopt;
+      }
+    } else if (a == "--screenshot-dir") {
+      if (!value(c.screenshotDir)) return std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!value(c.dataDir)) return std::nullopt;
+    } else if (a == "--language") {
+      if (!value(c.language)) return std::nullopt;
+      if (c.language != "da" && c.language != "en" && c.language != "fr") {
+        error = fmt::format("--language takes da, en or fr, not \"{}\"", c.language);
+        return std::nullopt;
+      }
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, c.seed)) {
+        error = fmt::format("--seed needs a whole number, not \"{}\"", v);
+        return std::nullopt;
+      }
+    } else if (a == "--size") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseSize(v, c.width, c.height)) {
+        error = fmt::format("--size takes WIDTHxHEIGHT, such as 1280x720, not \"{}\"", v);
+        return std::nullopt;
+      }
+    } else {
+      error = fmt::format("unknown option \"{}\"", a);
+      return std::nullopt;
+    }
+  }
+  if (c.screenshotEvery > 0 && c.screenshotDir.empty()) {
+    error = "--screenshot-every needs --screenshot-dir";
+    return std::nullopt;
+  }
+  return c;
+}
+
+}  // namespace velbrook::engine

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/BehaviourList.h"
+#include "engine/core/Clock.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Input.h"
+#include "engine/core/Project.h"
+#include "engine/core/RoutineScheduler.h"
+
+namespace velbrook::engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Object;
+class SceneManager;
+
+struct EngineOptions {
+  bool headless = true;
+  int width = 1280;
+  int height = 720;
+  uint32_t seed = 0;
+  // Read content/project.json; tests that build everything in code may skip it.
+  bool loadProject = true;
+};
+
+// Owns one run of the game: the clock, the scenes, the frame lists, routines and systems.
+// One engine exists at a time; Current() finds it.
+//
+// Frame phases, in order: platform events; finished scene loads and unloads; OnStart; fixed
+// steps (OnFixedStep, systems' step, routines waiting for the step); OnUpdate; routines waiting
+// a frame or a time; systems' animation; OnLateUpdate; systems' rendering; routines waiting for
+// the end of the frame; deferred destruction.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool Exists();
+
+  // Runs one frame. Headless, the frame lasts exactly 1/60 s whatever is passed.
+  void Frame(double realDeltaSeconds);
+  void QueueEvent(const InputEvent& event) { events_.push_back(event); }
+
+  // The application quit path: OnApplicationQuit everywhere, then the preference store is saved.
+  void RunQuitPath();
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  bool isFocused() const { return focused_; }
+  bool isPaused() const { return paused_; }
+
+  const EngineOptions& options() const { return options_; }
+  Clock& clock() { return clock_; }
+  RoutineScheduler& routines() { return routines_; }
+  SceneManager& scenes() { return *scenes_; }
+  InputState& input() { return input_; }
+  Project& project() { return project_; }
+  Vector2 screenSize() const { return screenSize_; }
+  void SetScreenSize(Vector2 size) { screenSize_ = size; }
+
+  template <class S>
+  S* GetSystem() const {
+    for (const auto& s : systems_) {
+      if (auto* typed = dynamic_cast<S*>(s.get())) return typed;
+    }
+    return nullptr;
+  }
+
+  // Bookkeeping used by the object model.
+  uint64_t NextSerial() { return ++serial_; }
+  void BecameLive(Behaviour& b);
+  void StoppedBeingLive(Behaviour& b);
+  void QueueDestroy(Object& object, double delaySeconds);
+  void Retire(std::unique_ptr<GameObject> object);
+  void Retire(std::unique_ptr<Component> component);
+  // Destroyed components of this object leave its list at the end of the frame.
+  void RetireComponentsOf(GameObject& object);
+  // Frees what was destroyed; also called at the end of every frame.
+  void FlushDestroyed();
+
+ private:
+  void ProcessEvents();
+  void BroadcastFocus(bool focused);
+  void BroadcastPause(bool paused);
+  void RunStarts();
+  void RunFixedSteps();
+  void RunDueDestroys();
+
+  EngineOptions options_;
+  Clock clock_;
+  RoutineScheduler routines_;
+  InputState input_;
+  Project project_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::vector<InputEvent> events_;
+  std::vector<InputEvent> frameEvents_;
+  Vector2 screenSize_;
+
+  BehaviourList updateList_, fixedList_, lateList_, allList_;
+  std::vector<Behaviour*> startQueue_;
+  struct PendingDestroy {
+    ObjectId id;
+    double due;
+  };
+  std::vector<PendingDestroy> destroyQueue_;
+  std::vector<std::unique_ptr<GameObject>> retiredObjects_;
+  std::vector<std::unique_ptr<Component>> retiredComponents_;
+  std::vector<GameObject*> objectsWithDeadComponents_;
+
+  uint64_t serial_ = 0;
+  bool quitRequested_ = false;
+  bool focused_ = true;
+  bool paused_ = false;
+
+  static Engine* current_;
+};
+
+}  // namespace velbrook::engine
