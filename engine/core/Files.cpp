@@ -1,0 +1,195 @@
+#include "engine/core/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace velbrook::engine {
+namespace fs = std::filesystem;
+namespace {
+
+std::string OsError(int error) {
+  return std::error_code(error, std::generic_category()).message();
+}
+
+void LogWriteFailure(const std::string& path, std::string_view step, int error) {
+  Log::Errorf("Could not write {} ({}: {}); the old file is left as it was.", path, step,
+              OsError(error));
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = EIO;
+      return false;
+    }
+    text.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// Opens a new file beside the target. The name holds the process id and a counter, so two
+// writers never share a temporary; O_EXCL guards against leftovers of a crashed run.
+int CreateTemporary(const fs::path& target, std::string& tempPath) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name =
+        fmt::format(".{}.{}.{}.tmp", target.filename().string(), ::getpid(), counter++);
+    tempPath = (target.parent_path() / name).string();
+    int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// A failure here comes after the rename, when the new content is already in place; it only
+// means the rename might not survive a power cut.
+void SyncDirectory(const fs::path& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::fsync(fd) != 0 && errno != EINVAL) {
+    Log::Warningf("Could not flush folder {} to the disk: {}.", dir.string(), OsError(errno));
+  }
+  ::close(fd);
+}
+
+std::vector<std::string> ListEntries(const std::string& dir, bool directories) {
+  std::vector<std::string> result;
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec);
+  if (ec) {
+    if (ec != std::errc::no_such_file_or_directory) {
+      Log::Errorf("Could not list folder {}: {}.", dir, ec.message());
+    }
+    return result;
+  }
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    std::error_code statusError;
+    bool isDirectory = fs::is_directory(it->symlink_status(statusError));
+    if (statusError) continue;  // removed while listing
+    if (isDirectory == directories) result.push_back(it->path().string());
+  }
+  if (ec) Log::Errorf("Could not list all of folder {}: {}.", dir, ec.message());
+  std::sort(result.begin(), result.end());
+  return result;
+}
+
+}  // namespace
+
+bool Files::Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+std::optional<std::string> Files::ReadAllText(const std::string& path) {
+  // O_NONBLOCK keeps a FIFO at the path from stalling the caller; it changes nothing for files.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno != ENOENT) Log::Errorf("Could not read {}: {}.", path, OsError(errno));
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    Log::Errorf("Could not read {}: it is not a regular file.", path);
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      Log::Errorf("Could not read {}: {}.", path, OsError(errno));
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    text.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return text;
+}
+
+bool Files::WriteAllText(const std::string& path, std::string_view text) {
+  fs::path target(path);
+  if (target.filename().empty()) {
+    LogWriteFailure(path, "no file name", EISDIR);
+    return false;
+  }
+  std::string tempPath;
+  int fd = CreateTemporary(target, tempPath);
+  if (fd < 0) {
+    LogWriteFailure(path, "creating the temporary file", errno);
+    return false;
+  }
+  auto fail = [&](std::string_view step) {
+    int error = errno;
+    if (fd >= 0) ::close(fd);
+    ::unlink(tempPath.c_str());
+    LogWriteFailure(path, step, error);
+    return false;
+  };
+  if (!WriteAll(fd, text)) return fail("writing");
+  if (::fsync(fd) != 0) return fail("flushing to the disk");
+  int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return fail("closing");
+  if (::rename(tempPath.c_str(), target.c_str()) != 0) return fail("replacing the old file");
+  SyncDirectory(target.parent_path().empty() ? fs::path(".") : target.parent_path());
+  return true;
+}
+
+std::vector<std::string> Files::ListFiles(const std::string& dir) {
+  return ListEntries(dir, false);
+}
+
+std::vector<std::string> Files::ListDirectories(const std::string& dir) {
+  return ListEntries(dir, true);
+}
+
+bool Files::Delete(const std::string& path) {
+  std::error_code ec;
+  fs::file_status status = fs::symlink_status(path, ec);
+  if (!fs::exists(status)) return false;
+  if (fs::is_directory(status)) {
+    Log::Errorf("Not deleting {}: it is a folder.", path);
+    return false;
+  }
+  if (::unlink(path.c_str()) != 0) {
+    Log::Errorf("Could not delete {}: {}.", path, OsError(errno));
+    return false;
+  }
+  return true;
+}
+
+bool Files::CreateDirectories(const std::string& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  std::error_code statusError;
+  if (fs::is_directory(path, statusError)) return true;
+  Log::Errorf("Could not create folder {}: {}.", path,
+              ec ? ec.message() : std::string("a file of that name is in the way"));
+  return false;
+}
+
+bool Files::Rename(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (!ec) return true;
+  Log::Errorf("Could not rename {} to {}: {}.", from, to, ec.message());
+  return false;
+}
+
+}  // namespace velbrook::engine

@@ -1,0 +1,101 @@
+#include "engine/core/Paths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+namespace velbrook::engine {
+namespace {
+
+struct PathState {
+  std::optional<std::string> persistent;
+  std::string persistentCreated;
+  std::optional<std::string> content;
+  std::optional<std::string> generated;
+  std::optional<std::string> streaming;
+};
+
+PathState& State() {
+  static PathState state;
+  return state;
+}
+
+std::string WithoutTrailingSlash(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+std::optional<std::string> Override(std::string path) {
+  if (path.empty()) return std::nullopt;
+  return WithoutTrailingSlash(std::move(path));
+}
+
+std::string EnvOrEmpty(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string HomeFolder() {
+  std::string home = EnvOrEmpty("HOME");
+  if (!home.empty()) return home;
+  const passwd* entry = getpwuid(getuid());
+  if (entry && entry->pw_dir && entry->pw_dir[0] != '\0') return entry->pw_dir;
+  return ".";
+}
+
+std::string DefaultPersistentDataPath() {
+  // The base directory rules only accept absolute XDG paths.
+  std::string xdg = EnvOrEmpty("XDG_DATA_HOME");
+  if (!xdg.empty() && xdg.front() == '/') return WithoutTrailingSlash(xdg) + "/hoistling";
+  return WithoutTrailingSlash(HomeFolder()) + "/.local/share/hoistling";
+}
+
+}  // namespace
+
+std::string Paths::PersistentDataPath() {
+  auto& s = State();
+  std::string path = s.persistent.value_or(DefaultPersistentDataPath());
+  if (s.persistentCreated != path) {
+    s.persistentCreated = path;
+    if (!Files::CreateDirectories(path)) {
+      Log::Errorf("The persistent data folder {} could not be created; nothing can be saved.",
+                  path);
+    }
+  }
+  return path;
+}
+
+void Paths::SetPersistentDataPath(std::string path) {
+  State().persistent = Override(std::move(path));
+}
+
+std::string Paths::ContentPath() {
+  return State().content.value_or(WithoutTrailingSlash(HOISTLING_CONTENT_DIR));
+}
+
+void Paths::SetContentPath(std::string path) {
+  State().content = Override(std::move(path));
+}
+
+std::string Paths::GeneratedPath() {
+  return State().generated.value_or(WithoutTrailingSlash(HOISTLING_GENERATED_DIR));
+}
+
+void Paths::SetGeneratedPath(std::string path) {
+  State().generated = Override(std::move(path));
+}
+
+std::string Paths::StreamingAssetsPath() {
+  return State().streaming.value_or(GeneratedPath() + "/streaming");
+}
+
+void Paths::SetStreamingAssetsPath(std::string path) {
+  State().streaming = Override(std::move(path));
+}
+
+}  // namespace velbrook::engine

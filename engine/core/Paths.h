@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace velbrook::engine {
+
+// Where the game reads and writes. Returned paths never end with a slash, so callers append
+// "/name". A setter given an empty string goes back to the default.
+class Paths {
+ public:
+  // $XDG_DATA_HOME/hoistling, else $HOME/.local/share/hoistling; the folder is created the first
+  // time it is asked for.
+  static std::string PersistentDataPath();
+  static void SetPersistentDataPath(std::string path);
+
+  static std::string ContentPath();
+  static void SetContentPath(std::string path);
+
+  static std::string GeneratedPath();
+  static void SetGeneratedPath(std::string path);
+
+  // GeneratedPath() + "/streaming" unless set.
+  static std::string StreamingAssetsPath();
+  static void SetStreamingAssetsPath(std::string path);
+};
+
+}  // namespace velbrook::engine
