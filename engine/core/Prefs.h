@@ -17,7 +17,8 @@ namespace velbrook::engine {
 //   }
 // An int is a JSON integer within 32 bits. A float is any JSON number, written with enough digits
 // to read back the same float; infinities and NaN, which JSON cannot hold, are written as the
-// strings "Infinity", "-Infinity" and "NaN".
+// strings "Infinity", "-Infinity" and "NaN". Bytes of a string that are not UTF-8 are written as
+// U+FFFD.
 //
 // A file that cannot be read or does not have this shape is renamed to NAME.corrupt (replacing an
 // older one) and reported, and the store starts empty, so a later Save never overwrites what the

@@ -90,6 +90,17 @@ TEST_F(PrefsTest, FileListsSortedKeysWithTheirTypes) {
             "}\n");
 }
 
+// JSON holds only UTF-8; one bad string must not make the whole store unsavable.
+TEST_F(PrefsTest, StringThatIsNotUtf8IsSavedWithAReplacementCharacter) {
+  Prefs::Open(file);
+  Prefs::SetString("bad", "a\xff");
+  Prefs::SetInt("other", 4);
+  ASSERT_TRUE(Prefs::Save());
+  Reopen();
+  EXPECT_EQ(Prefs::GetString("bad"), "a\xef\xbf\xbd");
+  EXPECT_EQ(Prefs::GetInt("other"), 4);
+}
+
 TEST_F(PrefsTest, ReadingWithAnotherTypeGivesTheDefault) {
   Prefs::SetInt("key", 3);
   EXPECT_EQ(Prefs::GetFloat("key", 1.5f), 1.5f);
