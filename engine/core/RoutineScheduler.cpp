@@ -8,6 +8,10 @@
 #include "engine/core/Log.h"
 
 namespace velbrook::engine {
+namespace {
+// Sums of frame times drift by rounding; a wait of exactly N frames ends after N frames.
+constexpr double kTimeTolerance = 1e-7;
+}  // namespace
 
 RoutineScheduler::RoutineScheduler() {
   frameQueue_.reserve(256);
@@ -132,9 +136,9 @@ bool RoutineScheduler::Ready(const Entry& e) const {
   if (e.frame >= frame_) return false;
   switch (e.kind) {
     case WaitKind::Seconds:
-      return time_ >= e.until;
+      return time_ + kTimeTolerance >= e.until;
     case WaitKind::RealSeconds:
-      return unscaledTime_ >= e.until;
+      return unscaledTime_ + kTimeTolerance >= e.until;
     case WaitKind::Until:
       return e.predicate(e.context);
     default:

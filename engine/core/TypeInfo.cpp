@@ -68,7 +68,7 @@ void LoadContext::ErrorAt(const std::string& objectPath, const std::string& fiel
   line += message;
   ++errorCount_;
   errors_.push_back(line);
-  Log::Error(line);
+  if (!quiet) Log::Error(line);
 }
 
 void LoadContext::DeferRef(std::string text, const TypeInfo* wanted, Assign assign) {

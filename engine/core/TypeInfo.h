@@ -116,8 +116,8 @@ class LoadContext {
 
   // The object whose field is being read; relative references start from it.
   GameObject* holder = nullptr;
-  // When set, assets are checked but data is not applied to live systems.
-  bool validating = false;
+  // When set, errors are counted but not logged (tolerant readers).
+  bool quiet = false;
 
   // A reference waits until every object of the tree exists. `assign` receives the object the
   // path names (and component, when the text names a type) and returns an error text, or empty.

@@ -61,10 +61,15 @@ bool TestWorld::RunUntil(const std::function<bool()>& condition, int maxFrames) 
   return condition();
 }
 
-Scene* TestWorld::LoadFixtureScene(const std::string& name) {
-  engine_->scenes().RegisterSceneFile(name,
-                                      std::string(HOISTLING_FIXTURES_DIR) + "/" + name + ".scene.json");
-  return LoadScene(name);
+std::string TestWorld::RegisterFixtureScene(const std::string& path) {
+  std::string name = fs::path(path).filename().string();
+  engine_->scenes().RegisterSceneFile(
+      name, std::string(HOISTLING_FIXTURES_DIR) + "/" + path + ".scene.json");
+  return name;
+}
+
+Scene* TestWorld::LoadFixtureScene(const std::string& path, LoadSceneMode mode) {
+  return LoadScene(RegisterFixtureScene(path), mode);
 }
 
 Scene* TestWorld::LoadScene(const std::string& name, LoadSceneMode mode) {

@@ -46,9 +46,11 @@ class TestWorld {
   // Runs frames until the condition holds; false if it did not within `maxFrames`.
   bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600);
 
-  // Loads a scene file from tests/fixtures (name without .scene.json) or a project scene, and
-  // runs frames until it is loaded.
-  Scene* LoadFixtureScene(const std::string& name);
+  // Makes tests/fixtures/PATH.scene.json loadable under its file name (without folders) and
+  // returns that name.
+  std::string RegisterFixtureScene(const std::string& path);
+  // Loads a fixture (PATH as above) or a project scene, running frames until it is loaded.
+  Scene* LoadFixtureScene(const std::string& path, LoadSceneMode mode = LoadSceneMode::Additive);
   Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Additive);
 
   // Input for the next frame, in screen pixels from the bottom left.

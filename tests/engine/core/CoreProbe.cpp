@@ -1,0 +1,37 @@
+#include "tests/engine/core/CoreProbe.h"
+
+#include "engine/core/Reflection.h"
+
+namespace velbrook::test {
+
+VELBROOK_REGISTER(Probe)
+VELBROOK_REGISTER(Nested)
+
+void Nested::Describe(TypeDescriber<Nested>& d) { d.Field("a", &Nested::a).Field("b", &Nested::b); }
+
+void Probe::Describe(TypeDescriber<Probe>& d) {
+  d.Base<Behaviour>()
+      .Field("count", &Probe::count)
+      .Field("speed", &Probe::speed)
+      .Field("flag", &Probe::flag)
+      .Field("label", &Probe::label)
+      .Field("mood", &Probe::mood)
+      .Field("offset", &Probe::offset)
+      .Field("tint", &Probe::tint)
+      .Field("numbers", &Probe::numbers)
+      .Field("nested", &Probe::nested)
+      .Field("records", &Probe::records)
+      .Field("other", &Probe::other)
+      .Field("target", &Probe::target)
+      .Field("where", &Probe::where)
+      .Field("onPoke", &Probe::onPoke)
+      .Field("onCount", &Probe::onCount)
+      .Method("Poke", &Probe::Poke)
+      .Method("SetCount", &Probe::SetCount)
+      .Method("SetSpeed", &Probe::SetSpeed)
+      .Method("SetMood", &Probe::SetMood)
+      .Method("Say", &Probe::Say)
+      .Method("Meet", &Probe::Meet);
+}
+
+}  // namespace velbrook::test

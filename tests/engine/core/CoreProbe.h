@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::test {
+
+using namespace velbrook::engine;
+
+enum class Mood { Calm, Happy, Grumpy };
+VELBROOK_ENUM(Mood, Calm, Happy, Grumpy)
+
+struct Nested {
+  int a = 0;
+  std::string b;
+  static void Describe(TypeDescriber<Nested>& d);
+};
+
+// A component with one field of each kind the scene files use.
+class Probe : public Behaviour {
+ public:
+  int count = 0;
+  float speed = 1;
+  bool flag = false;
+  std::string label;
+  Mood mood = Mood::Calm;
+  Vector2 offset{0, 0};
+  Color tint;
+  std::vector<int> numbers;
+  Nested nested;
+  std::vector<Nested> records;
+  Ref<Probe> other;
+  Ref<GameObject> target;
+  Ref<Transform> where;
+  Event<> onPoke;
+  Event<int> onCount;
+
+  int created = 0;
+  std::vector<std::string> calls;
+  void OnCreate() override { ++created; }
+  void Poke() { calls.push_back("Poke"); }
+  void SetCount(int n) { calls.push_back("SetCount " + std::to_string(n)); }
+  void SetSpeed(float s) { calls.push_back("SetSpeed " + std::to_string(s)); }
+  void SetMood(Mood m) { calls.push_back("SetMood " + std::to_string(int(m))); }
+  void Say(std::string s) { calls.push_back("Say " + s); }
+  void Meet(GameObject* g) { calls.push_back("Meet " + (g ? g->name() : std::string("none"))); }
+
+  static void Describe(TypeDescriber<Probe>& d);
+};
+
+}  // namespace velbrook::test
