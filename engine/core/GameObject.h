@@ -133,6 +133,10 @@ class GameObject : public Object {
 
   static void Describe(TypeDescriber<GameObject>& d);
 
+  // Brings a tree built by SceneLoader::BuildObject to life: OnCreate, OnEnable for its
+  // active part.
+  static void FinishConstruction(GameObject& root);
+
  private:
   friend class Engine;
   friend class SceneManager;
@@ -159,8 +163,6 @@ class GameObject : public Object {
   void RefreshActive();
   void Activated();
   void Deactivated();
-  // Lets a tree built while constructing come alive: OnCreate, OnEnable for its active part.
-  static void FinishConstruction(GameObject& root);
   static void MakeLive(Behaviour& b);
   static void MakeNotLive(Behaviour& b);
   static void DestroyObjectNow(GameObject& g);
