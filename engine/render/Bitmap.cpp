@@ -1,0 +1,82 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+
+namespace velbrook::engine {
+namespace {
+std::atomic<uint64_t> gNextId{1};
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+}  // namespace
+
+Bitmap::Bitmap(int width, int height)
+    : width_(width), height_(height), id_(gNextId++), pixels_(size_t(width) * height * 4, 0) {}
+
+std::shared_ptr<Bitmap> Bitmap::LoadPng(const std::string& path, std::string& error) {
+  SurfacePtr loaded(IMG_Load(path.c_str()));
+  if (!loaded) {
+    error = IMG_GetError();
+    return nullptr;
+  }
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  auto bitmap = std::make_shared<Bitmap>(rgba->w, rgba->h);
+  const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+  for (int y = 0; y < rgba->h; ++y) {
+    std::copy_n(src + size_t(y) * rgba->pitch, size_t(rgba->w) * 4,
+                bitmap->pixels_.data() + size_t(y) * rgba->w * 4);
+  }
+  return bitmap;
+}
+
+bool Bitmap::SavePng(const std::string& path) const {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()),
+                                                        width_, height_, 32, width_ * 4,
+                                                        SDL_PIXELFORMAT_RGBA32));
+  return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+std::shared_ptr<Bitmap> Bitmap::Checker(int size, int cell) {
+  auto bitmap = std::make_shared<Bitmap>(size, size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      bool magenta = ((x / cell) + (y / cell)) % 2 == 0;
+      bitmap->SetPixel(x, y, magenta ? Color32{255, 0, 255, 255} : Color32{0, 0, 0, 255});
+    }
+  }
+  return bitmap;
+}
+
+std::shared_ptr<Bitmap> Bitmap::White() {
+  static const std::shared_ptr<Bitmap> white = [] {
+    auto b = std::make_shared<Bitmap>(4, 4);
+    std::fill(b->pixels_.begin(), b->pixels_.end(), uint8_t(255));
+    return b;
+  }();
+  return white;
+}
+
+Color32 Bitmap::GetPixel(int x, int y) const {
+  const uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void Bitmap::SetPixel(int x, int y, Color32 c) {
+  uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
+  p[0] = c.r;
+  p[1] = c.g;
+  p[2] = c.b;
+  p[3] = c.a;
+}
+
+}  // namespace velbrook::engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace velbrook::engine {
+
+// Pixels in memory, 8-bit RGBA, rows from the top. Textures on the GPU are made from these by
+// the frame drawer; a bitmap's id tells the drawer when it must upload again.
+class Bitmap {
+ public:
+  Bitmap(int width, int height);
+
+  // Null with `error` set when the file cannot be read.
+  static std::shared_ptr<Bitmap> LoadPng(const std::string& path, std::string& error);
+  bool SavePng(const std::string& path) const;
+  // Magenta and black squares: what a missing sprite looks like.
+  static std::shared_ptr<Bitmap> Checker(int size, int cell);
+  static std::shared_ptr<Bitmap> White();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  uint64_t id() const { return id_; }
+  // Pixel rows, 4 bytes per pixel in R, G, B, A order.
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  std::vector<uint8_t>& pixels() { return pixels_; }
+  Color32 GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color32 c);
+  uint8_t AlphaAt(int x, int y) const { return pixels_[(size_t(y) * width_ + x) * 4 + 3]; }
+
+ private:
+  int width_;
+  int height_;
+  uint64_t id_;
+  std::vector<uint8_t> pixels_;
+};
+
+}  // namespace velbrook::engine

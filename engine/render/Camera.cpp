@@ -1,0 +1,147 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+
+namespace velbrook::engine {
+
+VELBROOK_REGISTER(Camera)
+
+namespace {
+
+std::vector<Camera*>& Registry() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+Vector2 ScreenSize() {
+  Vector2 size = Engine::Exists() ? Engine::Current().screenSize() : Vector2(1280, 720);
+  return {std::max(size.x, 1.0f), std::max(size.y, 1.0f)};
+}
+
+}  // namespace
+
+void Camera::Describe(TypeDescriber<Camera>& d) {
+  d.Base<Behaviour>()
+      .Field("orthographic", &Camera::orthographic)
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("clearWithBackground", &Camera::clearWithBackground)
+      .Field("cullingMask", &Camera::cullingMask)
+      .Field("depth", &Camera::depth)
+      .Field("viewport", &Camera::viewport);
+}
+
+Camera* Camera::main() {
+  for (Camera* c : Registry()) {
+    if (c->gameObject().CompareTag("MainCamera")) return c;
+  }
+  return nullptr;
+}
+
+const std::vector<Camera*>& Camera::allCameras() {
+  return Registry();
+}
+
+void Camera::OnEnable() {
+  Registry().push_back(this);
+}
+
+void Camera::OnDisable() {
+  std::erase(Registry(), this);
+}
+
+float Camera::aspect() const {
+  Vector2 screen = ScreenSize();
+  float w = screen.x * viewport.width;
+  float h = screen.y * viewport.height;
+  return h > 0 ? w / h : 1.0f;
+}
+
+Matrix4 Camera::worldToCameraMatrix() const {
+  const Transform& t = transform();
+  Matrix4 pose = glm::translate(Matrix4(1), t.position()) * glm::mat4_cast(t.rotation());
+  return glm::inverse(pose);
+}
+
+// Camera space has +z forward; clip z runs from -1 at the near plane to 1 at the far plane.
+Matrix4 Camera::projectionMatrix() const {
+  float n = nearClipPlane, f = farClipPlane;
+  Matrix4 m(0);
+  if (orthographic) {
+    m[0][0] = 1.0f / (orthographicSize * aspect());
+    m[1][1] = 1.0f / orthographicSize;
+    m[2][2] = 2.0f / (f - n);
+    m[3][2] = -(f + n) / (f - n);
+    m[3][3] = 1;
+    return m;
+  }
+  float cot = 1.0f / std::tan(fieldOfView * math::kDeg2Rad * 0.5f);
+  m[0][0] = cot / aspect();
+  m[1][1] = cot;
+  m[2][2] = (f + n) / (f - n);
+  m[3][2] = -2.0f * f * n / (f - n);
+  m[2][3] = 1;
+  return m;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+  Vector4 cam = worldToCameraMatrix() * Vector4(world, 1);
+  float z = cam.z;
+  Vector2 ndc;
+  if (orthographic) {
+    ndc = {cam.x / (orthographicSize * aspect()), cam.y / orthographicSize};
+  } else {
+    float cot = 1.0f / std::tan(fieldOfView * math::kDeg2Rad * 0.5f);
+    // A point on the camera plane has no image; keep the result finite.
+    float w = std::abs(z) > 1e-6f ? z : 1e-6f;
+    ndc = {cam.x * cot / (aspect() * w), cam.y * cot / w};
+  }
+  return {(ndc.x + 1) * 0.5f, (ndc.y + 1) * 0.5f, z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 vp) const {
+  Vector2 ndc{vp.x * 2 - 1, vp.y * 2 - 1};
+  float z = vp.z;
+  Vector3 cam;
+  if (orthographic) {
+    cam = {ndc.x * orthographicSize * aspect(), ndc.y * orthographicSize, z};
+  } else {
+    float tanHalf = std::tan(fieldOfView * math::kDeg2Rad * 0.5f);
+    cam = {ndc.x * z * tanHalf * aspect(), ndc.y * z * tanHalf, z};
+  }
+  const Transform& t = transform();
+  return t.position() + t.rotation() * cam;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  Vector3 vp = WorldToViewportPoint(world);
+  Vector2 screen = ScreenSize();
+  return {(viewport.x + vp.x * viewport.width) * screen.x,
+          (viewport.y + vp.y * viewport.height) * screen.y, vp.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 p) const {
+  Vector2 screen = ScreenSize();
+  float w = viewport.width * screen.x, h = viewport.height * screen.y;
+  Vector3 vp{w > 0 ? (p.x - viewport.x * screen.x) / w : 0,
+             h > 0 ? (p.y - viewport.y * screen.y) / h : 0, p.z};
+  return ViewportToWorldPoint(vp);
+}
+
+float Camera::WorldUnitsPerPixel(float distance) const {
+  float pixels = std::max(1.0f, viewport.height * ScreenSize().y);
+  if (orthographic) return 2.0f * orthographicSize / pixels;
+  return 2.0f * distance * std::tan(fieldOfView * math::kDeg2Rad * 0.5f) / pixels;
+}
+
+}  // namespace velbrook::engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+namespace velbrook::engine {
+
+// Which frame pixels of a viewport the masks cover, as rectangles: the pixels inside some mask,
+// and the rest of the viewport. A pixel is inside when its centre falls on a mask texel whose
+// alpha is above the mask's cutoff. Rows with the same runs are merged into one rectangle.
+class MaskCoverage {
+ public:
+  // Rectangles in frame pixels, origin at the top left, as whole pixels.
+  struct Span {
+    int x, y, w, h;
+  };
+
+  void Compute(const Rect& viewport, const std::vector<MaskShape>& masks);
+  const std::vector<Span>& inside() const { return inside_; }
+  const std::vector<Span>& outside() const { return outside_; }
+  // Bounds of the inside part; empty when nothing is covered.
+  Span insideBounds() const { return insideBounds_; }
+
+ private:
+  void Rasterise(const MaskShape& mask);
+  void BuildSpans();
+  using Runs = std::vector<std::pair<int, int>>;
+  static void AddRuns(std::vector<Span>& out, std::vector<size_t>& open, Runs& last,
+                      const Runs& runs, int y);
+
+  int x0_ = 0, y0_ = 0, width_ = 0, height_ = 0;
+  int rowMin_ = 0, rowMax_ = -1;
+  std::vector<uint8_t> covered_;
+  std::vector<Span> inside_, outside_;
+  Span insideBounds_{0, 0, 0, 0};
+};
+
+}  // namespace velbrook::engine

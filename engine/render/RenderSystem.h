@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Presenter.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameDrawer.h"
+
+namespace velbrook::engine {
+
+class Camera;
+class Engine;
+class Renderer;
+class ScreenOverlay;
+class SortingGroup;
+
+// Collects what every camera sees after OnLateUpdate: renderers of active objects whose layer
+// is in the camera's culling mask and whose triangles reach its viewport, sorted by sorting
+// layer, order and depth, then screen overlays (canvases) on top. Visibility notifications go
+// out as renderers enter and leave every camera's view.
+//
+// In a window the frame is drawn and shown at once. Headless, the frame is kept as a list of
+// commands and drawn in software only when someone reads it (a screenshot, a test), so a
+// headless run pays for pixels only on the frames it keeps.
+class RenderSystem : public EngineSystem, public Presenter {
+ public:
+  explicit RenderSystem(Engine& engine);
+  ~RenderSystem() override;
+
+  static RenderSystem* Get();
+
+  void OnAnimate() override;
+  void OnRender() override;
+
+  void AttachWindow(SDL_Window* window) override;
+  bool SaveScreenshot(const std::string& pngPath) override;
+  // The pixels of the last frame; null before the first frame.
+  std::shared_ptr<Bitmap> ReadFrame();
+  const FrameSnapshot& lastFrame() const { return snapshot_; }
+
+  static void RegisterOverlay(ScreenOverlay* overlay);
+  static void UnregisterOverlay(ScreenOverlay* overlay);
+
+ private:
+  struct SortKey {
+    int layer;
+    int order;
+    float depth;
+    uint64_t serial;
+  };
+  struct Entry {
+    Ref<Renderer> renderer;
+    size_t firstBatch = 0;
+    size_t lastBatch = 0;
+    int objectLayer = 0;
+    std::vector<const SortingGroup*> groups;
+    std::vector<SortKey> key;
+    bool seen = false;
+  };
+
+  void BuildFrame();
+  void CollectRenderers();
+  void AddCameraPass(const Camera& camera);
+  void AddMasks(const Camera& camera, const Matrix4& viewProjection, DrawPass& pass);
+  void AddOverlays();
+  void ComputeKeys(const Camera& camera);
+  bool AddWorldBatch(const MeshBuilder::Batch& batch, const Matrix4& viewProjection,
+                     const Camera& camera, const Rect& viewport, SpriteMaskInteraction mask);
+  void AddScreenBatches(const MeshBuilder& builder);
+  Vector2 ToFrame(const Matrix4& viewProjection, const Rect& viewport, Vector3 world,
+                  float& w) const;
+  int LayerIndex(const std::string& name);
+  void UpdateVisibility();
+  void EnsureDrawn();
+
+  Engine& engine_;
+  FrameDrawer drawer_;
+  FrameSnapshot snapshot_;
+  MeshBuilder world_;
+  MeshBuilder overlay_;
+  std::vector<Entry> entries_;
+  std::vector<size_t> order_;
+  bool drawn_ = false;
+  int defaultLayer_ = 0;
+  std::vector<std::string> warnedLayers_;
+};
+
+}  // namespace velbrook::engine

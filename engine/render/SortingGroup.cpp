@@ -1,0 +1,15 @@
+#include "engine/render/SortingGroup.h"
+
+#include "engine/core/Reflection.h"
+
+namespace velbrook::engine {
+
+VELBROOK_REGISTER(SortingGroup)
+
+void SortingGroup::Describe(TypeDescriber<SortingGroup>& d) {
+  d.Base<Behaviour>()
+      .Field("sortingLayerName", &SortingGroup::sortingLayerName)
+      .Field("sortingOrder", &SortingGroup::sortingOrder);
+}
+
+}  // namespace velbrook::engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace velbrook::engine {
+
+enum class SpriteDrawMode { Simple, Tiled };
+VELBROOK_ENUM(SpriteDrawMode, Simple, Tiled)
+
+// Draws a sprite at the object's pose. Flips mirror about the pivot. Tiled draws repeat the
+// sprite at its own size over `size` (world units, placed by the pivot), cutting the last row
+// and column; ground and water are drawn so.
+class SpriteRenderer : public Renderer {
+ public:
+  std::shared_ptr<Sprite> sprite;
+  Color color;
+  bool flipX = false;
+  bool flipY = false;
+  SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+  SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+  Vector2 size{1, 1};
+
+  SpriteMaskInteraction maskInteractionMode() const override { return maskInteraction; }
+  void Emit(MeshBuilder& out) override;
+
+  static void Describe(TypeDescriber<SpriteRenderer>& d);
+
+ private:
+  void EmitQuad(MeshBuilder& out, const Matrix4& m, Rect local, Vector4 uv, Color32 c) const;
+  void EmitTiled(MeshBuilder& out, const Matrix4& m, Color32 c) const;
+};
+
+}  // namespace velbrook::engine
