@@ -35,3 +35,131 @@ TEST(SpriteDrawing, SpriteCoversItsWorldRectangleOnScreen) {
 
 }  // namespace
 }  // namespace velbrook::test
+
+namespace velbrook::test {
+namespace {
+
+constexpr Color32 kGreen{0, 255, 0, 255};
+
+SpriteRenderer& Square(TestWorld& w, const char* name, Color32 c, Vector3 at) {
+  GameObject& g = w.Create(name);
+  g.transform().SetPosition(at);
+  auto& r = g.AddComponent<SpriteRenderer>();
+  r.sprite = SolidSprite(c);
+  return r;
+}
+
+// Two overlapping squares at the origin; which colour shows in the middle.
+struct SortCase {
+  const char* what;
+  const char* redLayer;
+  int redOrder;
+  float redZ;
+  const char* blueLayer;
+  int blueOrder;
+  float blueZ;
+  Color32 expected;
+};
+
+class SortingOrderTest : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(SortingOrderTest, TopmostColourShows) {
+  const SortCase& c = GetParam();
+  TestWorld w;
+  MainCamera(w);
+  auto& red = Square(w, "Red", kRed, {0, 0, c.redZ});
+  red.sortingLayerName = c.redLayer;
+  red.sortingOrder = c.redOrder;
+  auto& blue = Square(w, "Blue", kBlue, {0, 0, c.blueZ});
+  blue.sortingLayerName = c.blueLayer;
+  blue.sortingOrder = c.blueOrder;
+  auto frame = RenderFrame(w);
+  EXPECT_EQ(PixelAt(*frame, 640, 360), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sorting, SortingOrderTest,
+    ::testing::Values(
+        SortCase{"later layer wins over order", "Foreground", -5, 0, "Default", 50, 0, kRed},
+        SortCase{"earlier layer loses", "Background", 9, 0, "Default", 0, 0, kBlue},
+        SortCase{"higher order wins in a layer", "Default", 2, 0, "Default", 1, 0, kRed},
+        SortCase{"nearer wins at equal order", "Default", 0, -1, "Default", 0, 1, kRed},
+        SortCase{"farther loses at equal order", "Default", 0, 2, "Default", 0, 1, kBlue},
+        SortCase{"creation breaks the last tie", "Default", 0, 0, "Default", 0, 0, kBlue}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(SpriteDrawing, SortingGroupKeepsItsMembersTogether) {
+  TestWorld w;
+  MainCamera(w);
+  // The group sorts at order 0, so its high-order member stays below the order-5 sprite.
+  GameObject& group = w.Create("Group");
+  group.AddComponent<SortingGroup>();
+  GameObject& member = w.Create("Member", &group);
+  auto& r = member.AddComponent<SpriteRenderer>();
+  r.sprite = SolidSprite(kRed);
+  r.sortingOrder = 100;
+  Square(w, "Blue", kBlue, {0, 0, 0}).sortingOrder = 5;
+  auto frame = RenderFrame(w);
+  EXPECT_EQ(PixelAt(*frame, 640, 360), kBlue);
+  group.GetComponent<SortingGroup>()->sortingOrder = 6;
+  frame = RenderFrame(w);
+  EXPECT_EQ(PixelAt(*frame, 640, 360), kRed);
+}
+
+TEST(SpriteDrawing, CullingMaskLeavesOutOtherLayers) {
+  TestWorld w;
+  Camera& camera = MainCamera(w);
+  auto& red = Square(w, "Red", kRed, {0, 0, 0});
+  red.gameObject().SetLayer(LayerMask::NameToLayer("UI"));
+  camera.cullingMask = LayerMask::GetMask({"Default"});
+  EXPECT_EQ(PixelAt(*RenderFrame(w), 640, 360), kBlack);
+  camera.cullingMask = LayerMask::GetMask({"Default", "UI"});
+  EXPECT_EQ(PixelAt(*RenderFrame(w), 640, 360), kRed);
+}
+
+TEST(SpriteDrawing, FlipMirrorsAboutThePivot) {
+  TestWorld w;
+  MainCamera(w);
+  // Left half red, right half green, pivot at the left edge.
+  auto bitmap = std::make_shared<Bitmap>(100, 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) bitmap->SetPixel(x, y, x < 50 ? kRed : kGreen);
+  GameObject& g = w.Create("Half");
+  auto& r = g.AddComponent<SpriteRenderer>();
+  r.sprite = Sprite::Create(bitmap, Rect{0, 0, 100, 100}, {0, 0.5f}, 100);
+  auto frame = RenderFrame(w);
+  EXPECT_EQ(PixelAt(*frame, 640 + 10, 360), kRed);
+  EXPECT_EQ(PixelAt(*frame, 640 + 60, 360), kGreen);
+  EXPECT_EQ(PixelAt(*frame, 640 - 10, 360), kBlack);
+  r.flipX = true;
+  frame = RenderFrame(w);
+  EXPECT_EQ(PixelAt(*frame, 640 - 10, 360), kRed);
+  EXPECT_EQ(PixelAt(*frame, 640 - 60, 360), kGreen);
+  EXPECT_EQ(PixelAt(*frame, 640 + 10, 360), kBlack);
+}
+
+TEST(SpriteDrawing, TiledModeRepeatsAndCutsTheLastTile) {
+  TestWorld w;
+  MainCamera(w);
+  // A 1x1 tile whose left quarter is red, the rest green; tiled over 2.5 x 1 from the centre.
+  auto bitmap = std::make_shared<Bitmap>(100, 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) bitmap->SetPixel(x, y, x < 25 ? kRed : kGreen);
+  GameObject& g = w.Create("Ground");
+  auto& r = g.AddComponent<SpriteRenderer>();
+  r.sprite = Sprite::Create(bitmap, Rect{0, 0, 100, 100}, {0.5f, 0.5f}, 100);
+  r.drawMode = SpriteDrawMode::Tiled;
+  r.size = {2.5f, 1};
+  auto frame = RenderFrame(w);
+  // Tiles start at x = -1.25 (screen 550): red at 550..568, 622..640, 694..712.
+  for (int tile = 0; tile < 3; ++tile) {
+    EXPECT_EQ(PixelAt(*frame, 550 + 72 * tile + 8, 360), kRed) << tile;
+    EXPECT_EQ(PixelAt(*frame, 550 + 72 * tile + 30, 360), kGreen) << tile;
+  }
+  // The cut third tile ends half-way, at x = 1.25 (screen 730).
+  EXPECT_EQ(PixelAt(*frame, 727, 360), kGreen);
+  EXPECT_EQ(PixelAt(*frame, 733, 360), kBlack);
+}
+
+}  // namespace
+}  // namespace velbrook::test
