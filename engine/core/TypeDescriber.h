@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -126,20 +127,20 @@ class TypeDescriber {
 
   template <class C, class R, class... P>
   TypeDescriber& Method(std::string name, R (C::*fn)(P...)) {
-    static_assert(sizeof...(P) <= 1, "described methods take at most one argument");
-    MethodInfo m;
-    m.name = std::move(name);
-    if constexpr (sizeof...(P) == 0) {
-      m.invoke = [fn](void* o, const Value&) { (static_cast<T*>(o)->*fn)(); };
-    } else {
-      using P0 = std::tuple_element_t<0, std::tuple<P...>>;
-      describe_detail::DescribeParam<P0>(m);
-      m.invoke = [fn](void* o, const Value& v) {
-        (static_cast<T*>(o)->*fn)(describe_detail::FromValue<P0>(v));
-      };
-    }
-    info_.methods.push_back(std::move(m));
-    return *this;
+    return AddMethod<P...>(std::move(name), [fn](void* o, auto&&... args) {
+      (static_cast<T*>(o)->*fn)(args...);
+    });
+  }
+  template <class C, class R, class... P>
+  TypeDescriber& Method(std::string name, R (C::*fn)(P...) const) {
+    return AddMethod<P...>(std::move(name), [fn](void* o, auto&&... args) {
+      (static_cast<const T*>(o)->*fn)(args...);
+    });
+  }
+  // A static function, called by name like a method of this type.
+  template <class R, class... P>
+  TypeDescriber& Method(std::string name, R (*fn)(P...)) {
+    return AddMethod<P...>(std::move(name), [fn](void*, auto&&... args) { fn(args...); });
   }
 
   // Takes over every field and method of a described base.
@@ -158,6 +159,22 @@ class TypeDescriber {
   }
 
  private:
+  template <class... P, class Call>
+  TypeDescriber& AddMethod(std::string name, Call call) {
+    static_assert(sizeof...(P) <= 1, "described methods take at most one argument");
+    MethodInfo m;
+    m.name = std::move(name);
+    if constexpr (sizeof...(P) == 0) {
+      m.invoke = [call](void* o, const Value&) { call(o); };
+    } else {
+      using P0 = std::tuple_element_t<0, std::tuple<P...>>;
+      describe_detail::DescribeParam<P0>(m);
+      m.invoke = [call](void* o, const Value& v) { call(o, describe_detail::FromValue<P0>(v)); };
+    }
+    info_.methods.push_back(std::move(m));
+    return *this;
+  }
+
   template <class B>
   static void* Up(void* o) {
     return static_cast<B*>(static_cast<T*>(o));

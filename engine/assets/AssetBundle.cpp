@@ -1,0 +1,50 @@
+#include "engine/assets/AssetBundle.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace velbrook::engine {
+namespace fs = std::filesystem;
+namespace {
+std::vector<std::shared_ptr<AssetBundle>>& Loaded() {
+  static std::vector<std::shared_ptr<AssetBundle>> loaded;
+  return loaded;
+}
+}  // namespace
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    Log::Errorf("Unable to open the asset bundle {}", folder);
+    return nullptr;
+  }
+  std::string name = fs::path(folder).filename().string();
+  for (const auto& b : Loaded()) {
+    if (b->name_ == name) {
+      Log::Errorf("The asset bundle {} can't be loaded because another with the same name is already loaded", name);
+      return nullptr;
+    }
+  }
+  auto bundle = std::make_shared<AssetBundle>();
+  bundle->name_ = name;
+  bundle->folder_ = folder;
+  Loaded().push_back(bundle);
+  return bundle;
+}
+
+std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() { return Loaded(); }
+
+std::string AssetBundle::FindFile(const std::string& assetName, const std::string& extension) const {
+  std::error_code ec;
+  fs::path file = fs::path(folder_) / (assetName + extension);
+  return fs::is_regular_file(file, ec) ? file.string() : std::string();
+}
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+  if (unloadAllLoadedObjects) loaded_.clear();
+  std::erase_if(Loaded(), [this](const auto& b) { return b.get() == this; });
+}
+
+}  // namespace velbrook::engine

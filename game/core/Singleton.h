@@ -1,0 +1,52 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// One registered instance per type T, found through Instance(). Kinds derive from
+// Singleton<Self>; a few register another type (a camera, the level loader).
+template <class T>
+class Singleton : public Behaviour {
+ public:
+  // The registered T; when there is none (or it was destroyed), the first active T in the
+  // loaded scenes, which is then remembered. Works before the singleton's own first frame.
+  static T* Instance() {
+    if (!_theSingleton) _theSingleton = GameObject::FindObjectOfType<T>();
+    return _theSingleton.get();
+  }
+  // Whether a live T is registered; never searches.
+  static bool Exists() { return static_cast<bool>(_theSingleton); }
+
+  // Registers this object's T, or destroys this object when another one is registered.
+  bool InitSingleton() {
+    T* own = gameObject().template GetComponent<T>();
+    if (_theSingleton && _theSingleton.get() != own) {
+      Scene* scene = gameObject().scene();
+      Log::Warning(fmt::format(
+          "There was already another instans, so this: {0}, in scene: {1} is destroyed, this "
+          "might lead to some unexpected behavior",
+          gameObject().name(), scene ? scene->name() : std::string()));
+      Destroy(&gameObject());
+      return false;
+    }
+    _theSingleton = own;
+    return true;
+  }
+
+  // Kinds that override this call InitSingleton themselves.
+  void OnStart() override { InitSingleton(); }
+
+ protected:
+  static inline Ref<T> _theSingleton;
+};
+
+}  // namespace velbrook::hoistling

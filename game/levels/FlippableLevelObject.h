@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class Rigidbody2D;
+}
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+class SFXSoundList;
+
+// A level object that stands up and lies down like a pop-up book page. Each kind moves in its
+// own way; the level's flipper decides when.
+class FlippableLevelObject : public Behaviour {
+ public:
+  bool AddLast = false;
+  bool flippedUp = false;
+  bool isInitialized = false;
+  std::shared_ptr<SFXSoundList> overrideFlipUpSound;
+  std::shared_ptr<SFXSoundList> overrideFlipDownSound;
+  bool bigSize = true;
+  float flipDurationUp = 0.35f;
+  float flipDurationDown = 0.35f;
+  bool enableFlipIn = true;
+
+  virtual void Init() = 0;
+  virtual void FlipUp() = 0;
+  virtual void FlipDown() = 0;
+  virtual void NoFlipUpInit() {}
+
+  // Registers with the current level's flipper at once, instead of on the next frame.
+  void RunInitialization();
+  // Its rigid body stops taking part in the simulation.
+  void DisablePhysics();
+  void PlayFlipUpSound(const std::shared_ptr<SFXSoundList>& list);
+  void PlayFlipDownSound(const std::shared_ptr<SFXSoundList>& list);
+
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+  static void Describe(TypeDescriber<FlippableLevelObject>& d);
+
+ protected:
+  Transform* Trans = nullptr;
+  Ref<Rigidbody2D> RigB;
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Enum.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+enum class Character { MOUSE = 1, CRANE = 2, VEVORODIV = 3 };
+VELBROOK_ENUM(Character, MOUSE, CRANE, VEVORODIV)
+
+// Registers a level character (a mouse, the crane, the second character) with its scene, so
+// hints and cutscenes can find it.
+class CharacterInfo : public Behaviour {
+ public:
+  Character character = Character::MOUSE;
+  Ref<GameObject> animationObject;
+  Vector3 startScale{1, 1, 1};
+  Quaternion startRotation{1, 0, 0, 0};
+
+  Transform& Trans() { return transform(); }
+  void RegisterCharacter();
+  void UnregisterCharacter();
+  // Back to its starting look, off screen to the left, locked.
+  void ResetCharacter();
+
+  void OnCreate() override;
+  void OnDestroy() override;
+  static void Describe(TypeDescriber<CharacterInfo>& d);
+
+ private:
+  Scene* registeredScene_ = nullptr;
+};
+
+}  // namespace velbrook::hoistling
