@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeRenderer.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace velbrook::test {
+namespace {
+
+constexpr Color32 kBlack{0, 0, 0, 255};
+constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kWhite{255, 255, 255, 255};
+
+// Screen pixel of a world point for the fixture camera (72 px per unit, centre 640, 360).
+int Sx(float x) {
+  return int(640 + x * 72);
+}
+int Sy(float y) {
+  return int(360 + y * 72);
+}
+
+TEST(ShapeDrawing, CircleFillsInsideItsRadiusWithAnOutlineOnTheEdge) {
+  TestWorld w;
+  MainCamera(w);
+  auto& s = w.Create("Circle").AddComponent<ShapeRenderer>();
+  s.shape = ShapeType::Circle;
+  s.radius = 2;
+  s.fillColor = {1, 0, 0, 1};
+  s.outlineWidth = 0.2f;
+  s.outlineColor = {1, 1, 1, 1};
+  auto frame = RenderFrame(w);
+  EXPECT_EQ(PixelAt(*frame, Sx(0), Sy(0)), kRed);
+  EXPECT_EQ(PixelAt(*frame, Sx(1.5f), Sy(0)), kRed);
+  EXPECT_EQ(PixelAt(*frame, Sx(2), Sy(0)), kWhite);
+  EXPECT_EQ(PixelAt(*frame, Sx(0), Sy(-2)), kWhite);
+  EXPECT_EQ(PixelAt(*frame, Sx(1.8f), Sy(1.8f)), kBlack);
+}
+
+TEST(ShapeDrawing, ConcavePolygonLeavesItsNotchEmpty) {
+  TestWorld w;
+  MainCamera(w);
+  auto& s = w.Create("L").AddComponent<ShapeRenderer>();
+  s.shape = ShapeType::Polygon;
+  // An L: a 3x3 square without its top-right 2x2 quarter.
+  s.points = {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
+  s.fillColor = {1, 0, 0, 1};
+  auto frame = RenderFrame(w);
+  EXPECT_EQ(PixelAt(*frame, Sx(0.5f), Sy(0.5f)), kRed);
+  EXPECT_EQ(PixelAt(*frame, Sx(2.5f), Sy(0.5f)), kRed);
+  EXPECT_EQ(PixelAt(*frame, Sx(0.5f), Sy(2.5f)), kRed);
+  EXPECT_EQ(PixelAt(*frame, Sx(2), Sy(2)), kBlack);
+}
+
+TEST(ShapeDrawing, RoundedRectangleCutsItsCorners) {
+  TestWorld w;
+  MainCamera(w);
+  auto& s = w.Create("Panel").AddComponent<ShapeRenderer>();
+  s.shape = ShapeType::RoundedRectangle;
+  s.size = {4, 2};
+  s.cornerRadius = 0.8f;
+  s.fillColor = {1, 0, 0, 1};
+  auto frame = RenderFrame(w);
+  EXPECT_EQ(PixelAt(*frame, Sx(1.9f), Sy(0)), kRed);
+  EXPECT_EQ(PixelAt(*frame, Sx(0), Sy(0.95f)), kRed);
+  EXPECT_EQ(PixelAt(*frame, Sx(1.95f), Sy(0.95f)), kBlack);
+}
+
+TEST(ShapeDrawing, LineFollowsItsPointsInWorldOrLocalSpace) {
+  TestWorld w;
+  MainCamera(w);
+  GameObject& g = w.Create("Line");
+  g.transform().SetPosition({0, 2, 0});
+  auto& line = g.AddComponent<LineRenderer>();
+  line.positions = {{-3, 0, 0}, {0, 0, 0}, {0, -3, 0}};
+  line.SetWidth(0.3f);
+  line.SetColor({1, 0, 0, 1});
+  auto frame = RenderFrame(w);
+  EXPECT_EQ(PixelAt(*frame, Sx(-2), Sy(0)), kRed);
+  EXPECT_EQ(PixelAt(*frame, Sx(0), Sy(-2)), kRed);
+  EXPECT_EQ(PixelAt(*frame, Sx(-2), Sy(0.4f)), kBlack);
+  line.useWorldSpace = false;
+  frame = RenderFrame(w);
+  EXPECT_EQ(PixelAt(*frame, Sx(-2), Sy(2)), kRed);
+  EXPECT_EQ(PixelAt(*frame, Sx(-2), Sy(0)), kBlack);
+}
+
+TEST(ShapeDrawing, MeshDrawsItsTrianglesInTheMaterialColour) {
+  TestWorld w;
+  MainCamera(w);
+  auto& mesh = w.Create("Mesh").AddComponent<MeshRenderer>();
+  mesh.vertices = {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}};
+  mesh.triangles = {0, 1, 2, 0, 1, 7};
+  mesh.material.color = {1, 0, 0, 1};
+  mesh.material.shader = "Unlit/Color";
+  auto frame = RenderFrame(w);
+  EXPECT_EQ(PixelAt(*frame, Sx(0.5f), Sy(0.5f)), kRed);
+  EXPECT_EQ(PixelAt(*frame, Sx(1.5f), Sy(1.5f)), kBlack);
+  EXPECT_EQ(mesh.material.blend(), BlendMode::Alpha);
+  mesh.material.shader = "Particles/Additive";
+  EXPECT_EQ(mesh.material.blend(), BlendMode::Additive);
+}
+
+TEST(Particles, EmitPlayStopAndEmissionSwitch) {
+  TestWorld w;
+  MainCamera(w);
+  auto& ps = w.Create("Sparks").AddComponent<ParticleSystem>();
+  ps.emission.rateOverTime = 60;
+  ps.startLifetime = 1;
+  EXPECT_TRUE(ps.isPlaying());
+  w.RunFrames(30);
+  EXPECT_NEAR(ps.particleCount(), 30, 1);
+  ps.emission.enabled = false;
+  w.RunFrames(10);
+  EXPECT_NEAR(ps.particleCount(), 30, 1);
+  ps.Emit(5);
+  EXPECT_NEAR(ps.particleCount(), 35, 1);
+  ps.emission.enabled = true;
+  ps.Stop();
+  EXPECT_TRUE(ps.isPlaying());
+  EXPECT_FALSE(ps.isEmitting());
+  // The living particles play out, then the system stops.
+  w.RunFrames(61);
+  EXPECT_EQ(ps.particleCount(), 0);
+  EXPECT_FALSE(ps.isPlaying());
+  ps.Play();
+  w.RunFrames(10);
+  EXPECT_GT(ps.particleCount(), 5);
+  ps.Stop(true);
+  EXPECT_EQ(ps.particleCount(), 0);
+}
+
+TEST(Particles, AOneShotStopsEmittingAfterItsDuration) {
+  TestWorld w;
+  auto& ps = w.Create("Puff").AddComponent<ParticleSystem>();
+  ps.looping = false;
+  ps.duration = 0.5f;
+  ps.emission.rateOverTime = 100;
+  ps.startLifetime = 10;
+  w.RunFrames(60);
+  EXPECT_NEAR(ps.particleCount(), 50, 2);
+  EXPECT_FALSE(ps.isEmitting());
+}
+
+TEST(Particles, GravityPullsParticlesDownAndTheyAreDrawn) {
+  TestWorld w;
+  MainCamera(w);
+  auto& ps = w.Create("Drops").AddComponent<ParticleSystem>();
+  ps.playOnAwake = false;
+  ps.startSpeed = 0;
+  ps.shapeAngle = 0;
+  ps.startSize = 0.5f;
+  ps.gravityModifier = 1;
+  ps.startColor = ps.endColor = {1, 0, 0, 1};
+  ps.Play();
+  ps.emission.enabled = false;
+  ps.Emit(1);
+  auto frame = RenderFrame(w);
+  EXPECT_GT(PixelAt(*frame, Sx(0), Sy(0)).r, 200);
+  w.RunFrames(59);
+  // After about a second of free fall the drop is near y = -4.9.
+  frame = RenderFrame(w);
+  EXPECT_LT(PixelAt(*frame, Sx(0), Sy(0)).r, 10);
+  EXPECT_GT(PixelAt(*frame, Sx(0), Sy(-5)).r, 100);
+}
+
+}  // namespace
+}  // namespace velbrook::test
