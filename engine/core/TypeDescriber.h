@@ -142,6 +142,14 @@ class TypeDescriber {
   TypeDescriber& Method(std::string name, R (*fn)(P...)) {
     return AddMethod<P...>(std::move(name), [fn](void*, auto&&... args) { fn(args...); });
   }
+  // A function of an object of this type, such as `+[](T& t) { t.Overloaded(); }`, for
+  // operations with overloads or default arguments.
+  template <class R, class... P>
+  TypeDescriber& Method(std::string name, R (*fn)(T&, P...)) {
+    return AddMethod<P...>(std::move(name), [fn](void* o, auto&&... args) {
+      fn(*static_cast<T*>(o), args...);
+    });
+  }
 
   // Takes over every field and method of a described base.
   template <class B>

@@ -1,0 +1,29 @@
+#include "game/core/AppConfig.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+
+namespace velbrook::hoistling {
+
+VELBROOK_REGISTER(AppConfig)
+VELBROOK_REGISTER(ScreenStayAwake)
+VELBROOK_REGISTER(CameraSingleton)
+VELBROOK_REGISTER(AnalyticsManager)
+
+void AppConfig::OnStart() {
+  if (!InitSingleton()) return;
+  Input::SetMultiTouchEnabled(false);
+  if (Application::platform() != RuntimePlatform::Android) Application::SetTargetFrameRate(60);
+  Time::SetFixedDeltaTime(0.016666668f);
+}
+
+void ScreenStayAwake::OnStart() {
+  Screen::SetSleepTimeout(Screen::kNeverSleep);
+  // The command line's --log still turns output on in a release build.
+  if (Application::isDebugBuild()) Log::SetOutputEnabled(true);
+}
+
+}  // namespace velbrook::hoistling
