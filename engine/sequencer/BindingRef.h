@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+
+#include "engine/core/Codec.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+
+// A scene object or one of its components, as a director binds it to a track:
+// "ref:PATH" names the object, "ref:PATH#Type" a component of it.
+struct BindingRef {
+  Ref<Object> target;
+};
+
+// What a bound object is for a track that needs a T: the object itself when it is one, the
+// object of a bound component, or the T on the bound object. Null when there is none.
+template <class T>
+T* BindingAs(Object* bound) {
+  if (!bound) return nullptr;
+  if (auto* typed = dynamic_cast<T*>(bound)) return typed;
+  auto* object = dynamic_cast<GameObject*>(bound);
+  if (auto* component = dynamic_cast<Component*>(bound)) object = &component->gameObject();
+  if constexpr (std::is_same_v<T, GameObject>) {
+    return object;
+  } else {
+    return object ? object->GetComponent<T>() : nullptr;
+  }
+}
+
+template <>
+struct Codec<BindingRef> {
+  static void Read(const Json& j, BindingRef& v, LoadContext& ctx) {
+    v.target.Reset();
+    std::string text;
+    if (!codec_detail::ParseRefText(j, text, ctx)) return;
+    BindingRef* slot = &v;
+    // Asked for as an object, so a text without "#Type" names the object itself.
+    ctx.DeferRef(text, &TypeOf<GameObject>(), [slot](Object* target) -> std::string {
+      slot->target = target;
+      return {};
+    });
+  }
+  static Json Write(const BindingRef& v, SaveContext&) {
+    if (!v.target) return nullptr;
+    return "ref:" + v.target->name();
+  }
+  static void Remap(BindingRef& v, const RemapTable& table) {
+    if (!v.target) return;
+    if (Object* copy = table.Find(v.target.id())) v.target = copy;
+  }
+};
+
+}  // namespace velbrook::engine

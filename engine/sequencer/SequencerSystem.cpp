@@ -1,0 +1,34 @@
+#include "engine/sequencer/SequencerSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/sequencer/PlayableDirector.h"
+
+namespace velbrook::engine {
+
+VELBROOK_SYSTEM(SequencerSystem, 300)
+
+void SequencerSystem::OnAnimate() {
+  const Clock& clock = engine_.clock();
+  // A copy: directors may start, stop or destroy each other from their callbacks.
+  std::vector<Ref<PlayableDirector>> directors = directors_;
+  for (const auto& ref : directors) {
+    PlayableDirector* director = ref.get();
+    if (!director || !director->isActiveAndEnabled()) continue;
+    director->Tick(clock.deltaTime, clock.unscaledDeltaTime);
+  }
+}
+
+void SequencerSystem::Add(PlayableDirector& director) {
+  std::erase_if(directors_, [](const Ref<PlayableDirector>& d) { return !d; });
+  if (std::find(directors_.begin(), directors_.end(), &director) == directors_.end())
+    directors_.emplace_back(&director);
+}
+
+void SequencerSystem::Remove(PlayableDirector& director) {
+  std::erase_if(directors_,
+                [&](const Ref<PlayableDirector>& d) { return !d || d.get() == &director; });
+}
+
+}  // namespace velbrook::engine

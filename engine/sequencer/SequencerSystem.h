@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+
+class Engine;
+class PlayableDirector;
+
+// Advances every active and enabled director once per frame, in the animation phase (after
+// OnUpdate and routines, before OnLateUpdate), in the order they became active. Directors
+// that become active during the phase join from the next frame.
+class SequencerSystem : public EngineSystem {
+ public:
+  explicit SequencerSystem(Engine& engine) : engine_(engine) {}
+
+  void OnAnimate() override;
+
+  void Add(PlayableDirector& director);
+  void Remove(PlayableDirector& director);
+
+ private:
+  Engine& engine_;
+  std::vector<Ref<PlayableDirector>> directors_;
+};
+
+}  // namespace velbrook::engine

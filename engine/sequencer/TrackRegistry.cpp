@@ -1,0 +1,43 @@
+#include "engine/sequencer/TrackRegistry.h"
+
+#include <cassert>
+
+namespace velbrook::engine {
+namespace {
+
+// Owned by pointer so lookups stay valid while kinds are added from static initialisers.
+std::vector<std::unique_ptr<TrackKind>>& Kinds() {
+  static std::vector<std::unique_ptr<TrackKind>> kinds;
+  return kinds;
+}
+
+}  // namespace
+
+bool TrackRegistry::Add(TrackKind kind) {
+  assert(!Find(kind.name) && "a track kind of this name is registered already");
+  Kinds().push_back(std::make_unique<TrackKind>(std::move(kind)));
+  return true;
+}
+
+const TrackKind* TrackRegistry::Find(std::string_view name) {
+  for (const auto& k : Kinds()) {
+    if (k->name == name) return k.get();
+  }
+  return nullptr;
+}
+
+const TrackKind* TrackRegistry::Find(const TrackAsset& track) {
+  std::type_index type(typeid(track));
+  for (const auto& k : Kinds()) {
+    if (k->trackType == type) return k.get();
+  }
+  return nullptr;
+}
+
+std::vector<const TrackKind*> TrackRegistry::All() {
+  std::vector<const TrackKind*> out;
+  for (const auto& k : Kinds()) out.push_back(k.get());
+  return out;
+}
+
+}  // namespace velbrook::engine
