@@ -27,6 +27,9 @@ class DirectorTest : public ::testing::Test {
     return director;
   }
 
+  // Declared before the world, so listeners that run while it shuts down still find them.
+  int stops = 0;
+  Lines events;
   TestWorld w;
 };
 
@@ -113,7 +116,6 @@ TEST_F(DirectorTest, ClipJumpedOverAtSpeedTenIsNeverPlayedButItsMixerSeesIt) {
 
 TEST_F(DirectorTest, StopRaisesStoppedOnceAndTearsTheGraphDown) {
   auto& director = Director(Recording(Clip("X", 0, 5)));
-  int stops = 0;
   director.stopped.AddListener([&](PlayableDirector* d) {
     EXPECT_EQ(d, &director);
     EXPECT_EQ(d->state(), DirectorState::Stopped);
@@ -133,7 +135,6 @@ TEST_F(DirectorTest, StopRaisesStoppedOnceAndTearsTheGraphDown) {
 
 TEST_F(DirectorTest, ReachingTheEndWithoutWrapStopsOnce) {
   auto& director = Director(Recording(Clip("X", 0, 0.5)));
-  int stops = 0;
   director.stopped.AddListener([&](PlayableDirector*) { ++stops; });
   director.Play();
   w.RunFor(1);
@@ -144,7 +145,6 @@ TEST_F(DirectorTest, ReachingTheEndWithoutWrapStopsOnce) {
 
 TEST_F(DirectorTest, PlayedAndPausedEventsAndResume) {
   auto& director = Director(Recording(Clip("X", 0, 5)));
-  Lines events;
   director.played.AddListener([&](PlayableDirector*) { events.push_back("played"); });
   director.paused.AddListener([&](PlayableDirector*) { events.push_back("paused"); });
   director.Play();
@@ -162,7 +162,6 @@ TEST_F(DirectorTest, PlayedAndPausedEventsAndResume) {
 
 TEST_F(DirectorTest, HoldKeepsTheLastClipUnderTheHeadAtTheEnd) {
   auto& director = Director(Recording(Clip("X", 0, 0.5)), DirectorWrapMode::Hold);
-  int stops = 0;
   director.stopped.AddListener([&](PlayableDirector*) { ++stops; });
   director.Play();
   w.RunFor(1.5);
@@ -259,7 +258,6 @@ TEST_F(DirectorTest, PlayOnAwakePlaysWhenCreated) {
 
 TEST_F(DirectorTest, DestroyedWhilePlayingStopsCleanly) {
   auto& director = Director(Recording(Clip("X", 0, 5)));
-  int stops = 0;
   director.stopped.AddListener([&](PlayableDirector* d) {
     EXPECT_EQ(d->state(), DirectorState::Stopped);
     ++stops;
@@ -271,6 +269,58 @@ TEST_F(DirectorTest, DestroyedWhilePlayingStopsCleanly) {
   EXPECT_EQ(stops, 1);
   EXPECT_EQ(Story({"pause", "graph stop"}), (Lines{"pause X", "graph stop X"}));
   EXPECT_EQ(Journal().back().what, "graph stop") << "nothing after the graph stopped";
+}
+
+TEST_F(DirectorTest, EvaluateSendsFramesWithoutPlayingAStoppedDirector) {
+  auto& director = Director(Recording(Clip("X", 0, 1) + "," + Clip("Y", 1, 1)));
+  director.SetTime(1.5);
+  director.Evaluate();
+  ASSERT_NE(director.playableGraph(), nullptr) << "built for the evaluation";
+  EXPECT_EQ(director.state(), DirectorState::Stopped);
+  EXPECT_EQ(Story(), (Lines{"mix A", "rescue X", "frame Y"}))
+      << "the mixer sees the clip the head was moved past";
+  w.RunFrames(3);
+  EXPECT_EQ(Journal().size(), 3u) << "a stopped director is not advanced";
+  director.Play();
+  w.RunFrames(1);
+  EXPECT_EQ(Story({"graph start", "play"}), (Lines{"graph start X", "graph start Y", "play Y"}))
+      << "the evaluated graph is the one that plays";
+}
+
+TEST_F(DirectorTest, RebuildGraphMakesFreshBehavioursAndKeepsPlaying) {
+  auto& director = Director(Recording(Clip("X", 0, 5)));
+  director.Play();
+  w.RunFrames(10);
+  double at = director.time();
+  const PlayableGraph* before = director.playableGraph();
+  director.RebuildGraph();
+  EXPECT_NE(director.playableGraph(), before);
+  EXPECT_EQ(director.state(), DirectorState::Playing);
+  EXPECT_EQ(director.time(), at);
+  w.RunFrames(2);
+  EXPECT_EQ(
+      Story({"graph start", "play", "pause", "graph stop"}),
+      (Lines{"graph start X", "play X", "pause X", "graph stop X", "graph start X", "play X"}));
+}
+
+TEST_F(DirectorTest, TimeFollowsTheChosenClock) {
+  auto timeline = Recording(Clip("X", 0, 100));
+  auto& game = Director(timeline);
+  auto& unscaled = Director(timeline);
+  unscaled.timeUpdateMode = DirectorUpdateMode::UnscaledGameTime;
+  auto& manual = Director(timeline);
+  manual.timeUpdateMode = DirectorUpdateMode::Manual;
+  for (PlayableDirector* d : {&game, &unscaled, &manual}) d->Play();
+  w.RunFrames(1);
+  Time::SetTimeScale(0);
+  w.RunFor(1);
+  EXPECT_EQ(game.time(), 0) << "the game clock is frozen";
+  EXPECT_NEAR(unscaled.time(), 1, 1.0 / 60);
+  EXPECT_EQ(manual.time(), 0);
+  manual.SetTime(3);
+  manual.Evaluate();
+  EXPECT_EQ(Journal().back().what, "frame");
+  EXPECT_DOUBLE_EQ(Journal().back().localTime, 3);
 }
 
 // Destroys its director from inside the graph's own evaluation.
@@ -290,7 +340,6 @@ TEST_F(DirectorTest, DirectorDestroyedByItsOwnClipStopsWithoutFurtherCalls) {
       { "type": "DestroyingTrack", "clips": [ { "start": 0.2, "duration": 1 } ] },
       { "type": "RecordingTrack", "name": "A", "clips": [ { "label": "X", "duration": 5 } ] },
       { "type": "SignalTrack", "markers": [ { "time": 0.2, "signal": "Never" } ] } ] })"));
-  int stops = 0;
   director.stopped.AddListener([&](PlayableDirector*) { ++stops; });
   director.Play();
   w.RunFor(1);

@@ -36,8 +36,9 @@ class SignalTest : public ::testing::Test {
     return director;
   }
 
-  TestWorld w;
+  // Declared before the world, so listeners that run while it shuts down still find it.
   Lines heard;
+  TestWorld w;
 };
 
 const char* kThreeMarkers = R"({ "duration": 1, "tracks": [ { "type": "SignalTrack",
