@@ -1,0 +1,12 @@
+#include "game/input/ITouchBase.h"
+
+#include "engine/core/Component.h"
+
+namespace velbrook::hoistling {
+
+engine::Transform* ITouchBase::touchTransform() const {
+  const auto* component = dynamic_cast<const engine::Component*>(this);
+  return component ? &component->transform() : nullptr;
+}
+
+}  // namespace velbrook::hoistling
