@@ -192,6 +192,23 @@ bool GameObject::VisitTree(bool includeInactive, F&& visit) {
   return true;
 }
 
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject().GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject().GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+  return gameObject().GetComponentInParent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+  return gameObject().GetComponents<T>();
+}
+
 // Destroys an object (with its children and components) or a component at the end of the
 // frame; with a delay, at the end of the first frame after that many seconds of game time.
 void Destroy(Object* object, float delaySeconds = 0);
