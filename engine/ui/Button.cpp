@@ -1,0 +1,22 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/Reflection.h"
+
+namespace velbrook::engine {
+
+VELBROOK_REGISTER(Button)
+
+void Button::Describe(TypeDescriber<Button>& d) {
+  d.Base<Selectable>().Field("onClick", &Button::onClick).Method("Press", &Button::Press);
+}
+
+void Button::Press() {
+  if (!IsInteractable()) return;
+  onClick.Invoke();
+}
+
+void Button::OnPointerClick(const PointerEvent&) {
+  Press();
+}
+
+}  // namespace velbrook::engine

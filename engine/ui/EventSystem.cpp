@@ -1,0 +1,265 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/Selectable.h"
+
+namespace velbrook::engine {
+
+VELBROOK_SYSTEM(EventSystem, 50)
+
+namespace {
+
+EventSystem::WorldQuery& Query() {
+  static EventSystem::WorldQuery query;
+  return query;
+}
+
+template <class I>
+bool HasLive(const GameObject& g) {
+  for (const auto& c : g.components()) {
+    auto* i = dynamic_cast<I*>(c.get());
+    if (!i) continue;
+    auto* b = dynamic_cast<Behaviour*>(c.get());
+    if (!b || b->isActiveAndEnabled()) return true;
+  }
+  return false;
+}
+
+template <class I>
+GameObject* NearestWith(GameObject* hit) {
+  for (GameObject* g = hit; g; g = g->parentObject()) {
+    if (HasLive<I>(*g)) return g;
+  }
+  return nullptr;
+}
+
+// Where pointer hooks for a hit go.
+GameObject* Receiver(GameObject* hit) {
+  GameObject* handler = NearestWith<PointerHandler>(hit);
+  return handler ? handler : hit;
+}
+
+Selectable* SelectableOf(GameObject* g) {
+  if (!g) return nullptr;
+  auto* s = g->GetComponent<Selectable>();
+  return s && s->isActiveAndEnabled() ? s : nullptr;
+}
+
+template <class F>
+void Deliver(GameObject* target, F&& hook) {
+  if (!target) return;
+  // Copied: a hook may add, remove or destroy components.
+  std::vector<Ref<Behaviour>> receivers;
+  for (Behaviour* b : target->GetComponents<Behaviour>()) {
+    if (b->isActiveAndEnabled()) receivers.emplace_back(b);
+  }
+  for (const Ref<Behaviour>& b : receivers) {
+    if (b && b->isActiveAndEnabled()) hook(*b);
+  }
+}
+
+template <class I, class F>
+void DeliverTo(GameObject* target, F&& hook) {
+  if (!target) return;
+  std::vector<Ref<Behaviour>> receivers;
+  for (Behaviour* b : target->GetComponents<Behaviour>()) {
+    if (b->isActiveAndEnabled() && dynamic_cast<I*>(b)) receivers.emplace_back(b);
+  }
+  for (const Ref<Behaviour>& b : receivers) {
+    if (b && b->isActiveAndEnabled()) hook(*dynamic_cast<I*>(b.get()));
+  }
+}
+
+}  // namespace
+
+EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
+
+EventSystem* EventSystem::current() {
+  return Engine::Exists() ? Engine::Current().GetSystem<EventSystem>() : nullptr;
+}
+
+void EventSystem::SetWorldQuery(WorldQuery query) {
+  Query() = std::move(query);
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+  if (selected_.get() == object) return;
+  GameObject* old = selected_.get();
+  selected_ = object;
+  DeliverTo<SelectHandler>(old, [](SelectHandler& h) { h.OnDeselect(); });
+  DeliverTo<SelectHandler>(object, [](SelectHandler& h) { h.OnSelect(); });
+}
+
+std::vector<GameObject*> EventSystem::RaycastUi(Vector2 screen) {
+  std::vector<Graphic*> graphics;
+  for (Canvas* c : Canvas::RootCanvases()) c->Raycast(screen, graphics);
+  std::vector<GameObject*> hits;
+  for (Graphic* g : graphics) hits.push_back(&g->gameObject());
+  return hits;
+}
+
+std::vector<GameObject*> EventSystem::RaycastWorld(Vector2 screen, Vector3* worldPoint) {
+  Camera* camera = Camera::main();
+  if (!camera) return {};
+  // Where the pointer's ray meets the plane z = 0.
+  Vector3 a = camera->ScreenToWorldPoint({screen.x, screen.y, 1});
+  Vector3 b = camera->ScreenToWorldPoint({screen.x, screen.y, 2});
+  Vector3 dir = b - a;
+  Vector3 point = std::abs(dir.z) > 1e-9f ? a + dir * (-a.z / dir.z) : a;
+  if (worldPoint) *worldPoint = point;
+  if (!Query()) return {};
+  std::vector<GameObject*> hits = Query()({point.x, point.y});
+  Vector3 eye = camera->transform().position(), forward = camera->transform().forward();
+  std::stable_sort(hits.begin(), hits.end(), [&](GameObject* x, GameObject* y) {
+    return glm::dot(x->transform().position() - eye, forward) <
+           glm::dot(y->transform().position() - eye, forward);
+  });
+  return hits;
+}
+
+EventSystem::Pointer EventSystem::ReadPointer() const {
+  const InputState& in = engine_.input();
+  Pointer p;
+  p.present = true;
+  if (in.touchCount() > 0) {
+    const Touch& t = in.GetTouch(0);
+    p.position = t.position;
+    p.touch = true;
+    p.id = t.fingerId;
+    p.down = t.phase == TouchPhase::Began;
+    p.up = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    p.held = !p.up;
+    return p;
+  }
+  p.position = in.mousePosition();
+  p.down = in.GetMouseButtonDown(0);
+  p.up = in.GetMouseButtonUp(0);
+  p.held = in.GetMouseButton(0);
+  return p;
+}
+
+void EventSystem::OnFrameStart() {
+  ProcessPointer(ReadPointer());
+  Navigate();
+  UpdateControls();
+}
+
+PointerEvent EventSystem::MakeEvent(const Pointer& p, GameObject* hit, GameObject* target) const {
+  PointerEvent e;
+  e.position = p.position;
+  e.delta = hadPointer_ ? p.position - lastPosition_ : Vector2(0, 0);
+  e.pressPosition = pressPosition_;
+  e.pointerId = p.id;
+  e.isTouch = p.touch;
+  e.target = target;
+  e.hit = hit;
+  e.worldPosition = overUi_ ? Vector3(p.position, 0) : worldPosition_;
+  e.dragging = dragging_;
+  e.eligibleForClick = eligibleForClick_;
+  return e;
+}
+
+void EventSystem::ProcessPointer(const Pointer& p) {
+  std::vector<GameObject*> ui = RaycastUi(p.position);
+  overUi_ = !ui.empty();
+  GameObject* hit = nullptr;
+  if (overUi_) {
+    hit = ui.front();
+  } else {
+    std::vector<GameObject*> world = RaycastWorld(p.position, &worldPosition_);
+    if (!world.empty()) hit = world.front();
+  }
+  Hover(p.touch && !p.held && !p.up ? nullptr : hit);
+  if (p.down) Press(p, hit);
+  if (p.held && !p.down && pressed_) Drag(p, hit);
+  if (p.up) Release(p, hit);
+  lastPosition_ = p.position;
+  hadPointer_ = true;
+}
+
+void EventSystem::Hover(GameObject* hit) {
+  GameObject* target = NearestWith<Selectable>(hit);
+  if (target == hovered_.get()) return;
+  if (Selectable* old = SelectableOf(hovered_.get())) old->SetPointerInside(false);
+  hovered_ = target;
+  if (Selectable* now = SelectableOf(target)) now->SetPointerInside(true);
+}
+
+void EventSystem::Press(const Pointer& p, GameObject* hit) {
+  pressPosition_ = p.position;
+  pressed_ = Receiver(hit);
+  dragHandler_ = NearestWith<DragHandler>(hit);
+  dragTarget_ = pressed_;
+  dragging_ = false;
+  eligibleForClick_ = pressed_ != nullptr;
+  if (NearestWith<SelectHandler>(hit) != selected_.get()) SetSelectedGameObject(nullptr);
+  if (Selectable* s = SelectableOf(pressed_.get())) s->SetPointerDown(true);
+  PointerEvent e = MakeEvent(p, hit, pressed_.get());
+  Deliver(pressed_.get(), [&](Behaviour& b) { b.OnPointerDown(e); });
+}
+
+void EventSystem::Drag(const Pointer& p, GameObject* hit) {
+  if (dragHandler_ && !dragging_ && glm::length(p.position - pressPosition_) >= kDragThreshold) {
+    dragging_ = true;
+    if (dragHandler_.get() != pressed_.get()) {
+      eligibleForClick_ = false;
+      if (Selectable* s = SelectableOf(pressed_.get())) s->SetPointerDown(false);
+    }
+    dragTarget_ = dragHandler_;
+    PointerEvent e = MakeEvent(p, hit, dragHandler_.get());
+    DeliverTo<DragHandler>(dragHandler_.get(), [&](DragHandler& h) { h.OnBeginDrag(e); });
+  }
+  if (p.position == lastPosition_) return;
+  PointerEvent e = MakeEvent(p, hit, dragTarget_.get());
+  Deliver(dragTarget_.get(), [&](Behaviour& b) { b.OnPointerDrag(e); });
+}
+
+void EventSystem::Release(const Pointer& p, GameObject* hit) {
+  GameObject* pressed = pressed_.get();
+  if (Selectable* s = SelectableOf(pressed)) s->SetPointerDown(false);
+  PointerEvent e = MakeEvent(p, hit, pressed);
+  Deliver(pressed, [&](Behaviour& b) { b.OnPointerUp(e); });
+  if (pressed && eligibleForClick_ && pressed_ && Receiver(hit) == pressed_.get()) {
+    Deliver(pressed_.get(), [&](Behaviour& b) { b.OnPointerClick(e); });
+  }
+  if (dragging_ && dragHandler_) {
+    PointerEvent end = MakeEvent(p, hit, dragHandler_.get());
+    DeliverTo<DragHandler>(dragHandler_.get(), [&](DragHandler& h) { h.OnEndDrag(end); });
+  }
+  pressed_.Reset();
+  dragHandler_.Reset();
+  dragTarget_.Reset();
+  dragging_ = false;
+  eligibleForClick_ = false;
+}
+
+void EventSystem::Navigate() {
+  Selectable* s = SelectableOf(selected_.get());
+  if (!s) return;
+  const InputState& in = engine_.input();
+  Selectable* next = nullptr;
+  if (in.GetKeyDown(KeyCode::UpArrow)) next = s->FindSelectableOnUp();
+  if (in.GetKeyDown(KeyCode::DownArrow)) next = s->FindSelectableOnDown();
+  if (in.GetKeyDown(KeyCode::LeftArrow)) next = s->FindSelectableOnLeft();
+  if (in.GetKeyDown(KeyCode::RightArrow)) next = s->FindSelectableOnRight();
+  if (next) {
+    next->Select();
+    return;
+  }
+  if (in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::Space))
+    DeliverTo<SubmitHandler>(selected_.get(), [](SubmitHandler& h) { h.OnSubmit(); });
+}
+
+void EventSystem::UpdateControls() {
+  std::vector<Selectable*> controls = Selectable::all();
+  for (Selectable* s : controls) s->UpdateTransition();
+}
+
+}  // namespace velbrook::engine

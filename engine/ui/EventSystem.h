@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/PointerEvent.h"
+
+namespace velbrook::engine {
+
+class Engine;
+class GameObject;
+
+// The pointer and selection of the user interface, read from the engine's input at the start
+// of every frame: the first touch when a finger is down, else the mouse (left button).
+//
+// Each frame the pointer is tested against the canvases (graphics that take raycasts, topmost
+// first); when it is over none, against the colliders under it in the world of the main
+// camera (nearest to the camera first). Presses, drags, releases and clicks go to the receiver
+// of the hit (see PointerHandler.h). A click is a release over the object that got the press,
+// without a drag claimed by a DragHandler in between. A press on something that cannot be
+// selected clears the selection. Arrow keys move the selection along the controls' navigation;
+// Return and Space submit it.
+class EventSystem : public EngineSystem {
+ public:
+  explicit EventSystem(Engine& engine);
+
+  static EventSystem* current();
+
+  // Whether the pointer was over a user-interface graphic that takes raycasts, as of this
+  // frame's pointer position.
+  bool IsPointerOverGameObject() const { return overUi_; }
+  GameObject* currentSelectedGameObject() const { return selected_.get(); }
+  void SetSelectedGameObject(GameObject* object);
+
+  // Graphics under a screen point, topmost first; the objects they are on.
+  static std::vector<GameObject*> RaycastUi(Vector2 screen);
+  // Objects with colliders under a screen point, nearest first.
+  static std::vector<GameObject*> RaycastWorld(Vector2 screen, Vector3* worldPoint = nullptr);
+
+  // Finds world objects under a world point; the physics module provides it.
+  using WorldQuery = std::function<std::vector<GameObject*>(Vector2 worldPoint)>;
+  static void SetWorldQuery(WorldQuery query);
+
+  // Pixels a pressed pointer must move before a drag handler takes over.
+  static constexpr float kDragThreshold = 5;
+
+  void OnFrameStart() override;
+
+ private:
+  struct Pointer {
+    Vector2 position{0, 0};
+    bool down = false;
+    bool up = false;
+    bool held = false;
+    bool present = false;
+    bool touch = false;
+    int id = 0;
+  };
+  Pointer ReadPointer() const;
+  void ProcessPointer(const Pointer& p);
+  void Hover(GameObject* hit);
+  void Press(const Pointer& p, GameObject* hit);
+  void Drag(const Pointer& p, GameObject* hit);
+  void Release(const Pointer& p, GameObject* hit);
+  void Navigate();
+  void UpdateControls();
+  PointerEvent MakeEvent(const Pointer& p, GameObject* hit, GameObject* target) const;
+
+  Engine& engine_;
+  Ref<GameObject> selected_;
+  Ref<GameObject> hovered_;
+  Ref<GameObject> pressed_;
+  Ref<GameObject> dragTarget_;
+  Ref<GameObject> dragHandler_;
+  Vector2 pressPosition_{0, 0};
+  Vector2 lastPosition_{0, 0};
+  Vector3 worldPosition_{0, 0, 0};
+  bool dragging_ = false;
+  bool eligibleForClick_ = false;
+  bool overUi_ = false;
+  bool hadPointer_ = false;
+};
+
+}  // namespace velbrook::engine
