@@ -21,6 +21,9 @@ enum HookBits : uint32_t {
   kHookUpdate = 1u << 1,
   kHookFixedStep = 1u << 2,
   kHookLateUpdate = 1u << 3,
+  // Any of the contact hooks, any of the trigger hooks: physics sends events only to those kinds.
+  kHookContact = 1u << 4,
+  kHookTrigger = 1u << 5,
 };
 
 // A component with an enabled flag, lifecycle hooks and routines.
@@ -104,6 +107,16 @@ constexpr uint32_t HookMaskOf() {
     mask |= kHookFixedStep;
   if constexpr (!std::is_same_v<decltype(&T::OnLateUpdate), void (Behaviour::*)()>)
     mask |= kHookLateUpdate;
+  using ContactHook = void (Behaviour::*)(const Contact2D&);
+  using TriggerHook = void (Behaviour::*)(Collider2D&);
+  if constexpr (!std::is_same_v<decltype(&T::OnContactEnter), ContactHook> ||
+                !std::is_same_v<decltype(&T::OnContactStay), ContactHook> ||
+                !std::is_same_v<decltype(&T::OnContactExit), ContactHook>)
+    mask |= kHookContact;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook> ||
+                !std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook> ||
+                !std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>)
+    mask |= kHookTrigger;
   return mask;
 }
 

@@ -1,0 +1,63 @@
+#include "engine/physics/Contact2D.h"
+
+#include <box2d/b2_collision.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include <cassert>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsMath.h"
+
+namespace velbrook::engine {
+
+GameObject& Contact2D::gameObject() const {
+  return collider->gameObject();
+}
+
+Transform& Contact2D::transform() const {
+  return collider->transform();
+}
+
+int Contact2D::contactCount() const {
+  Gather();
+  return count_;
+}
+
+const ContactPoint2D& Contact2D::GetContact(int index) const {
+  Gather();
+  assert(index >= 0 && index < count_ && "contact point index out of range");
+  return points_[index];
+}
+
+std::span<const ContactPoint2D> Contact2D::contacts() const {
+  Gather();
+  return {points_, static_cast<size_t>(count_)};
+}
+
+// Points are read from Box2D only when asked for; most receivers never do.
+void Contact2D::Gather() const {
+  if (count_ >= 0) return;
+  count_ = 0;
+  if (!source_) return;
+  for (const b2Contact* c : *source_) {
+    const b2Manifold* manifold = c->GetManifold();
+    if (manifold->pointCount == 0) continue;
+    b2WorldManifold world;
+    c->GetWorldManifold(&world);
+    bool ownIsA = Collider2D::OfFixture(c->GetFixtureA()) == ownCollider;
+    // Box2D's normal points from A to B; ours from the other collider to this one.
+    Vector2 normal = physics::FromB2(world.normal) * (ownIsA ? -1.0f : 1.0f);
+    for (int32 i = 0; i < manifold->pointCount && count_ < kMaxPoints; ++i) {
+      ContactPoint2D& p = points_[count_++];
+      p.point = physics::FromB2(world.points[i]);
+      p.normal = normal;
+      p.normalImpulse = manifold->points[i].normalImpulse;
+      p.tangentImpulse = manifold->points[i].tangentImpulse;
+      p.separation = world.separations[i];
+    }
+  }
+}
+
+}  // namespace velbrook::engine

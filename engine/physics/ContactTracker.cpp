@@ -1,0 +1,267 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/physics/Contact2D.h"
+#include "engine/physics/PhysicsMath.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace velbrook::engine {
+namespace {
+
+template <class F>
+void VisitReceivers(const GameObject& object, uint32_t hook, F& visit) {
+  // By index: a receiver may add components.
+  const auto& components = object.components();
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component* c = components[i].get();
+    if (!(c->typeInfo().hookMask & hook)) continue;
+    auto* b = static_cast<Behaviour*>(c);
+    if (b->isActiveAndEnabled()) visit(*b);
+  }
+}
+
+}  // namespace
+
+template <class F>
+void ContactTracker::ForEachReceiver(const Collider2D& collider, uint32_t hook, F&& visit) {
+  const GameObject& own = collider.gameObject();
+  VisitReceivers(own, hook, visit);
+  const Rigidbody2D* body = collider.rigidbody_;
+  if (body && &body->gameObject() != &own) VisitReceivers(body->gameObject(), hook, visit);
+}
+
+uint64_t ContactTracker::KeyOf(const Collider2D& a, const Collider2D& b) {
+  uint64_t x = a.id().index, y = b.id().index;
+  if (x > y) std::swap(x, y);
+  return (x << 32) | y;
+}
+
+Vector2 ContactTracker::VelocityOf(const Collider2D& collider) {
+  const Rigidbody2D* body = collider.rigidbody_;
+  if (!body || !body->body_) return {0, 0};
+  return physics::FromB2(body->body_->GetLinearVelocity());
+}
+
+ContactTracker::Pair* ContactTracker::Find(uint64_t key) {
+  auto it = index_.find(key);
+  return it == index_.end() ? nullptr : &pairs_[it->second];
+}
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+  Collider2D* a = Collider2D::OfFixture(contact->GetFixtureA());
+  Collider2D* b = Collider2D::OfFixture(contact->GetFixtureB());
+  if (!a || !b) return;
+  if (a->id().index > b->id().index) std::swap(a, b);
+  uint64_t key = KeyOf(*a, *b);
+  if (Pair* p = Find(key)) {
+    p->contacts.push_back(contact);
+    p->ended = false;
+    p->waiting = false;
+    return;
+  }
+  Pair p;
+  p.first = a;
+  p.second = b;
+  p.contacts.push_back(contact);
+  p.key = key;
+  p.trigger = a->isTrigger() || b->isTrigger();
+  p.enterVelocity = VelocityOf(*b) - VelocityOf(*a);
+  index_.emplace(key, static_cast<uint32_t>(pairs_.size()));
+  pairs_.push_back(std::move(p));
+}
+
+void ContactTracker::EndContact(b2Contact* contact) {
+  Collider2D* a = Collider2D::OfFixture(contact->GetFixtureA());
+  Collider2D* b = Collider2D::OfFixture(contact->GetFixtureB());
+  if (!a || !b) return;
+  auto it = index_.find(KeyOf(*a, *b));
+  if (it == index_.end()) return;
+  Pair& p = pairs_[it->second];
+  auto found = std::find(p.contacts.begin(), p.contacts.end(), contact);
+  if (found != p.contacts.end()) {
+    *found = p.contacts.back();
+    p.contacts.pop_back();
+  }
+  if (!p.contacts.empty()) return;
+  if (keepContacts_) {
+    p.waiting = true;
+  } else if (inStep_) {
+    p.ended = true;
+  } else {
+    End(it->second);
+  }
+}
+
+void ContactTracker::End(uint32_t index) {
+  Pair& p = pairs_[index];
+  if (!p.announced) {
+    Kill(p);
+    return;
+  }
+  if (p.ended) return;
+  p.ended = true;
+  exits_.push_back(index);
+}
+
+void ContactTracker::Kill(Pair& pair) {
+  if (pair.dead) return;
+  pair.dead = true;
+  index_.erase(pair.key);
+  ++deadCount_;
+}
+
+void ContactTracker::Forget(const Collider2D& collider) {
+  for (uint32_t i = 0; i < pairs_.size(); ++i) {
+    Pair& p = pairs_[i];
+    if (p.dead || p.ended || (p.first != &collider && p.second != &collider)) continue;
+    p.contacts.clear();
+    End(i);
+  }
+}
+
+void ContactTracker::DispatchStep() {
+  ++depth_;
+  // Pairs only begin inside a step, so the list does not grow while events are sent.
+  for (uint32_t i = 0; i < pairs_.size(); ++i) {
+    Pair& p = pairs_[i];
+    if (p.dead) continue;
+    if (p.waiting) {
+      p.waiting = false;
+      if (p.contacts.empty()) {
+        if (!p.announced) {
+          Kill(p);
+          continue;
+        }
+        p.ended = true;
+      }
+    }
+    if (!p.announced) {
+      p.announced = true;
+      Send(Phase::Enter, i);
+      if (pairs_[i].dead || !pairs_[i].ended) continue;
+    } else if (!p.ended) {
+      Send(Phase::Stay, i);
+      continue;
+    }
+    Kill(pairs_[i]);
+    Send(Phase::Exit, i);
+  }
+  --depth_;
+  FlushExits();
+}
+
+void ContactTracker::FlushExits() {
+  ++depth_;
+  while (!exits_.empty()) {
+    std::vector<uint32_t> queue;
+    queue.swap(exits_);
+    for (uint32_t index : queue) {
+      if (pairs_[index].dead) continue;
+      Kill(pairs_[index]);
+      Send(Phase::Exit, index);
+    }
+  }
+  --depth_;
+  if (depth_ == 0) Compact();
+}
+
+void ContactTracker::Compact() {
+  if (deadCount_ == 0) return;
+  size_t kept = 0;
+  for (size_t i = 0; i < pairs_.size(); ++i) {
+    if (pairs_[i].dead) continue;
+    if (kept != i) {
+      pairs_[kept] = std::move(pairs_[i]);
+      index_[pairs_[kept].key] = static_cast<uint32_t>(kept);
+    }
+    ++kept;
+  }
+  pairs_.resize(kept);
+  deadCount_ = 0;
+}
+
+void ContactTracker::Send(Phase phase, uint32_t index) {
+  const Pair& p = pairs_[index];
+  Collider2D& a = *p.first;
+  Collider2D& b = *p.second;
+  // A receiver on the first side may end the pair; the second side then hears its exit instead.
+  if (p.trigger) {
+    SendTrigger(phase, a, b);
+    if (phase == Phase::Exit || !p.dead) SendTrigger(phase, b, a);
+  } else {
+    SendContact(phase, p, true);
+    if (phase == Phase::Exit || !p.dead) SendContact(phase, p, false);
+  }
+}
+
+void ContactTracker::SendTrigger(Phase phase, Collider2D& self, Collider2D& other) {
+  ForEachReceiver(self, kHookTrigger, [&](Behaviour& b) {
+    switch (phase) {
+      case Phase::Enter:
+        b.OnTriggerEnter(other);
+        break;
+      case Phase::Stay:
+        b.OnTriggerStay(other);
+        break;
+      case Phase::Exit:
+        b.OnTriggerExit(other);
+        break;
+    }
+  });
+}
+
+void ContactTracker::SendContact(Phase phase, const Pair& pair, bool firstSide) {
+  Collider2D& own = firstSide ? *pair.first : *pair.second;
+  Collider2D& other = firstSide ? *pair.second : *pair.first;
+  Contact2D contact;
+  contact.collider = &other;
+  contact.rigidbody = other.rigidbody_;
+  contact.ownCollider = &own;
+  contact.ownRigidbody = own.rigidbody_;
+  if (phase == Phase::Enter) {
+    contact.relativeVelocity = firstSide ? pair.enterVelocity : -pair.enterVelocity;
+  } else {
+    contact.relativeVelocity = VelocityOf(other) - VelocityOf(own);
+  }
+  if (phase != Phase::Exit) contact.source_ = &pair.contacts;
+  ForEachReceiver(own, kHookContact, [&](Behaviour& b) {
+    switch (phase) {
+      case Phase::Enter:
+        b.OnContactEnter(contact);
+        break;
+      case Phase::Stay:
+        b.OnContactStay(contact);
+        break;
+      case Phase::Exit:
+        b.OnContactExit(contact);
+        break;
+    }
+  });
+}
+
+bool ContactTracker::IsTouching(const Collider2D& a, const Collider2D& b) const {
+  auto it = index_.find(KeyOf(a, b));
+  if (it == index_.end()) return false;
+  const Pair& p = pairs_[it->second];
+  return !p.dead && !p.ended && (!p.contacts.empty() || p.waiting);
+}
+
+bool ContactTracker::IsTouchingLayers(const Collider2D& collider, uint32_t mask) const {
+  for (const Pair& p : pairs_) {
+    if (p.dead || p.ended || (p.contacts.empty() && !p.waiting)) continue;
+    const Collider2D* other = nullptr;
+    if (p.first == &collider) other = p.second;
+    if (p.second == &collider) other = p.first;
+    if (other && ((mask >> (other->gameObject().layer() & 31)) & 1u)) return true;
+  }
+  return false;
+}
+
+}  // namespace velbrook::engine

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <box2d/b2_world_callbacks.h>
+
+#include "engine/core/Math.h"
+#include "engine/physics/Collider2D.h"
+
+namespace velbrook::engine {
+
+class Effector2D;
+
+// Keeps which colliders touch, from Box2D's begin and end reports, and sends the enter, stay
+// and exit events to behaviours. Box2D only reports during a step (and while shapes are
+// destroyed); nothing is sent from inside its calls:
+// - Events of a step are sent after it, pair by pair: enter on the step the pair begins, stay
+//   on every later step, exit on the step it ends.
+// - A pair ended outside a step (a collider disabled, destroyed or taken out of the simulation)
+//   sends its exit as soon as the change is done. A pair that never sent its enter ends quietly.
+// - While shapes are rebuilt (keepContacts), pairs left without contact wait for the next step:
+//   if the new shapes touch again, the pair goes on without an event.
+// Events go to the enabled behaviours of each collider's object and, for a collider on a child
+// of its body, also of the body's object.
+class ContactTracker : public b2ContactListener {
+ public:
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+
+  void SetInStep(bool inStep) { inStep_ = inStep; }
+  void SetKeepContacts(bool keep) { keepContacts_ = keep; }
+
+  // Sends the events of the step just taken.
+  void DispatchStep();
+  // Sends the exits of pairs ended outside a step.
+  void FlushExits();
+  // Ends every pair of a collider leaving the world (after its shapes are gone).
+  void Forget(const Collider2D& collider);
+
+  bool IsTouching(const Collider2D& a, const Collider2D& b) const;
+  bool IsTouchingLayers(const Collider2D& collider, uint32_t mask) const;
+  // Calls visit(effector, effectorCollider, target) for every solid collider inside an
+  // effector's trigger.
+  template <class F>
+  void ForEachEffectorOverlap(F&& visit) const;
+
+  size_t pairCount() const { return index_.size(); }
+
+ private:
+  struct Pair {
+    Collider2D* first = nullptr;
+    Collider2D* second = nullptr;
+    std::vector<b2Contact*> contacts;
+    // The second collider's body velocity minus the first's when the pair began.
+    Vector2 enterVelocity{0, 0};
+    uint64_t key = 0;
+    bool trigger = false;
+    bool announced = false;
+    bool ended = false;
+    bool waiting = false;
+    bool dead = false;
+  };
+  enum class Phase { Enter, Stay, Exit };
+
+  static uint64_t KeyOf(const Collider2D& a, const Collider2D& b);
+  static Vector2 VelocityOf(const Collider2D& collider);
+  Pair* Find(uint64_t key);
+  void End(uint32_t index);
+  void Kill(Pair& pair);
+  void Send(Phase phase, uint32_t index);
+  void SendTrigger(Phase phase, Collider2D& self, Collider2D& other);
+  void SendContact(Phase phase, const Pair& pair, bool firstSide);
+  void Compact();
+  template <class F>
+  static void ForEachReceiver(const Collider2D& collider, uint32_t hook, F&& visit);
+
+  std::vector<Pair> pairs_;
+  std::unordered_map<uint64_t, uint32_t> index_;
+  std::vector<uint32_t> exits_;
+  int depth_ = 0;
+  size_t deadCount_ = 0;
+  bool inStep_ = false;
+  bool keepContacts_ = false;
+};
+
+template <class F>
+void ContactTracker::ForEachEffectorOverlap(F&& visit) const {
+  for (const Pair& p : pairs_) {
+    if (p.dead || !p.trigger || p.contacts.empty()) continue;
+    Collider2D* a = p.first;
+    Collider2D* b = p.second;
+    if (a->effector_ && !b->isTrigger()) visit(*a->effector_, *a, *b);
+    if (b->effector_ && !a->isTrigger()) visit(*b->effector_, *b, *a);
+  }
+}
+
+}  // namespace velbrook::engine

@@ -1,0 +1,14 @@
+#include "engine/physics/PhysicsMaterial2D.h"
+
+#include "engine/core/Reflection.h"
+
+namespace velbrook::engine {
+
+VELBROOK_REGISTER(PhysicsMaterial2D)
+
+void PhysicsMaterial2D::Describe(TypeDescriber<PhysicsMaterial2D>& d) {
+  d.Field("friction", &PhysicsMaterial2D::friction)
+      .Field("bounciness", &PhysicsMaterial2D::bounciness);
+}
+
+}  // namespace velbrook::engine

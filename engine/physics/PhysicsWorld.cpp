@@ -1,0 +1,293 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_joint.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Effector2D.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/PhysicsMath.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace velbrook::engine {
+
+VELBROOK_SYSTEM(PhysicsWorld, 100)
+
+PhysicsWorld* PhysicsWorld::current_ = nullptr;
+
+namespace {
+
+// Whether the object stays active once the deactivation under way has run its course; an
+// ancestor already switched off takes its subtree with it.
+bool StaysActive(const GameObject& object) {
+  for (const GameObject* g = &object; g; g = g->parentObject()) {
+    if (!g->activeInHierarchy() || g->isDestroying()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : world_(physics::ToB2(engine.project().gravity())) {
+  assert(!current_ && "one physics world at a time");
+  current_ = this;
+  world_.SetContactListener(&tracker_);
+  world_.SetContactFilter(&filter_);
+  world_.SetDestructionListener(&goodbye_);
+  b2BodyDef def;
+  ground_ = world_.CreateBody(&def);
+  for (int i = 0; i < 32; ++i) masks_[i] = engine.project().CollisionMask(i);
+  filter_.SetMasks(masks_);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  current_ = nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+  assert(current_ && "no physics world: no engine is running");
+  return *current_;
+}
+
+Vector2 PhysicsWorld::gravity() const {
+  return physics::FromB2(world_.GetGravity());
+}
+
+void PhysicsWorld::SetGravity(Vector2 gravity) {
+  world_.SetGravity(physics::ToB2(gravity));
+}
+
+void PhysicsWorld::JointGoodbye::SayGoodbye(b2Joint* joint) {
+  auto* owner = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer);
+  if (!owner) return;
+  owner->joint_ = nullptr;
+  current_->QueueJoints();
+}
+
+// --- joining and leaving ---
+
+void PhysicsWorld::AddBody(Rigidbody2D& body) {
+  body.registered_ = true;
+  pendingBodies_.push_back(&body);
+  pending_ = true;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
+  body.registered_ = false;
+  std::erase(pendingBodies_, &body);
+  std::erase(movers_, &body);
+  body.movePending_ = body.rotatePending_ = false;
+  if (!body.body_) return;
+  body.KeepVelocities();
+  // Colliders that stay active go to the next body up (or their own) at the next flush; their
+  // contacts carry on if they still touch then.
+  std::vector<Collider2D*> colliders = std::move(body.colliders_);
+  body.colliders_.clear();
+  for (Collider2D* c : colliders) {
+    bool stays = c->registered_ && StaysActive(c->gameObject());
+    c->DestroyFixtures(stays);
+    c->body_ = nullptr;
+    c->rigidbody_ = nullptr;
+    c->effector_ = nullptr;
+    if (stays) QueueAttach(*c);
+  }
+  body.DestroyBody();
+  std::erase(bodies_, &body);
+  tracker_.FlushExits();
+}
+
+void PhysicsWorld::AddCollider(Collider2D& collider) {
+  collider.registered_ = true;
+  colliders_.push_back(&collider);
+  QueueAttach(collider);
+}
+
+void PhysicsWorld::QueueAttach(Collider2D& collider) {
+  pending_ = true;
+  if (collider.pending_) return;
+  collider.pending_ = true;
+  pendingColliders_.push_back(&collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+  collider.registered_ = false;
+  if (collider.pending_) std::erase(pendingColliders_, &collider);
+  collider.pending_ = false;
+  collider.Detach(false);
+  tracker_.Forget(collider);
+  std::erase(colliders_, &collider);
+  tracker_.FlushExits();
+}
+
+void PhysicsWorld::AddJoint(Joint2D& joint) {
+  joint.registered_ = true;
+  joints_.push_back(&joint);
+  QueueJoints();
+}
+
+void PhysicsWorld::RemoveJoint(Joint2D& joint) {
+  joint.registered_ = false;
+  joint.DestroyJoint();
+  std::erase(joints_, &joint);
+}
+
+void PhysicsWorld::AddEffector(Effector2D& effector) {
+  effector.registered_ = true;
+  effectors_.push_back(&effector);
+  effector.MarkColliders();
+}
+
+void PhysicsWorld::RemoveEffector(Effector2D& effector) {
+  effector.registered_ = false;
+  effector.MarkColliders();
+  std::erase(effectors_, &effector);
+}
+
+void PhysicsWorld::QueueMove(Rigidbody2D& body) {
+  if (std::find(movers_.begin(), movers_.end(), &body) == movers_.end()) movers_.push_back(&body);
+}
+
+// --- flushing and syncing ---
+
+void PhysicsWorld::Flush() {
+  if (pending_) FlushShapes();
+  if (jointsPending_) FlushJoints();
+}
+
+void PhysicsWorld::FlushShapes() {
+  pending_ = false;
+  std::vector<Rigidbody2D*> bodies = std::move(pendingBodies_);
+  pendingBodies_.clear();
+  for (Rigidbody2D* body : bodies) {
+    if (!body->registered_ || body->body_) continue;
+    body->CreateBody();
+    bodies_.push_back(body);
+  }
+  // Bodies first, so colliders find them; attaching never queues more bodies.
+  while (!pendingColliders_.empty()) {
+    std::vector<Collider2D*> colliders = std::move(pendingColliders_);
+    pendingColliders_.clear();
+    for (Collider2D* c : colliders) {
+      c->pending_ = false;
+      if (!c->registered_) continue;
+      Rigidbody2D* body = c->FindBody();
+      if (c->body_) {
+        if (body == c->rigidbody_) continue;
+        c->Detach(true);
+      }
+      c->Attach(body);
+    }
+  }
+  tracker_.FlushExits();
+}
+
+void PhysicsWorld::FlushJoints() {
+  jointsPending_ = false;
+  std::vector<Joint2D*> joints = joints_;
+  for (Joint2D* j : joints) {
+    if (j->registered_ && !j->joint_) j->TryCreate();
+  }
+}
+
+void PhysicsWorld::SyncTransforms() {
+  if (pending_) FlushShapes();
+  CheckLayerMatrix();
+  for (Rigidbody2D* body : bodies_) body->ReadTransform();
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    Collider2D* c = colliders_[i];
+    if (!c->body_) continue;
+    int layer = c->gameObject().layer();
+    if (layer != c->layer_) {
+      c->layer_ = layer;
+      for (b2Fixture* f : c->fixtures_) f->Refilter();
+    }
+    c->SyncTransform();
+  }
+  Flush();
+}
+
+void PhysicsWorld::PrepareQuery() {
+  if (autoSyncTransforms) {
+    SyncTransforms();
+  } else {
+    Flush();
+  }
+}
+
+void PhysicsWorld::CheckLayerMatrix() {
+  const Project& project = Engine::Current().project();
+  bool changed = false;
+  for (int i = 0; i < 32; ++i) {
+    uint32_t mask = project.CollisionMask(i);
+    changed |= mask != masks_[i];
+    masks_[i] = mask;
+  }
+  if (!changed) return;
+  filter_.SetMasks(masks_);
+  for (Collider2D* c : colliders_) {
+    for (b2Fixture* f : c->fixtures_) f->Refilter();
+  }
+}
+
+// --- the step ---
+
+void PhysicsWorld::OnFixedStep(double dt) {
+  if (dt <= 0) return;
+  inverseStep_ = static_cast<float>(1.0 / dt);
+  SyncTransforms();
+  for (Joint2D* j : joints_) {
+    if (j->joint_) j->BeforeStep();
+  }
+  ApplyEffectors();
+  std::vector<Rigidbody2D*> movers = std::move(movers_);
+  movers_.clear();
+  for (Rigidbody2D* body : movers) body->StartMove(inverseStep_);
+  tracker_.SetInStep(true);
+  world_.Step(static_cast<float>(dt), velocityIterations, positionIterations);
+  tracker_.SetInStep(false);
+  for (Rigidbody2D* body : movers) body->EndMove();
+  WriteTransforms();
+  tracker_.DispatchStep();
+  BreakJoints();
+}
+
+void PhysicsWorld::ApplyEffectors() {
+  if (effectors_.empty()) return;
+  tracker_.ForEachEffectorOverlap([](Effector2D& effector, Collider2D& source, Collider2D& target) {
+    effector.Apply(source, target);
+  });
+  for (Effector2D* e : effectors_) e->EndStep();
+}
+
+void PhysicsWorld::WriteTransforms() {
+  if (resort_) {
+    std::stable_sort(
+        bodies_.begin(), bodies_.end(),
+        [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
+    resort_ = false;
+  }
+  for (Rigidbody2D* body : bodies_) body->WriteTransform();
+}
+
+void PhysicsWorld::BreakJoints() {
+  std::vector<Joint2D*> breaking;
+  for (Joint2D* j : joints_) {
+    if (!j->joint_ || (std::isinf(j->breakForce_) && std::isinf(j->breakTorque_))) continue;
+    float force = j->joint_->GetReactionForce(inverseStep_).Length();
+    float torque = std::fabs(j->joint_->GetReactionTorque(inverseStep_));
+    if (force > j->breakForce_ || torque > j->breakTorque_) breaking.push_back(j);
+  }
+  // A break callback may remove other joints.
+  for (Joint2D* j : breaking) {
+    if (j->registered_ && j->joint_) j->Break();
+  }
+}
+
+}  // namespace velbrook::engine

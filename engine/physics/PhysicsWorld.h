@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <box2d/b2_world.h>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/LayerContactFilter.h"
+
+namespace velbrook::engine {
+
+class Collider2D;
+class Effector2D;
+class Engine;
+class Joint2D;
+class Rigidbody2D;
+
+// The one Box2D world of a run, shared by every loaded scene. Gravity and the fixed step come
+// from the project. Each fixed step, after the behaviours' OnFixedStep:
+//   1. bodies and colliders that joined are put in the world; transforms moved since the last
+//      step move their bodies (and reshape colliders moved relative to their body); layer and
+//      collision matrix changes are applied;
+//   2. effectors push the bodies inside them; pending MovePosition/MoveRotation take effect;
+//   3. Box2D steps;
+//   4. moved bodies write their pose back to their transforms, parents before children;
+//   5. contact and trigger events are sent, then joints loaded beyond their break force break.
+class PhysicsWorld : public EngineSystem {
+ public:
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld() override;
+  static PhysicsWorld& Get();
+
+  void OnFixedStep(double dt) override;
+
+  bool queriesHitTriggers = true;
+  bool queriesStartInColliders = true;
+  bool autoSyncTransforms = true;
+  int velocityIterations = 8;
+  int positionIterations = 3;
+  Vector2 gravity() const;
+  void SetGravity(Vector2 gravity);
+
+  // Puts bodies, colliders and joints that joined since the last step into the world.
+  void Flush();
+  // Moves bodies and colliders whose transforms changed.
+  void SyncTransforms();
+  // What a query needs first: a flush, and a sync unless switched off.
+  void PrepareQuery();
+
+  b2World& world() { return world_; }
+  b2Body& ground() { return *ground_; }
+  ContactTracker& contacts() { return tracker_; }
+  // 1 / the last step, for joint reaction forces; 0 before the first step.
+  float inverseStep() const { return inverseStep_; }
+  const std::vector<Collider2D*>& colliders() const { return colliders_; }
+
+ private:
+  friend class Collider2D;
+  friend class Effector2D;
+  friend class Joint2D;
+  friend class Rigidbody2D;
+
+  class JointGoodbye : public b2DestructionListener {
+   public:
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture*) override {}
+  };
+
+  void AddBody(Rigidbody2D& body);
+  void RemoveBody(Rigidbody2D& body);
+  void AddCollider(Collider2D& collider);
+  void RemoveCollider(Collider2D& collider);
+  void QueueAttach(Collider2D& collider);
+  void AddJoint(Joint2D& joint);
+  void RemoveJoint(Joint2D& joint);
+  void QueueJoints() { jointsPending_ = pending_ = true; }
+  void AddEffector(Effector2D& effector);
+  void RemoveEffector(Effector2D& effector);
+  void ResortBodies() { resort_ = true; }
+  void QueueMove(Rigidbody2D& body);
+  void FlushShapes();
+  void FlushJoints();
+
+  void CheckLayerMatrix();
+  void ApplyEffectors();
+  void WriteTransforms();
+  void BreakJoints();
+
+  b2World world_;
+  b2Body* ground_ = nullptr;
+  LayerContactFilter filter_;
+  ContactTracker tracker_;
+  JointGoodbye goodbye_;
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Rigidbody2D*> pendingBodies_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Collider2D*> pendingColliders_;
+  std::vector<Joint2D*> joints_;
+  std::vector<Effector2D*> effectors_;
+  std::vector<Rigidbody2D*> movers_;
+  std::array<uint32_t, 32> masks_{};
+  bool pending_ = false;
+  bool jointsPending_ = false;
+  bool resort_ = false;
+  float inverseStep_ = 0;
+
+  static PhysicsWorld* current_;
+};
+
+}  // namespace velbrook::engine
