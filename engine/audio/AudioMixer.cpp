@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Validator.h"
 
 namespace velbrook::engine {
 namespace {
@@ -47,6 +48,17 @@ std::shared_ptr<Asset> LoadGroupAsset(const std::string& path, const TypeInfo&, 
     ctx.Error(fmt::format("mixer \"{}\" has no group \"{}\"", path.substr(0, hash), name));
   return group;
 }
+
+// Every mixer in content/audio/ reads.
+[[maybe_unused]] const bool kMixerCheck = Validator::Register("mixers", [] {
+  for (const std::string& file : Files::ListFiles(Paths::ContentPath() + "/audio")) {
+    if (!file.ends_with(".mixer.json")) continue;
+    std::string path = file.substr(Paths::ContentPath().size() + 1);
+    LoadContext ctx(file);
+    Assets::Load(path.substr(0, path.size() - std::string(".mixer.json").size()),
+                 TypeOf<AudioMixer>(), ctx);
+  }
+});
 
 [[maybe_unused]] const bool kMixerLoaders = [] {
   Assets::RegisterLoader(TypeOf<AudioMixer>(), LoadMixerAsset);
