@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "game/input/IControlState.h"
+#include "tests/support/GameTestWorld.h"
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// A kind whose control state scene data sets through the property.
+class ControlStateProbe : public Behaviour, public IControlState {
+ public:
+  std::vector<ControlState> applied;
+  ControlState controlState() const override { return _controlState; }
+  void SetControlState(ControlState state) override {
+    applied.push_back(state);
+    _controlState = state;
+  }
+  static void Describe(TypeDescriber<ControlStateProbe>& d) {
+    d.Base<Behaviour>().Property("controlState", &ControlStateProbe::controlState,
+                                 &ControlStateProbe::SetControlState);
+  }
+
+ private:
+  ControlState _controlState = ControlState::Normal;
+};
+
+VELBROOK_REGISTER(ControlStateProbe)
+
+namespace {
+
+struct StateCase {
+  const char* object;
+  int value;
+};
+
+TEST(ControlStateSceneTest, SceneDataSetsStatesByNameOrNumberThroughTheInterface) {
+  test::GameTestWorld world;
+  ASSERT_NE(world.LoadFixtureScene("input/control_states"), nullptr);
+  const StateCase cases[] = {
+      {"Normal", 0},
+      {"Locked", 1},
+      {"Cutscene", 2},
+      {"OnlyPhysics", 3},
+      {"LockedLimitedPhysics", 4},
+      {"Three", 3},
+      {"Seven", 7},
+  };
+  for (const StateCase& c : cases) {
+    SCOPED_TRACE(c.object);
+    GameObject* g = GameObject::Find(c.object);
+    ASSERT_NE(g, nullptr);
+    IControlState* controller = g->GetComponent<IControlState>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(static_cast<int>(controller->controlState()), c.value);
+    // Loading applies the state once, through the setter.
+    auto& probe = dynamic_cast<ControlStateProbe&>(*controller);
+    ASSERT_EQ(probe.applied.size(), 1u);
+    EXPECT_EQ(static_cast<int>(probe.applied[0]), c.value);
+  }
+}
+
+}  // namespace
+}  // namespace velbrook::hoistling
