@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/TypeInfo.h"
+#include "engine/core/Enum.h"
 
 namespace velbrook::engine {
 
@@ -55,8 +55,12 @@ enum class SystemLanguage {
   Unknown,
 };
 
-// Written out rather than with VELBROOK_ENUM, whose expansion stops short of this many members.
-const EnumInfo& DescribeEnum(SystemLanguage*);
+VELBROOK_ENUM(SystemLanguage, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese,
+              Czech, Danish, Dutch, English, Estonian, Faroese, Finnish, French, German, Greek,
+              Hebrew, Hungarian, Icelandic, Indonesian, Italian, Japanese, Korean, Latvian,
+              Lithuanian, Norwegian, Polish, Portuguese, Romanian, Russian, SerboCroatian, Slovak,
+              Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified,
+              ChineseTraditional, Unknown)
 
 std::string_view SystemLanguageName(SystemLanguage language);
 // By exact name, as stored; nothing for text that names no language.
