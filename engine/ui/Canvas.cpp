@@ -131,6 +131,8 @@ void Canvas::Visit(const Transform& t, Branch branch, const Visitor& visit) cons
     branch.blocksRaycasts = branch.blocksRaycasts && group->blocksRaycasts;
   }
   auto* rt = dynamic_cast<const RectTransform*>(&t);
+  // Top down, so each rectangle is placed before its children read their matrices.
+  if (rt) rt->Sync();
   auto* mask = g.GetComponent<RectMask2D>();
   if (rt && mask && mask->isActiveAndEnabled()) {
     Rect bounds = ScreenBounds(*rt);

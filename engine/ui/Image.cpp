@@ -13,7 +13,7 @@ VELBROOK_REGISTER(Image)
 void Image::Describe(TypeDescriber<Image>& d) {
   d.Base<Graphic>()
       .Field("sprite", &Image::sprite)
-      .Field("type", &Image::type)
+      .Field("imageType", &Image::type)
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillAmount", &Image::fillAmount)

@@ -17,6 +17,7 @@ VELBROOK_ENUM(FillMethod, Horizontal, Vertical, Radial360)
 // A sprite (or a plain colour without one) in its rectangle. Filled images show only a part:
 // from the left (origin 0) or right (1) edge, the bottom (0) or top (1) edge, or a sweep about
 // the centre starting at the bottom (0), right (1), top (2) or left (3), clockwise or not.
+// In data the type is "imageType", as "type" names the component kind.
 class Image : public Graphic {
  public:
   std::shared_ptr<Sprite> sprite;

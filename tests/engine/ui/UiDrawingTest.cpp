@@ -205,3 +205,27 @@ TEST(UiDrawing, TextDrawsItsGlyphsInsideItsRectangleAndIsRenderedOnce) {
 
 }  // namespace
 }  // namespace velbrook::test
+
+namespace velbrook::test {
+namespace {
+
+// Graphics that take no raycasts are placed by their anchors before they are drawn, too.
+TEST(UiDrawing, AnchoredGraphicIsDrawnWhereItsAnchorsPutIt) {
+  TestWorld w;
+  Canvas& canvas = MakeCanvas(w);
+  RectTransform& rt = MakeRect(w, "Corner", canvas.gameObject(), {50, 50});
+  rt.SetAnchorMin({1, 1});
+  rt.SetAnchorMax({1, 1});
+  rt.SetPivot({1, 1});
+  rt.SetAnchoredPosition({0, 0});
+  auto& image = rt.gameObject().AddComponent<Image>();
+  image.color = {1, 0, 0, 1};
+  image.raycastTarget = false;
+  w.RunFrames(1);
+  auto frame = w.engine().GetSystem<RenderSystem>()->ReadFrame();
+  EXPECT_EQ(PixelAt(*frame, 1280 - 5, 720 - 5), kRed);
+  EXPECT_EQ(PixelAt(*frame, 640, 360), kBlack);
+}
+
+}  // namespace
+}  // namespace velbrook::test
