@@ -242,19 +242,18 @@ void Collider2D::WakeTouching() {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-  if (pending_) PhysicsWorld::Get().Flush();
+  PhysicsWorld::Get().Flush();
   return rigidbody_;
 }
 
 bool Collider2D::isInWorld() const {
-  if (pending_) PhysicsWorld::Get().Flush();
+  PhysicsWorld::Get().Flush();
   return body_ && body_->IsEnabled() && !fixtures_.empty();
 }
 
 Rect Collider2D::bounds() const {
   if (!isInWorld()) return {};
-  b2AABB box;
-  bool first = true;
+  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   const b2Transform& xf = body_->GetTransform();
   for (b2Fixture* f : fixtures_) {
     const b2Shape* shape = f->GetShape();
@@ -263,18 +262,13 @@ Rect Collider2D::bounds() const {
     for (int32 child = 0; child < shape->GetChildCount(); ++child) {
       b2AABB part;
       shape->ComputeAABB(&part, xf, child);
-      part.lowerBound += b2Vec2(skin, skin);
-      part.upperBound -= b2Vec2(skin, skin);
-      if (first) {
-        box = part;
-        first = false;
-      } else {
-        box.Combine(part);
-      }
+      minX = std::min(minX, part.lowerBound.x + skin);
+      minY = std::min(minY, part.lowerBound.y + skin);
+      maxX = std::max(maxX, part.upperBound.x - skin);
+      maxY = std::max(maxY, part.upperBound.y - skin);
     }
   }
-  b2Vec2 size = box.upperBound - box.lowerBound;
-  return {box.lowerBound.x, box.lowerBound.y, size.x, size.y};
+  return {minX, minY, maxX - minX, maxY - minY};
 }
 
 bool Collider2D::OverlapPoint(Vector2 worldPoint) const {

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsMath.h"
 
 namespace velbrook::engine {
@@ -28,12 +29,12 @@ int Contact2D::contactCount() const {
 const ContactPoint2D& Contact2D::GetContact(int index) const {
   Gather();
   assert(index >= 0 && index < count_ && "contact point index out of range");
-  return points_[index];
+  return points_.at[index];
 }
 
 std::span<const ContactPoint2D> Contact2D::contacts() const {
   Gather();
-  return {points_, static_cast<size_t>(count_)};
+  return {points_.at, static_cast<size_t>(count_)};
 }
 
 // Points are read from Box2D only when asked for; most receivers never do.
@@ -49,13 +50,12 @@ void Contact2D::Gather() const {
     bool ownIsA = Collider2D::OfFixture(c->GetFixtureA()) == ownCollider;
     // Box2D's normal points from A to B; ours from the other collider to this one.
     Vector2 normal = physics::FromB2(world.normal) * (ownIsA ? -1.0f : 1.0f);
+    const float* normalImpulses = fresh_ ? fresh_->FreshImpulses(c, true) : nullptr;
+    const float* tangentImpulses = fresh_ ? fresh_->FreshImpulses(c, false) : nullptr;
     for (int32 i = 0; i < manifold->pointCount && count_ < kMaxPoints; ++i) {
-      ContactPoint2D& p = points_[count_++];
-      p.point = physics::FromB2(world.points[i]);
-      p.normal = normal;
-      p.normalImpulse = manifold->points[i].normalImpulse;
-      p.tangentImpulse = manifold->points[i].tangentImpulse;
-      p.separation = world.separations[i];
+      float n = normalImpulses ? normalImpulses[i] : manifold->points[i].normalImpulse;
+      float t = tangentImpulses ? tangentImpulses[i] : manifold->points[i].tangentImpulse;
+      points_.at[count_++] = {physics::FromB2(world.points[i]), normal, n, t, world.separations[i]};
     }
   }
 }

@@ -10,6 +10,7 @@ class b2Contact;
 namespace velbrook::engine {
 
 class Collider2D;
+class ContactTracker;
 class GameObject;
 class Rigidbody2D;
 class Transform;
@@ -52,8 +53,15 @@ struct Contact2D {
   friend class ContactTracker;
   void Gather() const;
 
+  // Left unset until the points are asked for: most receivers never do, and records are made
+  // for every pair on every step.
+  union Points {
+    Points() {}
+    ContactPoint2D at[kMaxPoints];
+  };
   const std::vector<b2Contact*>* source_ = nullptr;
-  mutable ContactPoint2D points_[kMaxPoints];
+  const ContactTracker* fresh_ = nullptr;
+  mutable Points points_;
   mutable int count_ = -1;
 };
 

@@ -54,10 +54,17 @@ ContactTracker::Pair* ContactTracker::Find(uint64_t key) {
   return it == index_.end() ? nullptr : &pairs_[it->second];
 }
 
+void ContactTracker::SetInStep(bool inStep) {
+  inStep_ = inStep;
+  if (inStep) fresh_.clear();
+}
+
 void ContactTracker::BeginContact(b2Contact* contact) {
   Collider2D* a = Collider2D::OfFixture(contact->GetFixtureA());
   Collider2D* b = Collider2D::OfFixture(contact->GetFixtureB());
   if (!a || !b) return;
+  if (inStep_ && !contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor())
+    fresh_.push_back({contact, {0, 0}, {0, 0}});
   if (a->id().index > b->id().index) std::swap(a, b);
   uint64_t key = KeyOf(*a, *b);
   if (Pair* p = Find(key)) {
@@ -77,7 +84,20 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   pairs_.push_back(std::move(p));
 }
 
+void ContactTracker::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
+  for (Fresh& f : fresh_) {
+    if (f.contact != contact) continue;
+    for (int32 i = 0; i < impulse->count && i < 2; ++i) {
+      f.normal[i] += impulse->normalImpulses[i];
+      f.tangent[i] += impulse->tangentImpulses[i];
+    }
+    return;
+  }
+}
+
 void ContactTracker::EndContact(b2Contact* contact) {
+  // Box2D may reuse the memory of an ended contact for a new one.
+  std::erase_if(fresh_, [contact](const Fresh& f) { return f.contact == contact; });
   Collider2D* a = Collider2D::OfFixture(contact->GetFixtureA());
   Collider2D* b = Collider2D::OfFixture(contact->GetFixtureB());
   if (!a || !b) return;
@@ -231,6 +251,7 @@ void ContactTracker::SendContact(Phase phase, const Pair& pair, bool firstSide) 
     contact.relativeVelocity = VelocityOf(other) - VelocityOf(own);
   }
   if (phase != Phase::Exit) contact.source_ = &pair.contacts;
+  if (phase == Phase::Enter) contact.fresh_ = this;
   ForEachReceiver(own, kHookContact, [&](Behaviour& b) {
     switch (phase) {
       case Phase::Enter:
@@ -244,6 +265,13 @@ void ContactTracker::SendContact(Phase phase, const Pair& pair, bool firstSide) 
         break;
     }
   });
+}
+
+const float* ContactTracker::FreshImpulses(const b2Contact* contact, bool normal) const {
+  for (const Fresh& f : fresh_) {
+    if (f.contact == contact) return normal ? f.normal : f.tangent;
+  }
+  return nullptr;
 }
 
 bool ContactTracker::IsTouching(const Collider2D& a, const Collider2D& b) const {

@@ -12,6 +12,7 @@
 namespace velbrook::engine {
 
 class Effector2D;
+struct Contact2D;
 
 // Keeps which colliders touch, from Box2D's begin and end reports, and sends the enter, stay
 // and exit events to behaviours. Box2D only reports during a step (and while shapes are
@@ -28,8 +29,9 @@ class ContactTracker : public b2ContactListener {
  public:
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
+  void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
-  void SetInStep(bool inStep) { inStep_ = inStep; }
+  void SetInStep(bool inStep);
   void SetKeepContacts(bool keep) { keepContacts_ = keep; }
 
   // Sends the events of the step just taken.
@@ -47,6 +49,8 @@ class ContactTracker : public b2ContactListener {
   void ForEachEffectorOverlap(F&& visit) const;
 
   size_t pairCount() const { return index_.size(); }
+  // The impulses solved this step on a contact begun in it, or null.
+  const float* FreshImpulses(const b2Contact* contact, bool normal) const;
 
  private:
   struct Pair {
@@ -76,7 +80,16 @@ class ContactTracker : public b2ContactListener {
   template <class F>
   static void ForEachReceiver(const Collider2D& collider, uint32_t hook, F&& visit);
 
+  // Contacts begun in this step and the impulses solved on them. A contact that begins at a time
+  // of impact keeps no impulse in its manifold, so its enter reads them from here.
+  struct Fresh {
+    b2Contact* contact;
+    float normal[2];
+    float tangent[2];
+  };
+
   std::vector<Pair> pairs_;
+  std::vector<Fresh> fresh_;
   std::unordered_map<uint64_t, uint32_t> index_;
   std::vector<uint32_t> exits_;
   int depth_ = 0;

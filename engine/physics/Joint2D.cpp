@@ -70,6 +70,11 @@ float Joint2D::reactionTorque() const {
   return joint_->GetReactionTorque(PhysicsWorld::Get().inverseStep());
 }
 
+bool Joint2D::isInWorld() const {
+  PhysicsWorld::Get().Flush();
+  return joint_ != nullptr;
+}
+
 void Joint2D::Recreate() {
   if (!registered_) return;
   DestroyJoint();

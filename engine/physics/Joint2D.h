@@ -39,7 +39,7 @@ class Joint2D : public Behaviour {
   // broken joint, what broke it.
   Vector2 reactionForce() const;
   float reactionTorque() const;
-  bool isInWorld() const { return joint_ != nullptr; }
+  bool isInWorld() const;
   bool isBroken() const { return broken_; }
 
   void OnEnable() override;

@@ -355,6 +355,8 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+  // Box2D would turn a body of fixed rotation at a set speed; a frozen turn means none.
+  if (freezeRotation()) degreesPerSecond = 0;
   angularVelocity_ = degreesPerSecond;
   if (body_) body_->SetAngularVelocity(degreesPerSecond * math::kDeg2Rad);
 }

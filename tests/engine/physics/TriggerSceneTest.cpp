@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody2D.h"
-#include "tests/engine/physics/EventCounter.h"
+#include "tests/engine/physics/PhysicsTestSupport.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::test {
 namespace {
-
-EventCounter& CounterOf(const std::string& name) {
-  GameObject* g = GameObject::Find(name);
-  EXPECT_NE(g, nullptr) << name;
-  return *g->GetComponent<EventCounter>();
-}
 
 struct Lane {
   const char* zone;
@@ -39,7 +33,7 @@ TEST_P(TriggerStaySceneTest, StayIsSentOncePerStepOnBothSides) {
   EXPECT_EQ(zone.triggerEnter, 1);
   EXPECT_EQ(zone.triggerExit, 0);
   EXPECT_EQ(visitor.triggerExit, 0);
-  EXPECT_TRUE(GameObject::Find(GetParam().visitor)->GetComponent<Rigidbody2D>()->IsSleeping());
+  EXPECT_TRUE(Get<Rigidbody2D>(GetParam().visitor).IsSleeping());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TriggerStaySceneTest,
@@ -48,12 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TriggerStaySceneTest,
                                            Lane{"Zone 2", "Visitor 2", "capsule in box"},
                                            Lane{"Zone 3", "Visitor 3",
                                                 "child trigger of a body over a solid"}),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
-                           for (char& c : name)
-                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+                         [](const auto& info) { return CaseName(info); });
 
 }  // namespace
 }  // namespace velbrook::test
