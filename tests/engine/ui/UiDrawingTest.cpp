@@ -222,9 +222,16 @@ TEST(UiDrawing, AnchoredGraphicIsDrawnWhereItsAnchorsPutIt) {
   image.color = {1, 0, 0, 1};
   image.raycastTarget = false;
   w.RunFrames(1);
+  // The window shrinks; the corner follows it without anything asking where it is.
+  InputEvent resize;
+  resize.type = InputEventType::Resize;
+  resize.position = {800, 700};
+  w.Queue(resize);
+  w.RunFrames(1);
   auto frame = w.engine().GetSystem<RenderSystem>()->ReadFrame();
-  EXPECT_EQ(PixelAt(*frame, 1280 - 5, 720 - 5), kRed);
-  EXPECT_EQ(PixelAt(*frame, 640, 360), kBlack);
+  ASSERT_EQ(frame->width(), 800);
+  EXPECT_EQ(PixelAt(*frame, 800 - 5, 700 - 5), kRed);
+  EXPECT_EQ(PixelAt(*frame, 400, 350), kBlack);
 }
 
 }  // namespace
