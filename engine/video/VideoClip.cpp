@@ -1,0 +1,341 @@
+#include "engine/video/VideoClip.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Codec.h"
+#include "engine/core/Files.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Validator.h"
+#include "engine/render/AtlasFile.h"
+#include "engine/render/Sprite.h"
+
+namespace velbrook::engine {
+namespace {
+
+constexpr double kMaxFrameRate = 240;
+
+std::shared_ptr<Asset> LoadClipAsset(const std::string& path, const TypeInfo&, LoadContext&) {
+  std::string file = Paths::ContentPath() + "/" + path + ".video.json";
+  LoadContext ctx(file);
+  auto text = Files::ReadAllText(file);
+  if (!text) {
+    ctx.Error(fmt::format("video clip \"{}\" not found", path));
+    return nullptr;
+  }
+  std::string error;
+  auto json = ParseJson(*text, &error);
+  if (!json) {
+    ctx.Error("malformed JSON: " + error);
+    return nullptr;
+  }
+  auto clip = VideoClip::FromJson(*json, ctx);
+  if (clip) clip->SetName(std::filesystem::path(path).filename().string());
+  return clip;
+}
+
+[[maybe_unused]] const bool kVideoClipLoader = [] {
+  Assets::RegisterLoader(TypeOf<VideoClip>(), LoadClipAsset);
+  return true;
+}();
+
+// Every clip in content/video/ reads, and every sprite it names is in its atlas.
+void CheckVideoClips() {
+  for (const std::string& file : Files::ListFiles(Paths::ContentPath() + "/video")) {
+    if (!file.ends_with(".video.json")) continue;
+    LoadContext ctx(file);
+    auto text = Files::ReadAllText(file);
+    std::string error;
+    auto json = text ? ParseJson(*text, &error) : std::nullopt;
+    if (!json) {
+      ctx.Error("malformed JSON: " + error);
+      continue;
+    }
+    auto clip = VideoClip::FromJson(*json, ctx);
+    for (const std::string& name : clip ? clip->spriteNames() : std::vector<std::string>{}) {
+      size_t slash = name.find('/');
+      if (slash == std::string::npos) {
+        ctx.Error(
+            fmt::format("sprite \"{}\" names no atlas; give \"atlas\" or ATLAS/SPRITE", name));
+        continue;
+      }
+      auto atlas = AtlasFile::Get(name.substr(0, slash), error);
+      if (!atlas) {
+        ctx.Error(fmt::format("sprite \"{}\": {}", name, error));
+      } else if (!atlas->Find(name.substr(slash + 1))) {
+        ctx.Error(fmt::format("sprite \"{}\": the atlas has no such sprite", name));
+      }
+    }
+  }
+}
+
+[[maybe_unused]] const bool kVideoCheck = Validator::Register("video clips", CheckVideoClips);
+
+// Keys of an object that are not among `known` are errors: a misspelt key would be lost.
+bool OnlyKnownKeys(const Json& object, std::initializer_list<std::string_view> known,
+                   LoadContext& ctx) {
+  bool ok = true;
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    if (std::find(known.begin(), known.end(), it.key()) != known.end()) continue;
+    ctx.Error(fmt::format("unknown key \"{}\"", it.key()));
+    ok = false;
+  }
+  return ok;
+}
+
+bool ReadNumber(const Json& object, const char* key, double& out, LoadContext& ctx) {
+  if (!object.contains(key)) return true;
+  if (!object[key].is_number()) {
+    ctx.Error(fmt::format("\"{}\" must be a number", key));
+    return false;
+  }
+  out = object[key].get<double>();
+  return true;
+}
+
+// A number for both axes, or [x, y].
+bool ReadScale(const Json& j, Vector2& out, LoadContext& ctx) {
+  if (j.is_number()) {
+    out = Vector2(j.get<float>());
+    return true;
+  }
+  int before = ctx.errorCount();
+  Codec<Vector2>::Read(j, out, ctx);
+  return ctx.errorCount() == before;
+}
+
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+
+}  // namespace
+
+uint64_t VideoClip::frameCount() const {
+  return static_cast<uint64_t>(std::llround(length_ * frameRate_));
+}
+
+std::shared_ptr<VideoClip> VideoClip::FromJson(const Json& data, LoadContext& ctx) {
+  if (!data.is_object()) {
+    ctx.Error("a video clip is a JSON object");
+    return nullptr;
+  }
+  int before = ctx.errorCount();
+  OnlyKnownKeys(data, {"frameRate", "length", "size", "background", "atlas", "frames", "layers"},
+                ctx);
+  auto clip = std::make_shared<VideoClip>();
+  ReadNumber(data, "frameRate", clip->frameRate_, ctx);
+  if (!(clip->frameRate_ > 0 && clip->frameRate_ <= kMaxFrameRate))
+    ctx.Error(fmt::format("\"frameRate\" must be above 0 and at most {}", kMaxFrameRate));
+  if (data.contains("size")) {
+    FieldScope scope(ctx, "size");
+    Codec<Vector2>::Read(data["size"], clip->size_, ctx);
+    if (!(clip->size_.x > 0 && clip->size_.y > 0)) ctx.Error("both sides must be above 0");
+  }
+  if (data.contains("background")) {
+    FieldScope scope(ctx, "background");
+    Codec<Color>::Read(data["background"], clip->background_, ctx);
+  }
+  std::string atlas;
+  if (data.contains("atlas")) {
+    FieldScope scope(ctx, "atlas");
+    Codec<std::string>::Read(data["atlas"], atlas, ctx);
+  }
+  if (data.contains("frames") == data.contains("layers")) {
+    ctx.Error("a video clip has either \"frames\" or \"layers\"");
+  } else if (data.contains("frames")) {
+    clip->ReadFrames(data["frames"], atlas, ctx);
+  } else {
+    clip->ReadLayers(data["layers"], atlas, ctx);
+  }
+  double defaultLength = 0;
+  if (data.contains("frames") && data["frames"].is_array()) {
+    defaultLength = double(data["frames"].size()) / clip->frameRate_;
+  }
+  for (const Layer& layer : clip->layers_) {
+    if (!layer.keys.empty()) defaultLength = std::max(defaultLength, layer.keys.back().time);
+  }
+  clip->length_ = defaultLength;
+  ReadNumber(data, "length", clip->length_, ctx);
+  if (!(clip->length_ > 0)) ctx.Error("the clip has no length: give \"length\" in seconds");
+  if (ctx.errorCount() != before) return nullptr;
+  return clip;
+}
+
+int VideoClip::SpriteIndex(const std::string& name, const std::string& atlas) {
+  std::string full =
+      name.find('/') == std::string::npos && !atlas.empty() ? atlas + "/" + name : name;
+  auto it = std::find(spriteNames_.begin(), spriteNames_.end(), full);
+  if (it != spriteNames_.end()) return static_cast<int>(it - spriteNames_.begin());
+  spriteNames_.push_back(full);
+  return static_cast<int>(spriteNames_.size()) - 1;
+}
+
+bool VideoClip::ReadFrames(const Json& frames, const std::string& atlas, LoadContext& ctx) {
+  FieldScope scope(ctx, "frames");
+  if (!frames.is_array() || frames.empty()) {
+    ctx.Error("must be a list of sprite names");
+    return false;
+  }
+  Layer layer;
+  layer.name = "frames";
+  for (size_t i = 0; i < frames.size(); ++i) {
+    if (!frames[i].is_string() || frames[i].get<std::string>().empty()) {
+      ctx.Error(fmt::format("[{}] must be a sprite name", i));
+      return false;
+    }
+    Key key;
+    key.time = double(i) / frameRate_;
+    key.sprite = SpriteIndex(frames[i].get<std::string>(), atlas);
+    key.step = true;
+    layer.keys.push_back(key);
+  }
+  layers_.push_back(std::move(layer));
+  return true;
+}
+
+bool VideoClip::ReadLayers(const Json& layers, const std::string& atlas, LoadContext& ctx) {
+  FieldScope scope(ctx, "layers");
+  if (!layers.is_array() || layers.empty()) {
+    ctx.Error("must be a list of layers");
+    return false;
+  }
+  bool ok = true;
+  for (size_t i = 0; i < layers.size(); ++i) {
+    FieldScope item(ctx, fmt::format("[{}]", i));
+    ok = ReadLayer(layers[i], atlas, ctx) && ok;
+  }
+  return ok;
+}
+
+bool VideoClip::ReadLayer(const Json& data, const std::string& atlas, LoadContext& ctx) {
+  if (!data.is_object()) {
+    ctx.Error("a layer is an object");
+    return false;
+  }
+  int before = ctx.errorCount();
+  OnlyKnownKeys(
+      data, {"name", "sprite", "parent", "color", "position", "scale", "rotation", "alpha", "keys"},
+      ctx);
+  Layer layer;
+  if (data.contains("name")) Codec<std::string>::Read(data["name"], layer.name, ctx);
+  if (data.contains("color")) Codec<Color>::Read(data["color"], layer.color, ctx);
+  if (data.contains("parent")) {
+    std::string parent;
+    Codec<std::string>::Read(data["parent"], parent, ctx);
+    auto it = std::find_if(layers_.begin(), layers_.end(),
+                           [&](const Layer& l) { return l.name == parent; });
+    if (it == layers_.end()) {
+      ctx.Error(fmt::format("parent \"{}\" is not a layer listed before this one", parent));
+    } else {
+      layer.parent = static_cast<int>(it - layers_.begin());
+    }
+  }
+  // The layer's own values are the start; every key changes some of them.
+  Key start;
+  const Json empty = Json::array();
+  const Json& keys = data.contains("keys") ? data["keys"] : empty;
+  if (!keys.is_array()) ctx.Error("\"keys\" must be a list");
+  auto readValues = [&](const Json& j, Key& key) {
+    if (j.contains("position")) Codec<Vector2>::Read(j["position"], key.position, ctx);
+    if (j.contains("scale")) ReadScale(j["scale"], key.scale, ctx);
+    double rotation = key.rotation, alpha = key.alpha;
+    ReadNumber(j, "rotation", rotation, ctx);
+    ReadNumber(j, "alpha", alpha, ctx);
+    key.rotation = static_cast<float>(rotation);
+    key.alpha = std::clamp(static_cast<float>(alpha), 0.0f, 1.0f);
+    if (j.contains("sprite")) {
+      if (!j["sprite"].is_string() || j["sprite"].get<std::string>().empty()) {
+        ctx.Error("\"sprite\" must be a sprite name");
+      } else {
+        key.sprite = SpriteIndex(j["sprite"].get<std::string>(), atlas);
+      }
+    }
+  };
+  readValues(data, start);
+  layer.keys.push_back(start);
+  for (size_t i = 0; keys.is_array() && i < keys.size(); ++i) {
+    FieldScope item(ctx, fmt::format("keys[{}]", i));
+    const Json& k = keys[i];
+    if (!k.is_object() || !k.contains("time") || !k["time"].is_number()) {
+      ctx.Error("a key is an object with a \"time\" in seconds");
+      continue;
+    }
+    OnlyKnownKeys(k, {"time", "position", "scale", "rotation", "alpha", "sprite", "ease"}, ctx);
+    Key key = layer.keys.back();
+    key.time = k["time"].get<double>();
+    if (key.time < 0 || (layer.keys.size() > 1 && key.time <= layer.keys.back().time)) {
+      ctx.Error("key times must be 0 or more and increase from key to key");
+      continue;
+    }
+    key.ease = Ease::Linear;
+    key.step = false;
+    if (k.contains("ease")) {
+      if (k["ease"] == "Step") {
+        key.step = true;
+      } else {
+        Codec<Ease>::Read(k["ease"], key.ease, ctx);
+      }
+    }
+    readValues(k, key);
+    // A first key at time 0 replaces the start values instead of following them.
+    if (layer.keys.size() == 1 && key.time == 0) layer.keys.clear();
+    layer.keys.push_back(key);
+  }
+  if (ctx.errorCount() != before) return false;
+  layers_.push_back(std::move(layer));
+  return true;
+}
+
+void VideoClip::LoadSprites() {
+  if (sprites_.size() == spriteNames_.size()) return;
+  sprites_.clear();
+  for (const std::string& name : spriteNames_) sprites_.push_back(Sprite::Load(name));
+}
+
+VideoLayerState VideoClip::Sample(const Layer& layer, double time) {
+  const std::vector<Key>& keys = layer.keys;
+  size_t next = 0;
+  while (next < keys.size() && keys[next].time <= time) ++next;
+  const Key& from = keys[next == 0 ? 0 : next - 1];
+  VideoLayerState s;
+  s.sprite = from.sprite;
+  s.position = from.position;
+  s.scale = from.scale;
+  s.rotation = from.rotation;
+  s.alpha = from.alpha;
+  s.color = layer.color;
+  if (next == 0 || next == keys.size() || keys[next].step) return s;
+  const Key& to = keys[next];
+  float t = static_cast<float>((time - from.time) / (to.time - from.time));
+  float e = EvaluateEase(to.ease, std::clamp(t, 0.0f, 1.0f));
+  s.position = {Lerp(from.position.x, to.position.x, e), Lerp(from.position.y, to.position.y, e)};
+  s.scale = {Lerp(from.scale.x, to.scale.x, e), Lerp(from.scale.y, to.scale.y, e)};
+  s.rotation = Lerp(from.rotation, to.rotation, e);
+  s.alpha = std::clamp(Lerp(from.alpha, to.alpha, e), 0.0f, 1.0f);
+  return s;
+}
+
+void VideoClip::Evaluate(double time, std::vector<VideoLayerState>& out) const {
+  out.resize(layers_.size());
+  for (size_t i = 0; i < layers_.size(); ++i) {
+    VideoLayerState s = Sample(layers_[i], time);
+    if (layers_[i].parent >= 0) {
+      // Parents come first, so theirs is already final. Exact for parents scaled evenly.
+      const VideoLayerState& p = out[static_cast<size_t>(layers_[i].parent)];
+      float a = p.rotation * math::kDeg2Rad;
+      Vector2 scaled{s.position.x * p.scale.x, s.position.y * p.scale.y};
+      s.position = p.position + Vector2(scaled.x * std::cos(a) - scaled.y * std::sin(a),
+                                        scaled.x * std::sin(a) + scaled.y * std::cos(a));
+      s.scale = {s.scale.x * p.scale.x, s.scale.y * p.scale.y};
+      s.rotation += p.rotation;
+      s.alpha *= p.alpha;
+    }
+    out[i] = s;
+  }
+}
+
+}  // namespace velbrook::engine
