@@ -42,12 +42,14 @@ TEST(DirectorScene, TheExampleCutscenePlaysOnItsSceneBindings) {
   w.RunFor(0.6);
   EXPECT_TRUE(body->activeSelf());
   EXPECT_EQ(probe->notes, (Lines{"played", "jump"}));
+  EXPECT_NEAR(mouse->transform().localPosition().x, 2 * player->time(), 1e-4) << "runs across";
   w.RunFor(0.75);
   EXPECT_FALSE(body->activeSelf());
   w.RunFor(1);
   EXPECT_EQ(probe->notes, (Lines{"played", "jump", "land", "done", "stopped"}));
   EXPECT_EQ(player->state(), DirectorState::Stopped);
   EXPECT_FALSE(body->activeSelf()) << "left inactive after playback";
+  EXPECT_FLOAT_EQ(mouse->transform().localPosition().x, 4) << "ends on the last key";
 }
 
 TEST(DirectorScene, BindingsByTrackNameFollowInstantiatedCopies) {

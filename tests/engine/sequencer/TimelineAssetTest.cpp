@@ -99,6 +99,9 @@ TEST(TimelineAsset, BadDataIsReportedWithWhereItIs) {
       {R"({ "tracks": [ { "type": "SignalTrack", "markers": [ { "time": 1 } ] } ] })",
        "marker [0] names no signal"},
       {R"({ "length": 3 })", "a timeline has no key \"length\""},
+      {R"({ "tracks": [ { "type": "AnimationTrack", "clips": [ { "curves": [
+           { "property": "localPosition.w", "curve": [[0, 1]] } ] } ] } ] })",
+       "AnimationTrack: clips[0].curves[0]"},
       {R"({ "tracks": [ { "type": "RecordingTrack", "clips": [ { "label": "x" },
            { "label": 3 } ] } ] })",
        "RecordingTrack: clips[1].label: expected a string"},
