@@ -190,7 +190,7 @@ class Runner {
 
 }  // namespace
 
-int App::Run(int argc, char** argv) {
+int App::Run(int argc, char** argv, StartHook onStart) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = CommandLine::Parse(args, error);
@@ -209,7 +209,7 @@ int App::Run(int argc, char** argv) {
     std::fprintf(stderr, "No display could be opened (%s); running headless.\n", SDL_GetError());
     c.headless = true;
   }
-  Prefs::Open(Paths::PersistentDataPath() + "/prefs.json");
+  Prefs::Open(Paths::PreferenceStorePath());
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
@@ -221,6 +221,7 @@ int App::Run(int argc, char** argv) {
   int status = 0;
   {
     Engine engine(options);
+    if (onStart) onStart(engine);
     Runner runner(c, engine, c.headless ? nullptr : window.window);
     if (runner.Prepare()) {
       runner.Loop();

@@ -90,6 +90,12 @@ void Paths::SetGeneratedPath(std::string path) {
   State().generated = Override(std::move(path));
 }
 
+std::string Paths::PreferenceStorePath() {
+  std::string folder = PersistentDataPath() + "/prefs";
+  Files::CreateDirectories(folder);
+  return folder + "/prefs.json";
+}
+
 std::string Paths::StreamingAssetsPath() {
   return State().streaming.value_or(GeneratedPath() + "/streaming");
 }

@@ -20,6 +20,9 @@ class Paths {
   static void SetGeneratedPath(std::string path);
 
   // GeneratedPath() + "/streaming" unless set.
+  // The preference store's file. It has a folder of its own inside the persistent data folder,
+  // so that wiping the game's files there never takes the store with it. The folder is created.
+  static std::string PreferenceStorePath();
   static std::string StreamingAssetsPath();
   static void SetStreamingAssetsPath(std::string path);
 };

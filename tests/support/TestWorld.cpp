@@ -17,7 +17,7 @@ TestWorld::TestWorld(TestWorldOptions options) {
   dataDir_ = mkdtemp(pattern.data()) ? pattern : fs::temp_directory_path().string();
   Paths::SetPersistentDataPath(dataDir_);
   Prefs::Close();
-  Prefs::Open(dataDir_ + "/prefs.json");
+  Prefs::Open(Paths::PreferenceStorePath());
   Log::StartCapture();
   EngineOptions e;
   e.headless = true;
