@@ -15,8 +15,9 @@ class TypeDescriber;
 // Plays its clip, and any number of one-shots on top, routed to a mixer group. The source counts
 // as playing while any of its sounds still sounds and it is not paused.
 //
-// Play positions run on the scaled game clock (a time scale of 0 holds every sound still) unless
-// `ignoreTimeScale` is set. Pitch scales the rate: at pitch 2 a clip lasts half its length.
+// Play positions run on unscaled time, so sounds go on while the game clock is frozen (a hint
+// video sets time scale 0 and still speaks); a source with `ignoreTimeScale` cleared follows
+// the scaled clock instead and holds still at time scale 0. Pitch scales the rate: at pitch 2 a clip lasts half its length.
 // A negative pitch plays forwards at its magnitude. Disabling the source stops it; enabling it
 // with `playOnAwake` plays its clip.
 class AudioSource : public Behaviour {
@@ -31,7 +32,7 @@ class AudioSource : public Behaviour {
   bool playOnAwake = true;
   bool mute = false;
   std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup;
-  bool ignoreTimeScale = false;
+  bool ignoreTimeScale = true;
 
   // Starts the clip from the beginning (or from the time set while stopped) and resumes
   // paused one-shots.

@@ -118,7 +118,7 @@ TEST_F(AudioSourceTest, PitchZeroHoldsTheSoundStill) {
 TEST_F(AudioSourceTest, TimeScaleZeroHoldsScaledSourcesOnly) {
   AudioSource& scaled = NewSource("Scaled");
   AudioSource& unscaled = NewSource("Unscaled");
-  unscaled.ignoreTimeScale = true;
+  scaled.ignoreTimeScale = false;
   for (AudioSource* s : {&scaled, &unscaled}) {
     s->clip = Clip("second", 1.0);
     s->Play();
