@@ -323,6 +323,27 @@ TEST_F(DirectorTest, TimeFollowsTheChosenClock) {
   EXPECT_DOUBLE_EQ(Journal().back().localTime, 3);
 }
 
+// Writes each clip's end into its template while the graph is built, as a game track does
+// when its behaviours need the end times of their clips.
+class StampingTrack : public RecordingTrack {
+ public:
+  std::unique_ptr<PlayableBehaviour> CreateTrackMixer(PlayableGraph& graph, GameObject& owner,
+                                                      int inputCount) override {
+    for (const auto& clip : clips())
+      clip->GetAsset<RecordingClip>()->behaviourTemplate.label = std::to_string(clip->end());
+    return RecordingTrack::CreateTrackMixer(graph, owner, inputCount);
+  }
+};
+VELBROOK_TRACK(StampingTrack, RecordingClip)
+
+TEST_F(DirectorTest, TrackKindsAdjustTheirClipsBeforeTheBehavioursAreMade) {
+  auto& director = Director(TimelineFrom(R"({ "tracks": [ { "type": "StampingTrack",
+      "clips": [ { "start": 0.5, "duration": 0.25 }, { "start": 1, "duration": 1 } ] } ] })"));
+  director.Play();
+  EXPECT_EQ(Story({"graph start"}),
+            (Lines{"graph start " + std::to_string(0.75), "graph start " + std::to_string(2.0)}));
+}
+
 // Destroys its director from inside the graph's own evaluation.
 class DestroyingBehaviour : public PlayableBehaviour {
  public:
