@@ -216,6 +216,16 @@ TEST_F(LegacyAnimationTest, CrossFadeBlendsOverItsLength) {
   EXPECT_TRUE(anim.IsPlaying("HammerNail_Idle"));
 }
 
+TEST_F(LegacyAnimationTest, PingPongPassesEachEventBothWays) {
+  LegacyAnimation& anim = Make();
+  anim.clips.push_back(MakeClip("Swing", R"({ "length": 1, "wrapMode": "PingPong",
+    "events": [ { "time": 0.25, "function": "Count", "arg": 1 } ] })"));
+  anim.Play("Swing");
+  // Out (0.25), back (1.75), out again (2.25).
+  w.RunFor(2.5);
+  EXPECT_EQ(probe->CountOf("Count:1"), 3);
+}
+
 TEST_F(LegacyAnimationTest, UnknownClipIsReported) {
   LegacyAnimation& anim = Make();
   EXPECT_FALSE(anim.Play("HammerNail_99"));

@@ -8,6 +8,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Reflection.h"
 #include "tests/engine/anim/AnimTestKit.h"
 #include "tests/support/TestWorld.h"
 
@@ -234,6 +235,43 @@ TEST_F(AnimatorTest, MachineEnterHookDecidesTheEntryState) {
   EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Idle_2"));
   // Blank's own entry came before the recorder was added.
   EXPECT_EQ(log, (std::vector<std::string>{"machine", "exit", "enter Idle_2"}));
+}
+
+// Picks the idle to play when its state machine is entered, like a random idle chooser would.
+class ChooseIdle : public StateMachineBehaviour {
+ public:
+  std::string parameterName;
+  int index = 0;
+  void OnStateMachineEnter(Animator& a, int) override { a.SetInteger(parameterName, index++); }
+  static void Describe(TypeDescriber<ChooseIdle>& d) {
+    d.Field("parameterName", &ChooseIdle::parameterName).Field("index", &ChooseIdle::index);
+  }
+};
+
+VELBROOK_STATE_BEHAVIOUR(ChooseIdle)
+
+TEST_F(AnimatorTest, BehavioursNamedInDataAreMadeForEachAnimator) {
+  const char* json = R"({
+    "parameters": [ { "name": "IdleIndex", "type": "Int" } ],
+    "layers": [ { "name": "Base", "defaultState": "Blank", "states": [ { "name": "Blank" } ],
+      "machines": [ { "name": "Idle Handler",
+        "behaviours": [ { "type": "ChooseIdle", "parameterName": "IdleIndex", "index": 1 } ],
+        "states": [ { "name": "Idle_1" }, { "name": "Idle_2" } ],
+        "entryTransitions": [ { "to": "Idle_2", "conditions": [
+          { "parameter": "IdleIndex", "mode": "Equals", "threshold": 2 } ] } ] } ] } ] })";
+  auto controller = MakeController(json);
+  Animator& first = Make(controller);
+  Animator& second = w.Create("Other").AddComponent<Animator>();
+  second.SetRuntimeAnimatorController(controller);
+  first.Play("Idle Handler");
+  EXPECT_TRUE(first.GetCurrentAnimatorStateInfo(0).IsName("Idle_1"));
+  first.Play("Blank");
+  first.Play("Idle Handler");
+  EXPECT_TRUE(first.GetCurrentAnimatorStateInfo(0).IsName("Idle_2"));
+  // The other animator's copy starts from the data's value.
+  second.Play("Idle Handler");
+  EXPECT_EQ(second.GetInteger("IdleIndex"), 1);
+  EXPECT_TRUE(second.GetCurrentAnimatorStateInfo(0).IsName("Idle_1"));
 }
 
 TEST_F(AnimatorTest, DisablingStopsAndEnablingStartsOver) {

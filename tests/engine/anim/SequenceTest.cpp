@@ -207,6 +207,25 @@ TEST_F(SequenceTest, UnscaledSequenceRunsWhileTheGameIsFrozen) {
   EXPECT_EQ(button.localScale(), Vector3(1, 1, 1));
 }
 
+TEST_F(SequenceTest, RestartRewindsNestedTweensAndRunsCallbacksAgain) {
+  Transform& a = Make("A");
+  seq = Tweens::Sequence();
+  int count = 0;
+  seq.Append(DOMoveX(a, 2, 0.5f)).AppendCallback([&] { ++count; }).SetAutoKill(false);
+  w.RunFor(0.6);
+  EXPECT_EQ(a.position().x, 2);
+  EXPECT_TRUE(seq.IsComplete());
+  seq.Restart();
+  w.RunFrames(1);
+  EXPECT_LT(a.position().x, 0.5f);
+  w.RunFor(0.6);
+  EXPECT_EQ(a.position().x, 2);
+  EXPECT_EQ(count, 2);
+  seq.Rewind();
+  EXPECT_EQ(a.position().x, 0);
+  EXPECT_FALSE(seq.IsPlaying());
+}
+
 TEST_F(SequenceTest, AddingToAStartedSequenceIsRefused) {
   Transform& a = Make("A");
   seq = Tweens::Sequence();
