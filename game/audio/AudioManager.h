@@ -1,0 +1,103 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/core/Singleton.h"
+
+namespace velbrook::engine {
+class AudioClip;
+class AudioMixer;
+class AudioMixerGroup;
+class AudioSource;
+}  // namespace velbrook::engine
+
+namespace velbrook::hoistling {
+
+class LocalizedSoundBase;
+class SFXSoundList;
+class SFXSounds;
+
+// One voice of a pool. A caller that plays on the voice itself marks it busy for as long as it
+// uses it; the manager never does.
+struct ManagedAudioSource {
+  Ref<AudioSource> audio;
+  bool isBusy = false;
+  static void Describe(TypeDescriber<ManagedAudioSource>& d);
+};
+
+// Every effect and spoken line goes through here: callers hand over a sound list, the manager
+// picks a clip, plays it once on an idle voice of a fixed pool and says how long it lasts.
+// Volumes are set per category on the mixer in decibels.
+class AudioManager : public Singleton<AudioManager> {
+ public:
+  static constexpr float kMusicFadeSeconds = 1;
+
+  std::shared_ptr<AudioMixer> masterMixer;
+  std::shared_ptr<AudioMixerGroup> sfxGroup;
+  std::shared_ptr<AudioMixerGroup> speechGroup;
+  Ref<AudioSource> musicPlayer;
+  std::vector<ManagedAudioSource> sfxSources;
+  std::shared_ptr<SFXSounds> sfxSounds;
+  std::vector<ManagedAudioSource> dialogSources;
+  Event<> OnSettingsLoaded;
+  bool sfxMuted = false;
+  bool musicMuted = false;
+  float sfxVolume = 1;
+  float musicVolume = 1;
+  // The spoken sound each speech voice was last started with.
+  std::map<const AudioSource*, Ref<LocalizedSoundBase>> dialogSpeakDictionary;
+
+  // Seconds the effect lasts; 0 when nothing was played.
+  float PlaySFX(SFXSoundList* sFXSound, float volume = 1, float pitch = 1);
+  // Seconds the line lasts; 0 when nothing was played.
+  float PlaySpeak(LocalizedSoundBase* localizedSound, float volume = 1, float pitch = 1);
+  void StopSpeak(LocalizedSoundBase* localizedSound);
+  // Also stops voices that callers hold busy; the records stay.
+  void StopAllSpeaks();
+  // A free speech voice for a caller that plays on it itself, or null with a warning.
+  ManagedAudioSource* GetSpeechAudioSource();
+  // A bare clip on a free effect voice; nothing when none is free.
+  void PlayOneShot(std::shared_ptr<AudioClip> clip, float volume,
+                   std::shared_ptr<AudioMixerGroup> mixerGroup, float pitch);
+  void PlaySFXUIClick();
+  void PlaySFXUISelect();
+
+  // Fades the running music out and the new clip in, one second each.
+  void PlayMusic(std::shared_ptr<AudioClip> musicClip, bool forceRestart = false, float volume = 1);
+  void StopMusic();
+
+  float GetSFXVolume() const;
+  float GetMusicVolume() const;
+  // Each returns the effective volume afterwards (0 when muted).
+  float SetAllSFXVolume(float volPercent, bool muting);
+  float SetGlobalMusicVolume(float volPercent, bool muting);
+  float MuteSFX(bool mute);
+  float MuteMusic(bool mute);
+  bool IsMutedSFX() const { return sfxMuted; }
+  bool IsMutedMusic() const { return musicMuted; }
+  // Decibels of a linear volume; minus infinity for 0.
+  static float GetScaled(float volume);
+  void LoadAudioSettings();
+
+  void OnStart() override;
+  static void Describe(TypeDescriber<AudioManager>& d);
+
+ private:
+  // The first voice in pool order that is neither busy nor playing.
+  static ManagedAudioSource* FindFree(std::vector<ManagedAudioSource>& pool);
+  void SetMixer(const char* parameter, float volume);
+  void StartMusicRoutine(Routine routine);
+  Routine FadeMusic(std::shared_ptr<AudioClip> clip, float target);
+  Routine FadeOutAndStop();
+  // Moves the music volume from `start` to `target` over the fade time, one step per frame.
+  Routine FadeVolume(float start, float target);
+
+  RoutineHandle musicRoutine_;
+};
+
+}  // namespace velbrook::hoistling
