@@ -1,5 +1,6 @@
 #include "engine/physics/ContactTracker.h"
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
@@ -49,6 +50,10 @@ Vector2 ContactTracker::VelocityOf(const Collider2D& collider) {
   return physics::FromB2(body->body_->GetLinearVelocity());
 }
 
+bool ContactTracker::Awake(const Collider2D& collider) {
+  return collider.body_ && collider.body_->IsAwake();
+}
+
 ContactTracker::Pair* ContactTracker::Find(uint64_t key) {
   auto it = index_.find(key);
   return it == index_.end() ? nullptr : &pairs_[it->second];
@@ -65,23 +70,55 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   if (!a || !b) return;
   if (inStep_ && !contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor())
     fresh_.push_back({contact, {0, 0}, {0, 0}});
+  Open(a, b).contacts.push_back(contact);
+}
+
+ContactTracker::Pair& ContactTracker::Open(Collider2D* a, Collider2D* b) {
   if (a->id().index > b->id().index) std::swap(a, b);
   uint64_t key = KeyOf(*a, *b);
   if (Pair* p = Find(key)) {
-    p->contacts.push_back(contact);
     p->ended = false;
     p->waiting = false;
-    return;
+    return *p;
   }
   Pair p;
   p.first = a;
   p.second = b;
-  p.contacts.push_back(contact);
   p.key = key;
   p.trigger = a->isTrigger() || b->isTrigger();
   p.enterVelocity = VelocityOf(*b) - VelocityOf(*a);
   index_.emplace(key, static_cast<uint32_t>(pairs_.size()));
   pairs_.push_back(std::move(p));
+  return pairs_.back();
+}
+
+void ContactTracker::SetOverlaps(const std::vector<std::pair<Collider2D*, Collider2D*>>& overlaps) {
+  if (overlaps.empty() && overlapCount_ == 0) return;
+  std::vector<bool> seen(pairs_.size(), false);
+  for (const auto& [a, b] : overlaps) {
+    Pair& p = Open(a, b);
+    if (!p.overlap) ++overlapCount_;
+    p.overlap = true;
+    uint32_t index = static_cast<uint32_t>(&p - pairs_.data());
+    if (index < seen.size()) seen[index] = true;
+  }
+  for (uint32_t i = 0; i < seen.size(); ++i) {
+    Pair& p = pairs_[i];
+    if (seen[i] || !p.overlap || p.dead) continue;
+    p.overlap = false;
+    --overlapCount_;
+    if (p.contacts.empty()) p.ended = true;
+  }
+}
+
+void ContactTracker::EndOverlaps(const Collider2D& collider) {
+  for (uint32_t i = 0; i < pairs_.size(); ++i) {
+    Pair& p = pairs_[i];
+    if (p.dead || !p.overlap || (p.first != &collider && p.second != &collider)) continue;
+    p.overlap = false;
+    --overlapCount_;
+    if (p.contacts.empty()) End(i);
+  }
 }
 
 void ContactTracker::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
@@ -109,7 +146,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
     *found = p.contacts.back();
     p.contacts.pop_back();
   }
-  if (!p.contacts.empty()) return;
+  if (Touches(p)) return;
   if (keepContacts_) {
     p.waiting = true;
   } else if (inStep_) {
@@ -133,6 +170,8 @@ void ContactTracker::End(uint32_t index) {
 void ContactTracker::Kill(Pair& pair) {
   if (pair.dead) return;
   pair.dead = true;
+  if (pair.overlap) --overlapCount_;
+  pair.overlap = false;
   index_.erase(pair.key);
   ++deadCount_;
 }
@@ -142,6 +181,8 @@ void ContactTracker::Forget(const Collider2D& collider) {
     Pair& p = pairs_[i];
     if (p.dead || p.ended || (p.first != &collider && p.second != &collider)) continue;
     p.contacts.clear();
+    if (p.overlap) --overlapCount_;
+    p.overlap = false;
     End(i);
   }
 }
@@ -154,7 +195,7 @@ void ContactTracker::DispatchStep() {
     if (p.dead) continue;
     if (p.waiting) {
       p.waiting = false;
-      if (p.contacts.empty()) {
+      if (!Touches(p)) {
         if (!p.announced) {
           Kill(p);
           continue;
@@ -167,7 +208,7 @@ void ContactTracker::DispatchStep() {
       Send(Phase::Enter, i);
       if (pairs_[i].dead || !pairs_[i].ended) continue;
     } else if (!p.ended) {
-      Send(Phase::Stay, i);
+      if (p.trigger || Awake(*p.first) || Awake(*p.second)) Send(Phase::Stay, i);
       continue;
     }
     Kill(pairs_[i]);
@@ -278,12 +319,12 @@ bool ContactTracker::IsTouching(const Collider2D& a, const Collider2D& b) const 
   auto it = index_.find(KeyOf(a, b));
   if (it == index_.end()) return false;
   const Pair& p = pairs_[it->second];
-  return !p.dead && !p.ended && (!p.contacts.empty() || p.waiting);
+  return !p.dead && !p.ended && (Touches(p) || p.waiting);
 }
 
 bool ContactTracker::IsTouchingLayers(const Collider2D& collider, uint32_t mask) const {
   for (const Pair& p : pairs_) {
-    if (p.dead || p.ended || (p.contacts.empty() && !p.waiting)) continue;
+    if (p.dead || p.ended || (!Touches(p) && !p.waiting)) continue;
     const Collider2D* other = nullptr;
     if (p.first == &collider) other = p.second;
     if (p.second == &collider) other = p.first;

@@ -18,7 +18,9 @@ struct Contact2D;
 // and exit events to behaviours. Box2D only reports during a step (and while shapes are
 // destroyed); nothing is sent from inside its calls:
 // - Events of a step are sent after it, pair by pair: enter on the step the pair begins, stay
-//   on every later step, exit on the step it ends.
+//   on every later step, exit on the step it ends. Triggers stay on every step; a contact
+//   between two bodies that are both asleep (a static one always is) sends no stay until one
+//   of them wakes, as a settled pile would otherwise cost more than its simulation.
 // - A pair ended outside a step (a collider disabled, destroyed or taken out of the simulation)
 //   sends its exit as soon as the change is done. A pair that never sent its enter ends quietly.
 // - While shapes are rebuilt (keepContacts), pairs left without contact wait for the next step:
@@ -40,6 +42,11 @@ class ContactTracker : public b2ContactListener {
   void FlushExits();
   // Ends every pair of a collider leaving the world (after its shapes are gone).
   void Forget(const Collider2D& collider);
+  // Box2D makes no contacts between bodies that are not dynamic, but triggers still report them:
+  // these overlaps are found after each step and passed here, all of them, in one call.
+  void SetOverlaps(const std::vector<std::pair<Collider2D*, Collider2D*>>& overlaps);
+  // Ends the found overlaps of a collider at once (its body stopped being simulated).
+  void EndOverlaps(const Collider2D& collider);
 
   bool IsTouching(const Collider2D& a, const Collider2D& b) const;
   bool IsTouchingLayers(const Collider2D& collider, uint32_t mask) const;
@@ -61,6 +68,8 @@ class ContactTracker : public b2ContactListener {
     Vector2 enterVelocity{0, 0};
     uint64_t key = 0;
     bool trigger = false;
+    // Touching without a Box2D contact, as found by the last SetOverlaps.
+    bool overlap = false;
     bool announced = false;
     bool ended = false;
     bool waiting = false;
@@ -69,7 +78,10 @@ class ContactTracker : public b2ContactListener {
   enum class Phase { Enter, Stay, Exit };
 
   static uint64_t KeyOf(const Collider2D& a, const Collider2D& b);
+  static bool Touches(const Pair& p) { return !p.contacts.empty() || p.overlap; }
+  Pair& Open(Collider2D* a, Collider2D* b);
   static Vector2 VelocityOf(const Collider2D& collider);
+  static bool Awake(const Collider2D& collider);
   Pair* Find(uint64_t key);
   void End(uint32_t index);
   void Kill(Pair& pair);
@@ -93,6 +105,7 @@ class ContactTracker : public b2ContactListener {
   std::unordered_map<uint64_t, uint32_t> index_;
   std::vector<uint32_t> exits_;
   int depth_ = 0;
+  size_t overlapCount_ = 0;
   size_t deadCount_ = 0;
   bool inStep_ = false;
   bool keepContacts_ = false;
@@ -101,7 +114,7 @@ class ContactTracker : public b2ContactListener {
 template <class F>
 void ContactTracker::ForEachEffectorOverlap(F&& visit) const {
   for (const Pair& p : pairs_) {
-    if (p.dead || !p.trigger || p.contacts.empty()) continue;
+    if (p.dead || !p.trigger || !Touches(p)) continue;
     Collider2D* a = p.first;
     Collider2D* b = p.second;
     if (a->effector_ && !b->isTrigger()) visit(*a->effector_, *a, *b);

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_collision.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_joint.h>
 
@@ -251,11 +252,69 @@ void PhysicsWorld::OnFixedStep(double dt) {
   for (Rigidbody2D* body : movers) body->StartMove(inverseStep_);
   tracker_.SetInStep(true);
   world_.Step(static_cast<float>(dt), velocityIterations, positionIterations);
+  FindOverlaps();
   tracker_.SetInStep(false);
   for (Rigidbody2D* body : movers) body->EndMove();
   WriteTransforms();
   tracker_.DispatchStep();
   BreakJoints();
+}
+
+namespace {
+
+// Trigger overlaps of one kinematic body's shapes with shapes Box2D makes no contacts for.
+class OverlapFinder : public b2QueryCallback {
+ public:
+  OverlapFinder(LayerContactFilter& filter, std::vector<std::pair<Collider2D*, Collider2D*>>& out)
+      : filter_(filter), out_(out) {}
+  void Find(b2Fixture& fixture, int32 child) {
+    fixture_ = &fixture;
+    child_ = child;
+    own_ = Collider2D::OfFixture(&fixture);
+    fixture.GetBody()->GetWorld()->QueryAABB(this, fixture.GetAABB(child));
+  }
+  bool ReportFixture(b2Fixture* other) override {
+    b2Body* body = other->GetBody();
+    Collider2D* collider = Collider2D::OfFixture(other);
+    if (!collider || body == fixture_->GetBody() || body->GetType() == b2_dynamicBody) return true;
+    if (!fixture_->IsSensor() && !other->IsSensor()) return true;
+    // Between two kinematic bodies the pair is found once, from its first collider.
+    if (body->GetType() == b2_kinematicBody && collider->id().index < own_->id().index) return true;
+    if (!filter_.ShouldCollide(fixture_, other)) return true;
+    for (int32 i = 0; i < other->GetShape()->GetChildCount(); ++i) {
+      if (!b2TestOverlap(fixture_->GetShape(), child_, other->GetShape(), i,
+                         fixture_->GetBody()->GetTransform(), body->GetTransform()))
+        continue;
+      std::pair<Collider2D*, Collider2D*> pair{own_, collider};
+      if (std::find(out_.begin(), out_.end(), pair) == out_.end()) out_.push_back(pair);
+      break;
+    }
+    return true;
+  }
+
+ private:
+  LayerContactFilter& filter_;
+  std::vector<std::pair<Collider2D*, Collider2D*>>& out_;
+  b2Fixture* fixture_ = nullptr;
+  int32 child_ = 0;
+  Collider2D* own_ = nullptr;
+};
+
+}  // namespace
+
+void PhysicsWorld::FindOverlaps() {
+  overlaps_.clear();
+  OverlapFinder finder(filter_, overlaps_);
+  for (Rigidbody2D* body : bodies_) {
+    if (body->bodyType_ != RigidbodyType2D::Kinematic || !body->simulated_) continue;
+    for (Collider2D* c : body->colliders_) {
+      for (b2Fixture* f : c->fixtures_) {
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+          finder.Find(*f, child);
+      }
+    }
+  }
+  tracker_.SetOverlaps(overlaps_);
 }
 
 void PhysicsWorld::ApplyEffectors() {

@@ -28,6 +28,8 @@ class Rigidbody2D;
 //   3. Box2D steps;
 //   4. moved bodies write their pose back to their transforms, parents before children;
 //   5. contact and trigger events are sent, then joints loaded beyond their break force break.
+// Box2D lets only dynamic bodies touch; a trigger still reports the kinematic bodies inside it
+// (and a kinematic trigger what it passes over), as found after each step.
 class PhysicsWorld : public EngineSystem {
  public:
   explicit PhysicsWorld(Engine& engine);
@@ -87,6 +89,7 @@ class PhysicsWorld : public EngineSystem {
 
   void CheckLayerMatrix();
   void ApplyEffectors();
+  void FindOverlaps();
   void WriteTransforms();
   void BreakJoints();
 
@@ -102,6 +105,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Joint2D*> joints_;
   std::vector<Effector2D*> effectors_;
   std::vector<Rigidbody2D*> movers_;
+  std::vector<std::pair<Collider2D*, Collider2D*>> overlaps_;
   std::array<uint32_t, 32> masks_{};
   bool pending_ = false;
   bool jointsPending_ = false;

@@ -279,7 +279,11 @@ void Rigidbody2D::SetSimulated(bool simulated) {
   simulated_ = simulated;
   if (!body_) return;
   body_->SetEnabled(simulated);
-  PhysicsWorld::Get().contacts().FlushExits();
+  ContactTracker& tracker = PhysicsWorld::Get().contacts();
+  if (!simulated) {
+    for (Collider2D* c : colliders_) tracker.EndOverlaps(*c);
+  }
+  tracker.FlushExits();
 }
 
 float Rigidbody2D::mass() const {

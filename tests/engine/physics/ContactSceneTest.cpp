@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -152,18 +153,29 @@ INSTANTIATE_TEST_SUITE_P(Drops, FallingBoxSceneTest,
                                            FallCase{"double gravity", 10, 2}),
                          [](const auto& info) { return CaseName(info); });
 
-TEST(ContactStaySceneTest, RestingContactStaysEveryStep) {
+// A contact stays on every step while a body in it is awake, and rests while both sleep.
+TEST(ContactStaySceneTest, ContactStaysWhileAwake) {
   TestWorld world;
   ASSERT_NE(world.LoadFixtureScene("physics/resting_box"), nullptr);
   EventCounter& ground = CounterOf("Ground");
   EventCounter& box = CounterOf("Box");
+  auto& body = Get<Rigidbody2D>("Box");
   ASSERT_TRUE(world.RunUntil([&] { return ground.contactEnter > 0; }, 5));
   int start = ground.contactStay;
-  world.RunFrames(90);
-  EXPECT_EQ(ground.contactStay - start, 90);
+  world.RunFrames(20);
+  ASSERT_TRUE(body.IsAwake());
+  EXPECT_EQ(ground.contactStay - start, 20);
   EXPECT_EQ(box.contactStay, ground.contactStay);
-  EXPECT_TRUE(Get<Rigidbody2D>("Box").IsTouchingLayers(LayerMask::GetMask({"ground"})));
-  EXPECT_FALSE(Get<Rigidbody2D>("Box").IsTouchingLayers(LayerMask::GetMask({"water"})));
+  ASSERT_TRUE(world.RunUntil([&] { return body.IsSleeping(); }, 120));
+  int asleep = ground.contactStay;
+  world.RunFrames(10);
+  EXPECT_EQ(ground.contactStay, asleep);
+  EXPECT_TRUE(body.IsTouchingLayers(LayerMask::GetMask({"ground"})));
+  EXPECT_FALSE(body.IsTouchingLayers(LayerMask::GetMask({"water"})));
+  body.WakeUp();
+  world.RunFrames(3);
+  EXPECT_EQ(ground.contactStay, asleep + 3);
+  EXPECT_EQ(ground.contactExit, 0);
 }
 
 // --- layers ---
@@ -219,6 +231,48 @@ TEST(LayerChangeSceneTest, LayerChangeTakesEffectAtTheNextStep) {
   world.RunFrames(30);
   EXPECT_LT(PlanarPosition("Box").y, 0);
 }
+
+// --- callbacks that change the world ---
+
+class Remover : public Behaviour {
+ public:
+  Removal removal = Removal::DestroyObjectNow;
+  void OnTriggerEnter(Collider2D& other) override { Remove(other.gameObject(), removal); }
+};
+
+class RemovalInCallbackSceneTest : public ::testing::TestWithParam<ExitCase> {};
+
+// A trigger that takes away whatever enters it, from inside its enter: every box that entered
+// leaves again with one exit, and nothing else is sent about it.
+TEST_P(RemovalInCallbackSceneTest, ReceiverMayRemoveWhatItTouches) {
+  TestWorld world;
+  GameObject& zone = world.Create("Zone");
+  auto& area = zone.AddComponent<BoxCollider2D>();
+  area.SetIsTrigger(true);
+  area.SetSize({10, 2});
+  EventCounter& counter = zone.AddComponent<EventCounter>();
+  zone.AddComponent<Remover>().removal = GetParam().removal;
+  for (int i = 0; i < 4; ++i) {
+    GameObject& box = world.Create("Box " + std::to_string(i));
+    box.transform().SetPosition({2.0f * i - 3, 2.0f + i, 0});
+    box.AddComponent<Rigidbody2D>();
+    box.AddComponent<BoxCollider2D>();
+  }
+  world.RunFor(2);
+  EXPECT_EQ(counter.triggerEnter, 4);
+  EXPECT_EQ(counter.triggerExit, 4);
+  world.RunFrames(5);
+  EXPECT_EQ(counter.triggerExit, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Removals, RemovalInCallbackSceneTest,
+    ::testing::Values(ExitCase{"destroy now", Removal::DestroyObjectNow, true},
+                      ExitCase{"destroy at frame end", Removal::DestroyObjectAtFrameEnd, false},
+                      ExitCase{"deactivate", Removal::DeactivateObject, true},
+                      ExitCase{"disable collider", Removal::DisableCollider, true},
+                      ExitCase{"stop simulating", Removal::StopSimulating, true}),
+    [](const auto& info) { return CaseName(info); });
 
 }  // namespace
 }  // namespace velbrook::test

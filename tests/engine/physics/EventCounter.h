@@ -20,6 +20,8 @@ class EventCounter : public Behaviour {
   int triggerEnter = 0, triggerStay = 0, triggerExit = 0;
   int contactEnter = 0, contactStay = 0, contactExit = 0;
   int jointBreaks = 0;
+  Vector2 brokenForce{0, 0};
+  bool brokenInWorld = true;
   std::vector<std::string> events;
   Vector2 enterVelocity{0, 0};
   std::vector<ContactPoint2D> enterPoints;
@@ -40,6 +42,8 @@ class EventCounter : public Behaviour {
   void OnContactExit(const Contact2D& c) override { Note(contactExit, "ContactExit", *c.collider); }
   void OnJointBreak(Joint2D& joint) override {
     ++jointBreaks;
+    brokenForce = joint.reactionForce();
+    brokenInWorld = joint.isInWorld();
     events.push_back("JointBreak " + joint.gameObject().name());
   }
 

@@ -61,14 +61,17 @@ INSTANTIATE_TEST_SUITE_P(Loads, HingeBreakSceneTest,
                                            BreakCase{"unbreakable", Joint2D::kInfinity, false}),
                          [](const auto& info) { return CaseName(info); });
 
+// The break callback sees the joint already out of the world, with the force that broke it.
 TEST(HingeBreakSceneTest, BrokenJointReportsWhatBrokeIt) {
   TestWorld world;
   ASSERT_NE(world.LoadFixtureScene("physics/hinge"), nullptr);
-  auto& hinge = Get<HingeJoint2D>("Weight");
-  hinge.SetBreakForce(1);
+  float weight = Get<Rigidbody2D>("Weight").mass() * std::fabs(Physics2D::gravity().y);
+  Get<HingeJoint2D>("Weight").SetBreakForce(1);
   world.RunFrames(1);
-  EXPECT_TRUE(hinge.isBroken());
-  EXPECT_GT(Length(hinge.reactionForce()), 1);
+  EventCounter& counter = CounterOf("Weight");
+  ASSERT_EQ(counter.jointBreaks, 1);
+  EXPECT_FALSE(counter.brokenInWorld);
+  EXPECT_NEAR(Length(counter.brokenForce), weight, 0.01f * weight);
 }
 
 // --- what each joint holds ---

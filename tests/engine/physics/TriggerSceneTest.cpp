@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 #include "tests/support/TestWorld.h"
@@ -43,6 +44,76 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TriggerStaySceneTest,
                                            Lane{"Zone 3", "Visitor 3",
                                                 "child trigger of a body over a solid"}),
                          [](const auto& info) { return CaseName(info); });
+
+// A body made kinematic inside a trigger stays inside it: triggers report bodies Box2D itself
+// lets touch nothing but dynamic ones. Its solid contact with the ground does end.
+TEST(KinematicTriggerSceneTest, BodyMadeKinematicStaysInsideTheTrigger) {
+  TestWorld world;
+  ASSERT_NE(world.LoadFixtureScene("physics/resting_box"), nullptr);
+  world.RunFrames(10);
+  EventCounter& zone = CounterOf("Zone");
+  EventCounter& ground = CounterOf("Ground");
+  ASSERT_EQ(zone.triggerEnter, 1);
+  Get<Rigidbody2D>("Box").SetBodyType(RigidbodyType2D::Kinematic);
+  int stays = zone.triggerStay;
+  world.RunFrames(20);
+  EXPECT_EQ(zone.triggerStay, stays + 20);
+  EXPECT_EQ(zone.triggerExit, 0);
+  EXPECT_EQ(zone.triggerEnter, 1);
+  EXPECT_EQ(ground.contactExit, 1);
+  EXPECT_TRUE(Get<Rigidbody2D>("Box").IsTouching(Get<BoxCollider2D>("Zone")));
+
+  Get<Rigidbody2D>("Box").MovePosition({0, 5});
+  world.RunFrames(1);
+  EXPECT_EQ(zone.triggerExit, 1);
+  Get<Rigidbody2D>("Box").MovePosition({1, 1});
+  world.RunFrames(1);
+  EXPECT_EQ(zone.triggerEnter, 2);
+  Get<Rigidbody2D>("Box").SetSimulated(false);
+  EXPECT_EQ(zone.triggerExit, 2);
+}
+
+struct KinematicCase {
+  const char* what;
+  RigidbodyType2D otherType;
+  bool otherIsTrigger;
+  bool moverIsTrigger;
+  bool reported;
+};
+
+class KinematicOverlapSceneTest : public ::testing::TestWithParam<KinematicCase> {};
+
+// A kinematic box sweeping over another shape that is not dynamic: reported as a trigger when
+// either is one, never as a contact.
+TEST_P(KinematicOverlapSceneTest, KinematicOverlapsReportTriggersOnly) {
+  TestWorld world;
+  const KinematicCase& c = GetParam();
+  GameObject& other = world.Create("Other");
+  other.transform().SetPosition({3, 0, 0});
+  if (c.otherType != RigidbodyType2D::Static)
+    other.AddComponent<Rigidbody2D>().SetBodyType(c.otherType);
+  other.AddComponent<BoxCollider2D>().SetIsTrigger(c.otherIsTrigger);
+  EventCounter& seen = other.AddComponent<EventCounter>();
+  GameObject& mover = world.Create("Mover");
+  auto& body = mover.AddComponent<Rigidbody2D>();
+  body.SetBodyType(RigidbodyType2D::Kinematic);
+  body.SetVelocity({3, 0});
+  mover.AddComponent<BoxCollider2D>().SetIsTrigger(c.moverIsTrigger);
+  world.RunFor(2);
+  EXPECT_EQ(seen.triggerEnter, c.reported ? 1 : 0);
+  EXPECT_EQ(seen.triggerExit, c.reported ? 1 : 0);
+  EXPECT_EQ(seen.contactEnter, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, KinematicOverlapSceneTest,
+    ::testing::Values(
+        KinematicCase{"over a static trigger", RigidbodyType2D::Static, true, false, true},
+        KinematicCase{"as a trigger over a static shape", RigidbodyType2D::Static, false, true,
+                      true},
+        KinematicCase{"over a kinematic trigger", RigidbodyType2D::Kinematic, true, false, true},
+        KinematicCase{"solid over solid", RigidbodyType2D::Static, false, false, false}),
+    [](const auto& info) { return CaseName(info); });
 
 }  // namespace
 }  // namespace velbrook::test
