@@ -1,0 +1,11 @@
+#include "game/hints/HintObject.h"
+
+#include "engine/core/Reflection.h"
+
+namespace velbrook::hoistling {
+
+void HintObject::Describe(TypeDescriber<HintObject>& d) {
+  d.Base<Behaviour>();
+}
+
+}  // namespace velbrook::hoistling

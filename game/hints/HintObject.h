@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// Base of everything the hint system may point at.
+class HintObject : public Behaviour {
+ public:
+  // Whether the object can be hinted at now; every kind answers by its own rule.
+  virtual bool IsActiveAndReadyForHint() = 0;
+
+  static void Describe(TypeDescriber<HintObject>& d);
+};
+
+}  // namespace velbrook::hoistling
