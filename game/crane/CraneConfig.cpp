@@ -1,0 +1,16 @@
+#include "game/crane/CraneConfig.h"
+
+#include "engine/core/Reflection.h"
+
+namespace velbrook::hoistling {
+
+VELBROOK_REGISTER(CraneConfig)
+
+void CraneConfig::Describe(TypeDescriber<CraneConfig>& d) {
+  d.Base<DataAsset>()
+      .Field("area", &CraneConfig::area)
+      .Field("ropeLength", &CraneConfig::ropeLength)
+      .Field("hookLook", &CraneConfig::hookLook);
+}
+
+}  // namespace velbrook::hoistling
