@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/input/ITouchBase.h"
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// Keeps the rope end from flying up above the arm (when limitHeightTest is set) and at its
+// depth. It hears presses and releases, which change nothing in how it behaves.
+class CraneRopePhysicsModifier : public Behaviour, public IOnTouchDown, public IOnTouchUp {
+ public:
+  static constexpr float kCatchUpSpeed = 1000;
+
+  float zPos = -0.1f;
+  bool limitHeightTest = false;
+  Ref<Transform> robeStartPosition;
+  float hangingY = 0;
+  bool tooHigh = false;
+
+  void SetIsMouseLifted(bool isHe) { isMouseLifted = isHe; }
+  bool GetIsMouseLifted() const { return isMouseLifted; }
+
+  void OnTouchDown() override {}
+  void OnTouchUp(Vector3) override {}
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnUpdate() override;
+
+  static void Describe(TypeDescriber<CraneRopePhysicsModifier>& d);
+
+ private:
+  bool isMouseLifted = false;
+};
+
+}  // namespace velbrook::hoistling
