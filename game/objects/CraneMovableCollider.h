@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/crane/ICraneGrabable.h"
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+class CraneMovableObject;
+
+// The pick-up collider of a crane-movable object: a child named "PicupCollider" (for a mouse
+// "HoistlingCollider") on the layer "craneobjects", which the hook recognises. While grabbed it
+// sits on the layer "Default", so the hook no longer sees it.
+class CraneMovableCollider : public Behaviour, public ICraneGrabable {
+ public:
+  bool IsGrapped() const { return isGrapped; }
+  bool IsReleased() const { return isReleased; }
+  // The movable object on the parent.
+  CraneMovableObject* MovableObject();
+
+  void CraneGrabbed(CraneRopeTool& tool) override;
+  void CraneReleased(CraneRopeTool& tool) override;
+  bool IsAvailableForGrab() override;
+  Transform& grabTransform() override { return transform(); }
+  const std::string& grabName() override { return gameObject().name(); }
+
+  static void Describe(TypeDescriber<CraneMovableCollider>& d);
+
+ protected:
+  Transform* ParentTrans();
+
+ private:
+  bool isGrapped = false;
+  bool isReleased = false;
+  Ref<CraneMovableObject> _movableObject;
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/hints/HintObject.h"
+
+namespace velbrook::engine {
+class Rigidbody2D;
+}
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+class CraneMovableCollider;
+class CraneRopeTool;
+class PhysicsTracker;
+
+// Base of everything the crane hook can lift: a body with a pick-up collider child
+// (CraneMovableCollider). Available (grabbable) while free; a grab makes it unavailable until
+// its release, a cancelled grab or an unlock. Released, it is thrown with the movement it had
+// on the hook. Locked in place (by goal areas) it stays unavailable and kinematic until Unlock.
+//
+// Kinds override the virtual operations in this order. Those that hang heavy on the rope while
+// the finger rests (crates, gutters, mice) also implement ICraneHeavyLoad.
+class CraneMovableObject : public HintObject {
+ public:
+  Ref<CraneMovableCollider> movableCollider;
+  // Invoked on every grab.
+  Event<> onGrabbedEvent;
+
+  bool IsActiveAndReadyForHint() override { return IsAvailable(); }
+  virtual bool IsAvailable() { return _isAvailable; }
+  virtual void SetIsAvailable(bool available) { _isAvailable = available; }
+  // Places the object at `position`, makes it kinematic and turns it to the nearest quarter
+  // turn plus zRotOffset degrees.
+  virtual void LockInPlace(Vector3 position, float zRotOffset);
+  virtual void Unlock();
+  virtual void OnGrabbed(CraneRopeTool& craneTool);
+  // Throws the object with its tracked movement.
+  virtual void OnReleased(CraneRopeTool& craneTool);
+  virtual void CancelGrab();
+
+  Transform& Trans();
+  Rigidbody2D* RigB();
+  // On the object, else the first in its children.
+  PhysicsTracker* PhysTracker();
+
+  static void Describe(TypeDescriber<CraneMovableObject>& d);
+
+ protected:
+  // The z angle, brought into 0..360, snapped to the nearest quarter turn.
+  static float QuarterSnap(float zAngle);
+  // Stops the body, makes it kinematic, places it and turns it to `zAngle` degrees.
+  void LockBodyAt(Vector3 position, float zAngle);
+
+ private:
+  bool _isAvailable = true;
+  Ref<Transform> _trans;
+  Ref<Rigidbody2D> _rigB;
+  Ref<PhysicsTracker> _physTracker;
+};
+
+}  // namespace velbrook::hoistling
