@@ -124,7 +124,8 @@ bool PropertyPath::Parse(std::string_view text, PropertyPath& out, std::string& 
   std::string_view rest = text.substr(dot + 1);
   const TypeInfo* type = TypeRegistry::Instance().Find(kind);
   if (!type || type->kind != TypeKind::Component) {
-    error = fmt::format("\"{}\" names no component kind", kind);
+    error =
+        fmt::format("\"{}\" is no animatable property, and \"{}\" no component kind", text, kind);
     return false;
   }
   out.component = type;

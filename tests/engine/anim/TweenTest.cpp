@@ -14,10 +14,13 @@
 namespace velbrook::test {
 namespace {
 
-class Tint : public Behaviour, public IColorTarget, public IAlphaTarget {
+class Tint : public Behaviour, public IColorTarget, public IAlphaTarget, public IVolumeTarget {
  public:
   Color color{1, 1, 1, 1};
   float alpha = 1;
+  float volume = 0;
+  float tweenVolume() const override { return volume; }
+  void SetTweenVolume(float v) override { volume = v; }
   Color tweenColor() const override { return color; }
   void SetTweenColor(Color c) override { color = c; }
   float tweenAlpha() const override { return alpha; }
@@ -77,7 +80,13 @@ TEST_F(TweenTest, ScaleRotateAndColourReachTheirEnds) {
   DOLocalRotate(t, {0, 0, 90}, 0.5f);
   DOColor(tint, {1, 0, 0, 0.5f}, 0.5f);
   DOFade(static_cast<IAlphaTarget&>(tint), 0.25f, 0.5f);
+  DOFade(static_cast<IVolumeTarget&>(tint), 0.8f, 0.5f);
+  Transform& other = Make("Other");
+  Quaternion turned = math::EulerToQuaternion({0, 0, 120});
+  DORotateQuaternion(other, turned, 0.5f);
   w.RunFor(0.6);
+  EXPECT_EQ(tint.volume, 0.8f);
+  EXPECT_NEAR(std::fabs(glm::dot(other.rotation(), turned)), 1, 1e-5f);
   EXPECT_EQ(t.localScale(), Vector3(2, 2, 2));
   EXPECT_NEAR(t.localEulerAngles().z, 90, 1e-3f);
   EXPECT_EQ(tint.color, (Color{1, 0, 0, 0.5f}));
