@@ -30,7 +30,22 @@ void MaskCoverage::Compute(const Rect& viewport, const std::vector<MaskShape>& m
   rowMin_ = height_;
   rowMax_ = -1;
   for (const MaskShape& m : masks) Rasterise(m);
+  spansBuilt_ = false;
+}
+
+const std::vector<MaskCoverage::Span>& MaskCoverage::inside() const {
   BuildSpans();
+  return inside_;
+}
+
+const std::vector<MaskCoverage::Span>& MaskCoverage::outside() const {
+  BuildSpans();
+  return outside_;
+}
+
+MaskCoverage::Span MaskCoverage::insideBounds() const {
+  BuildSpans();
+  return insideBounds_;
 }
 
 void MaskCoverage::Rasterise(const MaskShape& mask) {
@@ -77,7 +92,9 @@ void MaskCoverage::Rasterise(const MaskShape& mask) {
   }
 }
 
-void MaskCoverage::BuildSpans() {
+void MaskCoverage::BuildSpans() const {
+  if (spansBuilt_) return;
+  spansBuilt_ = true;
   inside_.clear();
   outside_.clear();
   insideBounds_ = {0, 0, 0, 0};

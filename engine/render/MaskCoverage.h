@@ -18,14 +18,22 @@ class MaskCoverage {
   };
 
   void Compute(const Rect& viewport, const std::vector<MaskShape>& masks);
-  const std::vector<Span>& inside() const { return inside_; }
-  const std::vector<Span>& outside() const { return outside_; }
+  // The rectangles are made on first use.
+  const std::vector<Span>& inside() const;
+  const std::vector<Span>& outside() const;
   // Bounds of the inside part; empty when nothing is covered.
-  Span insideBounds() const { return insideBounds_; }
+  Span insideBounds() const;
+  // Whether a frame pixel is covered; false outside the viewport.
+  bool Covered(int x, int y) const {
+    x -= x0_;
+    y -= y0_;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+    return covered_[size_t(y) * size_t(width_) + size_t(x)] != 0;
+  }
 
  private:
   void Rasterise(const MaskShape& mask);
-  void BuildSpans();
+  void BuildSpans() const;
   using Runs = std::vector<std::pair<int, int>>;
   static void AddRuns(std::vector<Span>& out, std::vector<size_t>& open, Runs& last,
                       const Runs& runs, int y);
@@ -33,8 +41,9 @@ class MaskCoverage {
   int x0_ = 0, y0_ = 0, width_ = 0, height_ = 0;
   int rowMin_ = 0, rowMax_ = -1;
   std::vector<uint8_t> covered_;
-  std::vector<Span> inside_, outside_;
-  Span insideBounds_{0, 0, 0, 0};
+  mutable bool spansBuilt_ = false;
+  mutable std::vector<Span> inside_, outside_;
+  mutable Span insideBounds_{0, 0, 0, 0};
 };
 
 }  // namespace velbrook::engine

@@ -57,7 +57,7 @@ void RenderSystem::OnRender() {
   UpdateVisibility();
   drawn_ = false;
   if (!drawer_.hasWindow()) return;
-  EnsureDrawn();
+  DrawFrame();
   drawer_.Present();
 }
 
@@ -72,15 +72,22 @@ bool RenderSystem::SaveScreenshot(const std::string& pngPath) {
   return frame->SavePng(pngPath);
 }
 
-std::shared_ptr<Bitmap> RenderSystem::ReadFrame() {
-  if (snapshot_.width <= 0) return nullptr;
-  EnsureDrawn();
-  return drawer_.ReadFrame();
+void RenderSystem::SetHeadlessDrawer(HeadlessDrawer drawer) {
+  headlessDrawer_ = drawer;
+  drawn_ = false;
 }
 
-void RenderSystem::EnsureDrawn() {
-  if (drawn_) return;
-  drawn_ = drawer_.Draw(snapshot_);
+std::shared_ptr<Bitmap> RenderSystem::ReadFrame() {
+  if (snapshot_.width <= 0 || !DrawFrame()) return nullptr;
+  bool sdl = drawer_.hasWindow() || headlessDrawer_ == HeadlessDrawer::SdlSoftware;
+  return sdl ? drawer_.ReadFrame() : rasteriser_.ReadFrame();
+}
+
+bool RenderSystem::DrawFrame() {
+  if (drawn_) return true;
+  bool sdl = drawer_.hasWindow() || headlessDrawer_ == HeadlessDrawer::SdlSoftware;
+  drawn_ = sdl ? drawer_.Draw(snapshot_) : rasteriser_.Draw(snapshot_);
+  return drawn_;
 }
 
 void RenderSystem::BuildFrame() {

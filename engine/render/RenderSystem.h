@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDrawer.h"
+#include "engine/render/SoftwareRasteriser.h"
 
 namespace velbrook::engine {
 
@@ -23,11 +24,14 @@ class SortingGroup;
 // layer, order and depth, then screen overlays (canvases) on top. Visibility notifications go
 // out as renderers enter and leave every camera's view.
 //
-// In a window the frame is drawn and shown at once. Headless, the frame is kept as a list of
-// commands and drawn in software only when someone reads it (a screenshot, a test), so a
-// headless run pays for pixels only on the frames it keeps.
+// In a window the frame is drawn with SDL's renderer and shown at once. Headless, the frame is
+// kept as a list of commands and drawn in software only when someone reads it (a screenshot, a
+// test), so a headless run pays for pixels only on the frames it keeps. Headless drawing uses
+// the built-in rasteriser, or SDL's software renderer (the window's code path) when asked.
 class RenderSystem : public EngineSystem, public Presenter {
  public:
+  enum class HeadlessDrawer { Rasteriser, SdlSoftware };
+
   explicit RenderSystem(Engine& engine);
   ~RenderSystem() override;
 
@@ -40,7 +44,10 @@ class RenderSystem : public EngineSystem, public Presenter {
   bool SaveScreenshot(const std::string& pngPath) override;
   // The pixels of the last frame; null before the first frame.
   std::shared_ptr<Bitmap> ReadFrame();
+  // Draws the last collected frame now unless it is drawn already.
+  bool DrawFrame();
   const FrameSnapshot& lastFrame() const { return snapshot_; }
+  void SetHeadlessDrawer(HeadlessDrawer drawer);
 
   static void RegisterOverlay(ScreenOverlay* overlay);
   static void UnregisterOverlay(ScreenOverlay* overlay);
@@ -75,10 +82,11 @@ class RenderSystem : public EngineSystem, public Presenter {
                   float& w) const;
   int LayerIndex(const std::string& name);
   void UpdateVisibility();
-  void EnsureDrawn();
 
   Engine& engine_;
   FrameDrawer drawer_;
+  SoftwareRasteriser rasteriser_;
+  HeadlessDrawer headlessDrawer_ = HeadlessDrawer::Rasteriser;
   FrameSnapshot snapshot_;
   MeshBuilder world_;
   MeshBuilder overlay_;

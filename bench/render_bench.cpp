@@ -1,0 +1,78 @@
+// A software-rendered 1280x720 frame: 500 atlas sprites, 100 of them masked by 5 sprite masks,
+// collected, sorted and drawn. The target is 5 ms per frame in a release build.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace velbrook::engine {
+namespace {
+
+constexpr int kSprites = 500;
+constexpr int kMasks = 5;
+constexpr int kMasked = 100;
+
+void BuildScene() {
+  Scene& scene = SceneManager::Get().CreateScene("Bench");
+  GameObject& camera = GameObject::Create("Main Camera", &scene);
+  camera.SetTag("MainCamera");
+  camera.transform().SetPosition({0, 0, -10});
+  camera.AddComponent<Camera>().orthographicSize = 5;
+  const std::vector<std::string> names = {"game/crate_small", "game/crate_medium",
+                                          "game/mouse",       "game/cheese",
+                                          "game/cloud",       "game/wrecking_ball"};
+  for (int i = 0; i < kSprites; ++i) {
+    GameObject& g = GameObject::Create("Sprite", &scene);
+    // Spread over the view on a fixed pattern, every fourth one turned.
+    g.transform().SetPosition(
+        {-8.5f + float((i * 37) % 170) / 10.0f, -4.5f + float((i * 53) % 90) / 10.0f, 0});
+    if (i % 4 == 0) g.transform().SetEulerAngles({0, 0, float(i % 90)});
+    auto& r = g.AddComponent<SpriteRenderer>();
+    r.sprite = Sprite::Load(names[size_t(i) % names.size()]);
+    r.sortingOrder = i % 7;
+    if (i < kMasked)
+      r.maskInteraction = i % 2 ? SpriteMaskInteraction::VisibleInsideMask
+                                : SpriteMaskInteraction::VisibleOutsideMask;
+  }
+  for (int i = 0; i < kMasks; ++i) {
+    GameObject& g = GameObject::Create("Mask", &scene);
+    g.transform().SetPosition({-6.0f + 3.0f * float(i), 0, 0});
+    g.transform().SetLocalScale({4, 4, 1});
+    g.AddComponent<SpriteMask>().sprite = Sprite::Load("game/white_circle");
+  }
+}
+
+void BM_SoftwareFrame500Sprites5Masks(benchmark::State& state) {
+  Log::SetOutputEnabled(false);
+  EngineOptions options;
+  options.headless = true;
+  Engine engine(options);
+  BuildScene();
+  RenderSystem* render = engine.GetSystem<RenderSystem>();
+  engine.Frame(1.0 / 60.0);
+  render->DrawFrame();
+  for (auto _ : state) {
+    engine.Frame(1.0 / 60.0);
+    benchmark::DoNotOptimize(render->DrawFrame());
+  }
+  double covered = 0;
+  for (const DrawCommand& c : render->lastFrame().commands) covered += double(c.bounds.width * c.bounds.height);
+  state.counters["commands"] = double(render->lastFrame().commands.size());
+  state.counters["boundsPixels"] = covered;
+}
+BENCHMARK(BM_SoftwareFrame500Sprites5Masks)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velbrook::engine
+
+BENCHMARK_MAIN();
