@@ -91,6 +91,9 @@ class GameObject : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component joins the list or leaves it (destroyed ones leave at the end of
+  // the frame), so lookups can be cached.
+  uint32_t componentsVersion() const { return componentsVersion_; }
   GameObject* parentObject() const;
   // "Root/Child/Grandchild" from the top of its scene.
   std::string Path() const;
@@ -171,6 +174,7 @@ class GameObject : public Object {
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  uint32_t componentsVersion_ = 0;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
