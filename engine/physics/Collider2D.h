@@ -18,6 +18,7 @@ class b2Contact;
 namespace velbrook::engine {
 
 class Effector2D;
+class GameObject;
 class Rigidbody2D;
 struct ContactFilter2D;
 
@@ -151,6 +152,19 @@ class Collider2D : public Behaviour {
   Effector2D* effector_ = nullptr;
   bool registered_ = false;
   bool pending_ = false;
+  // The behaviours of its object and of its body's object that take contact or trigger events,
+  // kept until those objects' component lists change.
+  struct Receiver {
+    Behaviour* behaviour;
+    uint32_t hooks;
+  };
+  struct Receivers {
+    const GameObject* object = nullptr;
+    uint32_t version = 0;
+    int busy = 0;
+    std::vector<Receiver> list;
+  };
+  Receivers receivers_[2];
 };
 
 }  // namespace velbrook::engine

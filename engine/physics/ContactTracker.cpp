@@ -14,28 +14,38 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace velbrook::engine {
-namespace {
-
-template <class F>
-void VisitReceivers(const GameObject& object, uint32_t hook, F& visit) {
-  // By index: a receiver may add components.
-  const auto& components = object.components();
-  for (size_t i = 0; i < components.size(); ++i) {
-    Component* c = components[i].get();
-    if (!(c->typeInfo().hookMask & hook)) continue;
-    auto* b = static_cast<Behaviour*>(c);
-    if (b->isActiveAndEnabled()) visit(*b);
+// Rebuilt only when the object's components changed, and never while being walked: its
+// behaviours stay allocated until the end of the frame, so an older list is still safe.
+void ContactTracker::Refresh(Collider2D::Receivers& r, const GameObject& object) {
+  if (r.busy || (r.object == &object && r.version == object.componentsVersion())) return;
+  r.object = &object;
+  r.version = object.componentsVersion();
+  r.list.clear();
+  for (const auto& c : object.components()) {
+    uint32_t hooks = c->typeInfo().hookMask & (kHookContact | kHookTrigger);
+    if (hooks) r.list.push_back({static_cast<Behaviour*>(c.get()), hooks});
   }
 }
 
-}  // namespace
+template <class F>
+void ContactTracker::Visit(Collider2D::Receivers& r, uint32_t hook, F& visit) {
+  ++r.busy;
+  for (const Collider2D::Receiver& receiver : r.list) {
+    if ((receiver.hooks & hook) && receiver.behaviour->isActiveAndEnabled())
+      visit(*receiver.behaviour);
+  }
+  --r.busy;
+}
 
 template <class F>
-void ContactTracker::ForEachReceiver(const Collider2D& collider, uint32_t hook, F&& visit) {
+void ContactTracker::ForEachReceiver(Collider2D& collider, uint32_t hook, F&& visit) {
   const GameObject& own = collider.gameObject();
-  VisitReceivers(own, hook, visit);
+  Refresh(collider.receivers_[0], own);
+  Visit(collider.receivers_[0], hook, visit);
   const Rigidbody2D* body = collider.rigidbody_;
-  if (body && &body->gameObject() != &own) VisitReceivers(body->gameObject(), hook, visit);
+  if (!body || &body->gameObject() == &own) return;
+  Refresh(collider.receivers_[1], body->gameObject());
+  Visit(collider.receivers_[1], hook, visit);
 }
 
 uint64_t ContactTracker::KeyOf(const Collider2D& a, const Collider2D& b) {

@@ -200,16 +200,18 @@ void PhysicsWorld::FlushJoints() {
 void PhysicsWorld::SyncTransforms() {
   if (pending_) FlushShapes();
   CheckLayerMatrix();
-  for (Rigidbody2D* body : bodies_) body->ReadTransform();
+  for (Rigidbody2D* body : bodies_) {
+    if (body->TransformMoved()) body->ReadTransform();
+  }
   for (size_t i = 0; i < colliders_.size(); ++i) {
     Collider2D* c = colliders_[i];
     if (!c->body_) continue;
-    int layer = c->gameObject().layer();
-    if (layer != c->layer_) {
-      c->layer_ = layer;
+    const GameObject& g = c->gameObject();
+    if (g.layer() != c->layer_) {
+      c->layer_ = g.layer();
       for (b2Fixture* f : c->fixtures_) f->Refilter();
     }
-    c->SyncTransform();
+    if (g.transform().worldVersion() != c->seenVersion_) c->SyncTransform();
   }
   Flush();
 }

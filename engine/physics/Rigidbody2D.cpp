@@ -190,7 +190,6 @@ int Rigidbody2D::Depth() const {
 void Rigidbody2D::ReadTransform() {
   Transform& t = transform();
   uint64_t version = t.worldVersion();
-  if (version == syncedVersion_ || !body_) return;
   syncedVersion_ = version;
   int depth = Depth();
   if (depth != depth_) {
@@ -215,11 +214,10 @@ void Rigidbody2D::ReadTransform() {
     ApplyConstraints();
 }
 
+// Only a body that moved writes: a transform moved from outside is read at the next step.
 bool Rigidbody2D::WriteTransform() {
   if (!body_ || bodyType_ == RigidbodyType2D::Static || !simulated_) return false;
-  bool unchanged = transform().worldVersion() == syncedVersion_ &&
-                   body_->GetPosition() == writtenPosition_ && body_->GetAngle() == writtenAngle_;
-  if (unchanged) return false;
+  if (body_->GetPosition() == writtenPosition_ && body_->GetAngle() == writtenAngle_) return false;
   WritePose();
   return true;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "engine/core/Project.h"
+#include "engine/core/Transform.h"
 
 class b2Body;
 class b2Joint;
@@ -161,6 +162,7 @@ class Rigidbody2D : public Behaviour {
   void DestroyConstraintJoint();
   void KeepVelocities();
   // Transform sync.
+  bool TransformMoved() const { return transform().worldVersion() != syncedVersion_; }
   void ReadTransform();
   // After a step: writes the body's pose to the transform if either changed.
   bool WriteTransform();

@@ -45,6 +45,32 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TriggerStaySceneTest,
                                                 "child trigger of a body over a solid"}),
                          [](const auto& info) { return CaseName(info); });
 
+class StayTally : public Behaviour {
+ public:
+  int* count = nullptr;
+  void OnTriggerStay(Collider2D&) override { ++*count; }
+};
+
+// Behaviours added to an object while it is inside a trigger hear the next stay; destroyed ones
+// hear nothing more.
+TEST(TriggerReceiverSceneTest, ReceiversAddedOrRemovedDuringAnOverlapAreHonoured) {
+  TestWorld world;
+  ASSERT_NE(world.LoadFixtureScene("physics/resting_box"), nullptr);
+  world.RunFrames(3);
+  GameObject& zone = Object("Zone");
+  int early = 0, late = 0;
+  zone.AddComponent<StayTally>().count = &early;
+  world.RunFrames(1);
+  EXPECT_EQ(early, 1);
+  DestroyNow(zone.GetComponent<StayTally>());
+  world.RunFrames(2);
+  EXPECT_EQ(early, 1);
+  zone.AddComponent<StayTally>().count = &late;
+  world.RunFrames(2);
+  EXPECT_EQ(late, 2);
+  EXPECT_EQ(early, 1);
+}
+
 // A body made kinematic inside a trigger stays inside it: triggers report bodies Box2D itself
 // lets touch nothing but dynamic ones. Its solid contact with the ground does end.
 TEST(KinematicTriggerSceneTest, BodyMadeKinematicStaysInsideTheTrigger) {
