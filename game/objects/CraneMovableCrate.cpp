@@ -259,15 +259,19 @@ void CraneMovableCrate::StartSlideSound() {
   playFadeStarted = true;
   // Also ends a fade-out still under way, so it does not stop the new slide.
   slideFade_.Kill();
+  slideStopping_ = false;
   slideFade_ = FadeSlideVolume(slideMaxVolume);
 }
 
 void CraneMovableCrate::StopSlideSound() {
-  if (!slideSource || !slideSource->isPlaying()) return;
+  // Every step at rest asks again; a fade-out begun anew each time would never end.
+  if (!slideSource || !slideSource->isPlaying() || slideStopping_) return;
   Tweens::Kill(slideSource.get());
   playFadeStarted = false;
+  slideStopping_ = true;
   Ref<AudioSource> source = slideSource;
-  slideFade_ = FadeSlideVolume(0).OnComplete([source] {
+  slideFade_ = FadeSlideVolume(0).OnComplete([this, source] {
+    slideStopping_ = false;
     if (source) source->Stop();
   });
 }

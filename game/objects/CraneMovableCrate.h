@@ -115,6 +115,7 @@ class CraneMovableCrate : public CraneMovableObject,
   void SetWreckingBallMass(float m);
 
   Tween slideFade_;
+  bool slideStopping_ = false;
 };
 
 }  // namespace velbrook::hoistling
