@@ -5,7 +5,7 @@
 //   (ii) crane: a moving crane tip, a rope on a distance joint, a crate on a hinge, 29 more
 //        crates on the ground and 5 trigger areas.
 // Each run builds a fresh world and times the same 300 steps (5 s); the summary prints the
-// medians per step and the ratios.
+// median processor time per step and the ratios.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -176,6 +177,39 @@ TEST(ContactStaySceneTest, ContactStaysWhileAwake) {
   world.RunFrames(3);
   EXPECT_EQ(ground.contactStay, asleep + 3);
   EXPECT_EQ(ground.contactExit, 0);
+}
+
+// Turning a solid into a trigger ends the contact and begins a trigger overlap in its place.
+TEST(TriggerSwitchSceneTest, SwitchingToTriggerTurnsTheContactIntoAnOverlap) {
+  TestWorld world;
+  ASSERT_NE(world.LoadFixtureScene("physics/resting_box"), nullptr);
+  world.RunFrames(10);
+  EventCounter& ground = CounterOf("Ground");
+  ASSERT_EQ(ground.contactEnter, 1);
+  Get<BoxCollider2D>("Ground").SetIsTrigger(true);
+  EXPECT_EQ(ground.contactExit, 1);
+  world.RunFrames(1);
+  EXPECT_EQ(ground.triggerEnter, 1);
+  world.RunFor(1);
+  EXPECT_LT(PlanarPosition("Box").y, -1);
+  EXPECT_EQ(ground.contactEnter, 1);
+}
+
+// The same scene run twice ends with the same poses, to the bit.
+TEST(DeterminismSceneTest, SameSceneSameResult) {
+  std::vector<Vector3> runs[2];
+  for (auto& poses : runs) {
+    TestWorld world;
+    ASSERT_NE(world.LoadFixtureScene("physics/trigger_stay"), nullptr);
+    Get<Rigidbody2D>("Visitor 2").SetVelocity({3, 6});
+    Get<Rigidbody2D>("Visitor 1").SetAngularVelocity(400);
+    world.RunFor(2);
+    for (const char* name : {"Visitor 0", "Visitor 1", "Visitor 2", "Visitor 3"}) {
+      poses.push_back(Object(name).transform().position());
+      poses.push_back(Object(name).transform().eulerAngles());
+    }
+  }
+  EXPECT_EQ(runs[0], runs[1]);
 }
 
 // --- layers ---

@@ -74,6 +74,46 @@ TEST(HingeBreakSceneTest, BrokenJointReportsWhatBrokeIt) {
   EXPECT_NEAR(Length(counter.brokenForce), weight, 0.01f * weight);
 }
 
+// A joint leaves with its body and comes back with it, at the same anchors.
+TEST(JointLifecycleSceneTest, JointFollowsItsBodyOutAndBack) {
+  TestWorld world;
+  ASSERT_NE(world.LoadFixtureScene("physics/hinge"), nullptr);
+  auto& hinge = Get<HingeJoint2D>("Weight");
+  auto& body = Get<Rigidbody2D>("Weight");
+  ASSERT_TRUE(hinge.isInWorld());
+  body.SetEnabled(false);
+  EXPECT_FALSE(hinge.isInWorld());
+  body.SetEnabled(true);
+  EXPECT_TRUE(hinge.isInWorld());
+  world.RunFor(1);
+  EXPECT_NEAR(PlanarPosition("Weight").y, 4, 0.01f);
+  EXPECT_EQ(hinge.connectedAnchor(), Vector2(0, 0));
+}
+
+// A copy of an object tree joins the copy of the body its joint was connected to.
+TEST(JointLifecycleSceneTest, CopiedJointConnectsToTheCopiedBody) {
+  TestWorld world;
+  GameObject& lamp = world.Create("Lamp");
+  lamp.transform().SetPosition({0, 5, 0});
+  auto& ceiling = lamp.AddComponent<Rigidbody2D>();
+  ceiling.SetBodyType(RigidbodyType2D::Kinematic);
+  GameObject& shade = world.Create("Shade", &lamp);
+  shade.transform().SetLocalPosition({0, -1, 0});
+  shade.AddComponent<Rigidbody2D>();
+  shade.AddComponent<CircleCollider2D>();
+  shade.AddComponent<HingeJoint2D>().SetConnectedBody(&ceiling);
+  GameObject& copy = Instantiate(lamp);
+  copy.transform().SetPosition({10, 5, 0});
+  world.RunFor(1);
+  auto* copiedHinge = copy.transform().Find("Shade")->gameObject().GetComponent<HingeJoint2D>();
+  ASSERT_NE(copiedHinge, nullptr);
+  EXPECT_EQ(copiedHinge->connectedBody(), copy.GetComponent<Rigidbody2D>());
+  EXPECT_TRUE(copiedHinge->isInWorld());
+  Vector3 hanging = copy.transform().Find("Shade")->position();
+  EXPECT_NEAR(hanging.x, 10, 0.01f);
+  EXPECT_NEAR(hanging.y, 4, 0.01f);
+}
+
 // --- what each joint holds ---
 
 struct Rig {
