@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -38,6 +40,16 @@ GameObject* NearestWith(GameObject* hit) {
     if (HasLive<I>(*g)) return g;
   }
   return nullptr;
+}
+
+// The objects of the colliders at a world point, each once, on the layers raycasts see.
+std::vector<GameObject*> PhysicsHits(Vector2 point) {
+  std::vector<GameObject*> hits;
+  for (Collider2D* c : Physics2D::OverlapPointAll(point)) {
+    GameObject* g = &c->gameObject();
+    if (std::find(hits.begin(), hits.end(), g) == hits.end()) hits.push_back(g);
+  }
+  return hits;
 }
 
 // Where pointer hooks for a hit go.
@@ -114,8 +126,8 @@ std::vector<GameObject*> EventSystem::RaycastWorld(Vector2 screen, Vector3* worl
   Vector3 dir = b - a;
   Vector3 point = std::abs(dir.z) > 1e-9f ? a + dir * (-a.z / dir.z) : a;
   if (worldPoint) *worldPoint = point;
-  if (!Query()) return {};
-  std::vector<GameObject*> hits = Query()({point.x, point.y});
+  std::vector<GameObject*> hits =
+      Query() ? Query()({point.x, point.y}) : PhysicsHits({point.x, point.y});
   Vector3 eye = camera->transform().position(), forward = camera->transform().forward();
   std::stable_sort(hits.begin(), hits.end(), [&](GameObject* x, GameObject* y) {
     return glm::dot(x->transform().position() - eye, forward) <

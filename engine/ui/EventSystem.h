@@ -40,7 +40,8 @@ class EventSystem : public EngineSystem {
   // Objects with colliders under a screen point, nearest first.
   static std::vector<GameObject*> RaycastWorld(Vector2 screen, Vector3* worldPoint = nullptr);
 
-  // Finds world objects under a world point; the physics module provides it.
+  // Replaces the physics query that finds world objects under a world point (tests, tools);
+  // null goes back to the physics world.
   using WorldQuery = std::function<std::vector<GameObject*>(Vector2 worldPoint)>;
   static void SetWorldQuery(WorldQuery query);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Reflection.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -170,6 +171,28 @@ TEST(PointerEvents, UiInFrontOfWorldCollidersTakesThePointer) {
   EXPECT_NEAR(probe.last.worldPosition.x, (buttonX - 640) / 72.0f, 1e-3f);
   EXPECT_NEAR(probe.last.worldPosition.y, (600 - 360) / 72.0f, 1e-3f);
   EXPECT_NEAR(probe.last.worldPosition.z, 0, 1e-4f);
+}
+
+TEST(PointerEvents, CollidersInThePhysicsWorldTakeThePointerBesideTheUi) {
+  UiScene s;
+  // A 2x2 collider at (-4, 0) (screen 280..424 by 288..432), partly under the button moved
+  // onto it.
+  GameObject& crate = s.w.Create("Crate");
+  crate.transform().SetPosition({-4, 0, 0});
+  crate.AddComponent<BoxCollider2D>().SetSize({2, 2});
+  auto& probe = crate.AddComponent<PointerProbe>();
+  s.button->GetComponent<RectTransform>()->SetAnchoredPosition({-250, 0});
+  s.w.RunFrames(2);
+  // The button spans screen x 220..460: its part over the crate takes the click.
+  s.Click(400, 360);
+  EXPECT_EQ(s.clicks, 1);
+  EXPECT_TRUE(probe.heard.empty());
+  s.Click(352, 428);
+  EXPECT_EQ(s.clicks, 1);
+  EXPECT_EQ(probe.heard, (std::vector<std::string>{"down", "up", "click"}));
+  // Off the crate, nothing in the world hears it.
+  s.Click(352, 600);
+  EXPECT_EQ(probe.heard.size(), 3u);
 }
 
 TEST(PointerEvents, DraggingAWorldObjectSendsDragsUntilRelease) {
