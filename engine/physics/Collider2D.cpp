@@ -126,15 +126,14 @@ void ShapeSink::AddPolygon(std::span<const Vector2> points) {
   constexpr size_t kStep = b2_maxPolygonVertices - 2;
   for (size_t start = 1; start + 1 < hull.size(); start += kStep) {
     size_t end = std::min(start + kStep, hull.size() - 1);
-    b2Vec2 piece[b2_maxPolygonVertices];
-    int count = 0;
-    piece[count++] = physics::ToB2(hull[0]);
-    for (size_t i = start; i <= end; ++i) piece[count++] = physics::ToB2(hull[i]);
-    std::vector<Vector2> check{hull[0]};
-    for (size_t i = start; i <= end; ++i) check.push_back(hull[i]);
-    if (Area(check) < kMinArea) continue;
+    std::vector<Vector2> fan{hull[0]};
+    fan.insert(fan.end(), hull.begin() + static_cast<long>(start),
+               hull.begin() + static_cast<long>(end) + 1);
+    if (Area(fan) < kMinArea) continue;
+    b2Vec2 corners[b2_maxPolygonVertices];
+    for (size_t i = 0; i < fan.size(); ++i) corners[i] = physics::ToB2(fan[i]);
     b2PolygonShape polygon;
-    polygon.Set(piece, count);
+    polygon.Set(corners, static_cast<int32>(fan.size()));
     Add(polygon);
   }
 }

@@ -55,7 +55,6 @@ class ContactTracker : public b2ContactListener {
   template <class F>
   void ForEachEffectorOverlap(F&& visit) const;
 
-  size_t pairCount() const { return index_.size(); }
   // The impulses solved this step on a contact begun in it, or null.
   const float* FreshImpulses(const b2Contact* contact, bool normal) const;
 

@@ -58,7 +58,6 @@ class PhysicsWorld : public EngineSystem {
   ContactTracker& contacts() { return tracker_; }
   // 1 / the last step, for joint reaction forces; 0 before the first step.
   float inverseStep() const { return inverseStep_; }
-  const std::vector<Collider2D*>& colliders() const { return colliders_; }
 
  private:
   friend class Collider2D;
