@@ -1,0 +1,37 @@
+#include "tests/game/cutscenes/CutsceneTestKit.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/TypeInfo.h"
+
+namespace velbrook::hoistling {
+
+VELBROOK_REGISTER(CutsceneControlProbe)
+
+void CutsceneControlProbe::Describe(TypeDescriber<CutsceneControlProbe>& d) {
+  d.Base<Behaviour>();
+}
+
+std::shared_ptr<TimelineAsset> ParseTimeline(const std::string& json) {
+  std::string error;
+  auto data = ParseJson(json, &error);
+  EXPECT_TRUE(data.has_value()) << error;
+  if (!data) return nullptr;
+  LoadContext ctx("inline timeline");
+  auto timeline = TimelineAsset::FromJson(*data, ctx);
+  EXPECT_EQ(ctx.errorCount(), 0);
+  return timeline;
+}
+
+PlayableDirector& MakeDirector(GameObject& object, std::shared_ptr<TimelineAsset> timeline) {
+  auto& director = object.AddComponent<PlayableDirector>();
+  director.SetPlayableAsset(std::move(timeline));
+  return director;
+}
+
+CutsceneControlProbe& MakeCharacter(GameObject& object, const std::string& tag) {
+  object.SetTag(tag);
+  return object.AddComponent<CutsceneControlProbe>();
+}
+
+}  // namespace velbrook::hoistling
