@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/core/Singleton.h"
+
+namespace velbrook::engine {
+class Image;
+}
+
+namespace velbrook::hoistling {
+
+// The black bars above and below the picture during cutscenes. They are hidden on the first
+// frame and stay hidden: showing them has no effect in this edition.
+class CutsceneBars : public Singleton<CutsceneBars> {
+ public:
+  static constexpr float kHiddenOffset = 120;
+  static constexpr float kHideSeconds = 1.4f;
+
+  Ref<Image> topImage;
+  Ref<Image> bottomImage;
+  Vector3 topShowPos{0, 0, 0};
+  Vector3 bottomShowPos{0, 0, 0};
+
+  void Show(bool instant);
+  void Hide(bool instant);
+
+  void OnStart() override;
+  static void Describe(TypeDescriber<CutsceneBars>& d);
+
+ private:
+  static void MoveBar(Image* bar, Vector3 target, bool instant);
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,24 @@
+#include "game/cutscenes/CutsceneBarsTrack.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/sequencer/TrackRegistry.h"
+#include "game/cutscenes/CutsceneBars.h"
+
+namespace velbrook::hoistling {
+
+VELBROOK_TRACK(CutsceneBarsTrack, CutsceneBarsClip)
+
+void CutsceneBarsBehaviour::Describe(TypeDescriber<CutsceneBarsBehaviour>& d) {
+  d.Field("showBars", &CutsceneBarsBehaviour::showBars)
+      .Field("instant", &CutsceneBarsBehaviour::instant);
+}
+
+void CutsceneBarsBehaviour::ProcessFrame(Playable&, const FrameData&, Object*) {
+  if (clipPlayed) return;
+  CutsceneBars* bars = CutsceneBars::Instance();
+  if (!bars) return;
+  clipPlayed = true;
+  if (!showBars) bars->Hide(instant);
+}
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// Placed beside a cutscene's director: the speed its skip runs at instead of the usual one.
+class OverrideSkipSpeed : public Behaviour {
+ public:
+  // Used when greater than 0.
+  float overrideSkipSpeed = 0;
+
+  static void Describe(TypeDescriber<OverrideSkipSpeed>& d);
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/sequencer/ExposedReference.h"
+#include "engine/sequencer/PlayableAsset.h"
+#include "engine/sequencer/PlayableBehaviour.h"
+#include "engine/sequencer/TrackAsset.h"
+
+namespace velbrook::engine {
+class BezierPath;
+class Transform;
+}  // namespace velbrook::engine
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// Carries a follower along a path while the clip plays: `t` runs from 0 at the clip's start to
+// 1 at its end, and the follower stands at that fraction of the path's length (wrapping round
+// past its end).
+//   { "type": "PathFollowTrack", "clips": [ { "start": 0, "duration": 4,
+//     "follower": "Bird", "path": "BirdPath" } ] }
+// with the director's "references" naming the follower and the object holding the BezierPath.
+class PathFollowBehaviour : public PlayableBehaviour {
+ public:
+  ExposedReference<Transform> follower;
+  ExposedReference<BezierPath> path;
+  float t = 0;
+
+  void ProcessFrame(Playable& playable, const FrameData& info, Object* playerData) override;
+  static void Describe(TypeDescriber<PathFollowBehaviour>& d);
+};
+
+class PathFollowAsset : public TemplateClip<PathFollowBehaviour> {};
+
+class PathFollowTrack : public TrackAsset {};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class PlayableDirector;
+class TrackAsset;
+}  // namespace velbrook::engine
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// Switches one named track of a cutscene off and on again while it plays (wired to scene
+// events).
+class RuntimeMuter : public Behaviour {
+ public:
+  Ref<PlayableDirector> playableDirector;
+  std::string trackName;
+  int trackIndex = -1;
+  TrackAsset* trackToMute = nullptr;
+
+  void Mute();
+  void UnMute();
+
+  static void Describe(TypeDescriber<RuntimeMuter>& d);
+
+ private:
+  // The first output of the director's timeline named trackName; index -1 when there is none.
+  void FindTrack();
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,13 @@
+#include "game/cutscenes/TransformerParent.h"
+
+#include "engine/core/Reflection.h"
+
+namespace velbrook::hoistling {
+
+VELBROOK_REGISTER(TransformerParent)
+
+void TransformerParent::Describe(TypeDescriber<TransformerParent>& d) {
+  d.Base<Behaviour>();
+}
+
+}  // namespace velbrook::hoistling
