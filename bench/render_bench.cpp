@@ -1,5 +1,7 @@
-// A software-rendered 1280x720 frame: 500 atlas sprites, 100 of them masked by 5 sprite masks,
-// collected, sorted and drawn. The target is 5 ms per frame in a release build.
+// A software-rendered 1280x720 frame: 500 atlas sprites (every fourth turned), 100 of them
+// masked by 5 sprite masks, collected, sorted and drawn. The target is 5 ms per frame in a
+// release build. Argument 0 draws with the built-in rasteriser (headless runs), 1 with SDL's
+// software renderer (the window's code path), for comparison.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -59,6 +61,8 @@ void BM_SoftwareFrame500Sprites5Masks(benchmark::State& state) {
   Engine engine(options);
   BuildScene();
   RenderSystem* render = engine.GetSystem<RenderSystem>();
+  render->SetHeadlessDrawer(state.range(0) == 0 ? RenderSystem::HeadlessDrawer::Rasteriser
+                                                : RenderSystem::HeadlessDrawer::SdlSoftware);
   engine.Frame(1.0 / 60.0);
   render->DrawFrame();
   for (auto _ : state) {
@@ -66,11 +70,12 @@ void BM_SoftwareFrame500Sprites5Masks(benchmark::State& state) {
     benchmark::DoNotOptimize(render->DrawFrame());
   }
   double covered = 0;
-  for (const DrawCommand& c : render->lastFrame().commands) covered += double(c.bounds.width * c.bounds.height);
+  for (const DrawCommand& c : render->lastFrame().commands)
+    covered += double(c.bounds.width * c.bounds.height);
   state.counters["commands"] = double(render->lastFrame().commands.size());
   state.counters["boundsPixels"] = covered;
 }
-BENCHMARK(BM_SoftwareFrame500Sprites5Masks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrame500Sprites5Masks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velbrook::engine

@@ -203,6 +203,11 @@ void SoftwareRasteriser::DrawOne(const FrameSnapshot& frame, const DrawCommand& 
           [&](int y, int xs, int xe, float* e, const Edges& edges,
               const ScreenVertex* const* corner) {
             uint8_t* d = &pixels_[(size_t(y) * size_t(width_) + size_t(xs)) * 4];
+            // Locals, so the loop does not reload them after every store.
+            const uint8_t* const texels = tp;
+            const int32_t texW = tw, texH = th;
+            const bool flat = uniform;
+            const MaskCoverage& cover = coverage_;
             float inv = edges.inv;
             // Texture coordinates step linearly along the row, in 16.16 texels.
             int32_t fu = 0, fv = 0, du = 0, dv = 0;
@@ -226,15 +231,15 @@ void SoftwareRasteriser::DrawOne(const FrameSnapshot& frame, const DrawCommand& 
               Rgba s{255, 255, 255, 255};
               bool skip = false;
               if constexpr (kMask == SpriteMaskInteraction::VisibleInsideMask) {
-                skip = !coverage_.Covered(x, y);
+                skip = !cover.Covered(x, y);
               } else if constexpr (kMask == SpriteMaskInteraction::VisibleOutsideMask) {
-                skip = coverage_.Covered(x, y);
+                skip = cover.Covered(x, y);
               }
               if constexpr (kTextured) {
-                int tx = std::clamp(fu >> 16, 0, tw - 1), ty = std::clamp(fv >> 16, 0, th - 1);
+                int tx = std::clamp(fu >> 16, 0, texW - 1), ty = std::clamp(fv >> 16, 0, texH - 1);
                 fu += du;
                 fv += dv;
-                const uint8_t* p = tp + (size_t(ty) * size_t(tw) + size_t(tx)) * 4;
+                const uint8_t* p = texels + (size_t(ty) * size_t(texW) + size_t(tx)) * 4;
                 skip = skip || p[3] == 0;
                 if (!skip && kPlain && p[3] == 255 && kBlend == BlendMode::Alpha) {
                   std::copy_n(p, 4, d);
@@ -242,7 +247,7 @@ void SoftwareRasteriser::DrawOne(const FrameSnapshot& frame, const DrawCommand& 
                 }
                 s = {p[0], p[1], p[2], p[3]};
               }
-              if (!uniform) {
+              if (!flat) {
                 auto mix = [&](unsigned char Color32::*ch) {
                   float f = w[0] * float(corner[0]->color.*ch) +
                             w[1] * float(corner[1]->color.*ch) + w[2] * float(corner[2]->color.*ch);
