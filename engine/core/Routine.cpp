@@ -15,8 +15,9 @@ Routine& Routine::operator=(Routine&& other) noexcept {
   return *this;
 }
 
+// Idempotent: GCC 12 may destroy a co_await operand twice (see Wait.h).
 Routine::~Routine() {
-  if (handle_) handle_.destroy();
+  if (Handle h = std::exchange(handle_, {})) h.destroy();
 }
 
 std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Routine.h"
@@ -71,8 +72,14 @@ struct UntilAwaiter {
   static bool Check(void* self) { return static_cast<UntilAwaiter*>(self)->condition(); }
 };
 
+// The condition may capture only what needs no destruction (references, pointers, numbers):
+// GCC 12 destroys a lambda written inside a co_await expression twice, which would release a
+// captured owner (a shared pointer, say) twice. Keep owners in named locals of the routine and
+// capture a pointer to them.
 template <class F>
 UntilAwaiter<F> Until(F condition) {
+  static_assert(std::is_trivially_destructible_v<F>,
+                "capture references or pointers in a wait condition, not owners (see above)");
   return {std::move(condition)};
 }
 

@@ -247,3 +247,27 @@ TEST(Routine, AnExceptionEndsTheRoutineWithAnErrorLine) {
 
 }  // namespace
 }  // namespace velbrook::test
+
+namespace velbrook::test {
+namespace {
+
+Routine HoldsShared(std::shared_ptr<int> shared, bool& done) {
+  co_await wait::Until([value = shared.get()] { return *value > 0; });
+  done = true;
+}
+
+TEST(Routine, AnOwnerHeldByTheRoutineIsReleasedExactlyOnce) {
+  TestWorld w;
+  Runner& r = MakeRunner(w);
+  auto shared = std::make_shared<int>(0);
+  bool done = false;
+  r.StartRoutine(HoldsShared(shared, done));
+  w.RunFrames(2);
+  *shared = 1;
+  w.RunFrames(2);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(shared.use_count(), 1);
+}
+
+}  // namespace
+}  // namespace velbrook::test
