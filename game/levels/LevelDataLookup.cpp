@@ -1,0 +1,15 @@
+#include "game/levels/LevelDataLookup.h"
+
+#include "engine/core/Assets.h"
+
+namespace velbrook::hoistling {
+
+LevelDataLookup LevelDataLookup::ForScene(const std::string& sceneName) {
+  LevelDataLookup data;
+  data.currentLevel = Resources::Load<LevelObjectHolder>(sceneName);
+  if (data.currentLevel && !data.currentLevel->nextScene_name.empty())
+    data.nextLevel = Resources::Load<LevelObjectHolder>(data.currentLevel->nextScene_name);
+  return data;
+}
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,29 @@
+#include "game/levels/SetupNextLevelBackground.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/levels/LevelDataLookup.h"
+
+namespace velbrook::hoistling {
+
+VELBROOK_REGISTER(SetupNextLevelBackground)
+
+void SetupNextLevelBackground::Describe(TypeDescriber<SetupNextLevelBackground>& d) {
+  d.Base<Behaviour>().Field("spriteRendere", &SetupNextLevelBackground::spriteRendere);
+}
+
+void SetupNextLevelBackground::OnStart() {
+  Scene* scene = gameObject().scene();
+  LevelDataLookup data = LevelDataLookup::ForScene(scene ? scene->name() : "");
+  currentLevel = data.currentLevel;
+  nextLevel = data.nextLevel;
+  if (!nextLevel) return;
+  nextLevelBackground = nextLevel->skyColor;
+  for (const Ref<SpriteRenderer>& renderer : spriteRendere) {
+    if (renderer) renderer->color = nextLevelBackground;
+  }
+}
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class SpriteRenderer;
+}
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+class LevelObjectHolder;
+
+// Tints sprites of this level (what shows through the mousehole) with the next level's sky.
+class SetupNextLevelBackground : public Behaviour {
+ public:
+  std::vector<Ref<SpriteRenderer>> spriteRendere;
+  std::shared_ptr<LevelObjectHolder> currentLevel;
+  std::shared_ptr<LevelObjectHolder> nextLevel;
+  Color nextLevelBackground{0, 0, 0, 1};
+
+  void OnStart() override;
+  static void Describe(TypeDescriber<SetupNextLevelBackground>& d);
+};
+
+}  // namespace velbrook::hoistling

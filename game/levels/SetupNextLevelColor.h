@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class Camera;
+}
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// Turns the camera's background to the next level's sky when a cutscene asks.
+class SetupNextLevelColor : public Behaviour {
+ public:
+  // Opaque black when the next level's data is missing; then nothing changes.
+  Color nextLevelColor{0, 0, 0, 1};
+  Ref<Camera> mainCam;
+
+  void ChangeMainColor();
+
+  void OnStart() override;
+  static void Describe(TypeDescriber<SetupNextLevelColor>& d);
+};
+
+}  // namespace velbrook::hoistling

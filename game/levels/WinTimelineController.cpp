@@ -1,0 +1,34 @@
+#include "game/levels/WinTimelineController.h"
+
+#include "engine/core/Reflection.h"
+#include "game/levels/TimelineReferences.h"
+
+namespace velbrook::hoistling {
+
+VELBROOK_REGISTER(WinTimelineController)
+
+void WinTimelineController::Describe(TypeDescriber<WinTimelineController>& d) {
+  d.Base<Behaviour>()
+      .Field("timelineReferences", &WinTimelineController::timelineReferences)
+      .Method("DeactivateColliderBlocker", &WinTimelineController::DeactivateColliderBlocker)
+      .Method("DeactivateBackground", &WinTimelineController::DeactivateBackground);
+}
+
+void WinTimelineController::OnStart() {
+  TimelineReferences* references = timelineReferences.get();
+  if (!references) return;
+  background = references->background;
+  Colliders = references->Colliders;
+  BlockerHolder = references->BlockerHolder;
+}
+
+void WinTimelineController::DeactivateColliderBlocker() {
+  if (Colliders) Colliders->SetActive(false);
+  if (BlockerHolder) BlockerHolder->SetActive(false);
+}
+
+void WinTimelineController::DeactivateBackground() {
+  if (background) background->SetActive(false);
+}
+
+}  // namespace velbrook::hoistling
