@@ -237,6 +237,28 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     [](const auto& info) { return CaseName(info); });
 
+class CollisionBetweenJoinedTest : public ::testing::TestWithParam<bool> {};
+
+// Two overlapping boxes joined by a hinge touch each other only when the joint lets them.
+TEST_P(CollisionBetweenJoinedTest, JointDecidesWhetherItsBodiesCollide) {
+  TestWorld world;
+  GameObject& a = world.Create("A");
+  a.AddComponent<Rigidbody2D>().SetGravityScale(0);
+  a.AddComponent<CircleCollider2D>();
+  GameObject& b = world.Create("B");
+  b.transform().SetPosition({0.5f, 0, 0});
+  b.AddComponent<Rigidbody2D>().SetGravityScale(0);
+  b.AddComponent<CircleCollider2D>();
+  EventCounter& counter = b.AddComponent<EventCounter>();
+  auto& hinge = b.AddComponent<HingeJoint2D>();
+  hinge.SetConnectedBody(a.GetComponent<Rigidbody2D>());
+  hinge.SetEnableCollision(GetParam());
+  world.RunFrames(5);
+  EXPECT_EQ(counter.contactEnter, GetParam() ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Joined, CollisionBetweenJoinedTest, ::testing::Bool());
+
 // Connecting a joint to another body at run time re-anchors it where the bodies are then.
 TEST(JointReconnectSceneTest, ConnectingLaterAnchorsWhereTheBodiesAre) {
   TestWorld world;
