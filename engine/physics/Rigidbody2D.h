@@ -100,6 +100,8 @@ class Rigidbody2D : public Behaviour {
   float angularVelocity() const;
   void SetAngularVelocity(float degreesPerSecond);
 
+  // Frozen position axes hold the body on a line (or a point) through where it was when frozen
+  // or last moved by its transform; a frozen rotation keeps its angular velocity at 0.
   RigidbodyConstraints2D constraints() const { return constraints_; }
   void SetConstraints(RigidbodyConstraints2D constraints);
   bool freezeRotation() const {
@@ -119,7 +121,8 @@ class Rigidbody2D : public Behaviour {
   void SetRotation(float degrees);
   // Moves the body to the target during the next step, through velocity, so it pushes what is
   // in the way; its own velocity is unchanged afterwards. Meant for kinematic bodies. The last
-  // call before a step counts.
+  // call before a step counts. A move further than Box2D lets a body travel in one step (two
+  // units, or a quarter turn) jumps there instead.
   void MovePosition(Vector2 position);
   void MoveRotation(float degrees);
 
