@@ -60,10 +60,6 @@ Vector2 ContactTracker::VelocityOf(const Collider2D& collider) {
   return physics::FromB2(body->body_->GetLinearVelocity());
 }
 
-bool ContactTracker::Awake(const Collider2D& collider) {
-  return collider.body_ && collider.body_->IsAwake();
-}
-
 ContactTracker::Pair* ContactTracker::Find(uint64_t key) {
   auto it = index_.find(key);
   return it == index_.end() ? nullptr : &pairs_[it->second];
@@ -80,7 +76,15 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   if (!a || !b) return;
   if (inStep_ && !contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor())
     fresh_.push_back({contact, {0, 0}, {0, 0}});
-  Open(a, b).contacts.push_back(contact);
+  Pair& p = Open(a, b);
+  p.contacts.push_back(contact);
+  p.bodyA = contact->GetFixtureA()->GetBody();
+  p.bodyB = contact->GetFixtureB()->GetBody();
+}
+
+// The bodies of a pair's latest contact: a pair that still has contacts has live bodies.
+bool ContactTracker::Awake(const Pair& pair) {
+  return pair.bodyA->IsAwake() || pair.bodyB->IsAwake();
 }
 
 ContactTracker::Pair& ContactTracker::Open(Collider2D* a, Collider2D* b) {
@@ -218,7 +222,7 @@ void ContactTracker::DispatchStep() {
       Send(Phase::Enter, i);
       if (pairs_[i].dead || !pairs_[i].ended) continue;
     } else if (!p.ended) {
-      if (p.trigger || Awake(*p.first) || Awake(*p.second)) Send(Phase::Stay, i);
+      if (p.trigger || Awake(p)) Send(Phase::Stay, i);
       continue;
     }
     Kill(pairs_[i]);

@@ -6,6 +6,8 @@
 
 #include <box2d/b2_world_callbacks.h>
 
+class b2Body;
+
 #include "engine/core/Math.h"
 #include "engine/physics/Collider2D.h"
 
@@ -63,6 +65,8 @@ class ContactTracker : public b2ContactListener {
     Collider2D* first = nullptr;
     Collider2D* second = nullptr;
     std::vector<b2Contact*> contacts;
+    b2Body* bodyA = nullptr;
+    b2Body* bodyB = nullptr;
     // The second collider's body velocity minus the first's when the pair began.
     Vector2 enterVelocity{0, 0};
     uint64_t key = 0;
@@ -80,7 +84,7 @@ class ContactTracker : public b2ContactListener {
   static bool Touches(const Pair& p) { return !p.contacts.empty() || p.overlap; }
   Pair& Open(Collider2D* a, Collider2D* b);
   static Vector2 VelocityOf(const Collider2D& collider);
-  static bool Awake(const Collider2D& collider);
+  static bool Awake(const Pair& pair);
   Pair* Find(uint64_t key);
   void End(uint32_t index);
   void Kill(Pair& pair);
