@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/anim/TweenTargets.h"
 #include "engine/core/Behaviour.h"
 
 namespace velbrook::engine {
@@ -20,11 +21,13 @@ class TypeDescriber;
 // the scaled clock instead and holds still at time scale 0. Pitch scales the rate: at pitch 2 a clip lasts half its length.
 // A negative pitch plays forwards at its magnitude. Disabling the source stops it; enabling it
 // with `playOnAwake` plays its clip.
-class AudioSource : public Behaviour {
+class AudioSource : public Behaviour, public IVolumeTarget {
  public:
   std::shared_ptr<AudioClip> clip;
   // 0..1, applied to the clip and to one-shots.
   float volume = 1;
+  float tweenVolume() const override { return volume; }
+  void SetTweenVolume(float v) override { volume = v; }
   // -3..3; applies to every sound of the source at once.
   float pitch = 1;
   // The clip starts over at its end; one-shots never loop.

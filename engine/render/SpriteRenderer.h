@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
+#include "engine/anim/TweenTargets.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -14,10 +15,12 @@ VELBROOK_ENUM(SpriteDrawMode, Simple, Tiled)
 // Draws a sprite at the object's pose. Flips mirror about the pivot. Tiled draws repeat the
 // sprite at its own size over `size` (world units, placed by the pivot), cutting the last row
 // and column; ground and water are drawn so.
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public IColorTarget {
  public:
   std::shared_ptr<Sprite> sprite;
   Color color;
+  Color tweenColor() const override { return color; }
+  void SetTweenColor(Color c) override { color = c; }
   bool flipX = false;
   bool flipY = false;
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;

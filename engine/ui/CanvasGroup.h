@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/TweenTargets.h"
 #include "engine/core/Behaviour.h"
 
 namespace velbrook::engine {
@@ -9,9 +10,11 @@ class TypeDescriber;
 
 // Fades, locks or lets clicks through a whole branch of a canvas. Nested groups multiply their
 // alphas; any group that is not interactable (or does not block raycasts) holds for all below.
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public Behaviour, public IAlphaTarget {
  public:
   float alpha = 1;
+  float tweenAlpha() const override { return alpha; }
+  void SetTweenAlpha(float a) override { alpha = a; }
   bool interactable = true;
   bool blocksRaycasts = true;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/TweenTargets.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
@@ -14,9 +15,11 @@ class TypeDescriber;
 // Something a canvas draws in its rectangle. Its colour is multiplied by a tint that controls
 // (buttons) fade, and by the alphas of the canvas groups above it; the product is clamped to
 // 0..1 only when drawn, so tints above 1 brighten up to white.
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public IColorTarget {
  public:
   Color color;
+  Color tweenColor() const override { return color; }
+  void SetTweenColor(Color c) override { color = c; }
   bool raycastTarget = true;
 
   RectTransform& rectTransform() const;

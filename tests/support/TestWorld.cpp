@@ -32,6 +32,8 @@ TestWorld::~TestWorld() {
   engine_.reset();
   Prefs::Close();
   Log::StopCapture();
+  // The next test, or the next world, starts from the default folder again.
+  Paths::SetPersistentDataPath("");
   std::error_code ec;
   fs::remove_all(dataDir_, ec);
 }
