@@ -5,6 +5,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/levels/TimelineReferences.h"
 
 namespace velbrook::hoistling {
 
@@ -12,15 +13,26 @@ VELBROOK_REGISTER(HideControllor)
 
 void HideControllor::Describe(TypeDescriber<HideControllor>& d) {
   d.Base<Behaviour>()
-      .Field("graphicGroup", &HideControllor::graphicGroup)
-      .Field("logicGroup", &HideControllor::logicGroup)
-      .Field("backgroundGroup", &HideControllor::backgroundGroup)
+      .Field("timelineReferences", &HideControllor::timelineReferences)
       .Field("startHide", &HideControllor::startHide)
       .Field("MouseHoleBackground", &HideControllor::MouseHoleBackground)
       .Field("extraSprites", &HideControllor::extraSprites);
 }
 
+namespace {
+
+Transform* TransformOf(const Ref<GameObject>& group) {
+  return group ? &group->transform() : nullptr;
+}
+
+}  // namespace
+
 void HideControllor::OnStart() {
+  if (TimelineReferences* references = timelineReferences) {
+    graphicGroup = TransformOf(references->graphic);
+    logicGroup = TransformOf(references->logic);
+    backgroundGroup = TransformOf(references->background);
+  }
   hideShader = kHideShader;
   normalShader = kNormalShader;
   Collect();

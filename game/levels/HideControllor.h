@@ -15,6 +15,8 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
+class TimelineReferences;
+
 // Switches a level's graphics between being drawn outside the mousehole mask and only inside
 // it, each time it is switched on or off.
 class HideControllor : public Behaviour {
@@ -23,9 +25,11 @@ class HideControllor : public Behaviour {
   static constexpr const char* kNormalShader = "Self-Illumin_notOpaque";
   static constexpr const char* kPickUpColliderName = "PicupCollider";
 
+  // Names the level's graphics, logic and background groups.
+  Ref<TimelineReferences> timelineReferences;
   std::string hideShader;
   std::string normalShader;
-  // The level's graphics, logic and background groups.
+  // Taken from the references on the first frame.
   Ref<Transform> graphicGroup;
   Ref<Transform> logicGroup;
   Ref<Transform> backgroundGroup;

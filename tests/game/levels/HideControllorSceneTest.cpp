@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/levels/HideControllor.h"
+#include "game/levels/TimelineReferences.h"
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::hoistling {
@@ -53,9 +54,11 @@ class HideControllorSceneTest : public ::testing::Test {
     GameObject& holder = world.Create("HideControllor");
     holder.SetActive(false);
     controller = &holder.AddComponent<HideControllor>();
-    controller->graphicGroup = &graphics.transform();
-    controller->logicGroup = &logic.transform();
-    controller->backgroundGroup = &background.transform();
+    auto& references = world.CreateWith<TimelineReferences>("TimelineReferences");
+    references.graphic = &graphics;
+    references.logic = &logic;
+    references.background = &background;
+    controller->timelineReferences = &references;
     controller->MouseHoleBackground = holeSprite;
     controller->extraSprites = {extraSprite};
   }
