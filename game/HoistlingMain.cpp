@@ -1,3 +1,26 @@
 #include "engine/app/App.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/StaticLoader.h"
 
-int main(int argc, char** argv) { return velbrook::engine::App::Run(argc, argv); }
+using namespace velbrook::engine;
+using namespace velbrook::hoistling;
+
+namespace {
+// Whatever scene is opened first, the game starts through its loading sequence: a scene
+// other than the loading scene without a LoadFromStart of its own gets one.
+void StartFromAnyScene(Engine& engine) {
+  auto token = std::make_shared<int>(0);
+  *token = engine.scenes().sceneLoaded.AddListener([token](Scene* scene, LoadSceneMode) {
+    SceneManager::Get().sceneLoaded.RemoveListener(*token);
+    if (scene->name() == "LoadingScene_start") return;
+    for (GameObject* root : scene->GetRootGameObjects()) {
+      if (root->GetComponentInChildren<LoadFromStart>(true)) return;
+    }
+    GameObject::Create("LoadFromStart", scene).AddComponent<LoadFromStart>();
+  });
+}
+}  // namespace
+
+int main(int argc, char** argv) { return App::Run(argc, argv, StartFromAnyScene); }

@@ -1,0 +1,113 @@
+#include "game/menus/LanguageManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/locale/LocalizationSettings.h"
+#include "game/core/StaticState.h"
+#include "game/persistence/PKeys.h"
+#include "game/persistence/PrefsManager.h"
+
+namespace velbrook::hoistling {
+
+VELBROOK_REGISTER(LanguageManager)
+VELBROOK_REGISTER(LocalizationInitializer)
+
+struct LanguageManagerReset {
+  static void Reset() { LanguageManager::_language = SystemLanguage::Danish; }
+};
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticState::Register(LanguageManagerReset::Reset);
+
+std::string NameOf(SystemLanguage language) { return std::string(SystemLanguageName(language)); }
+}  // namespace
+
+void LanguageManager::Describe(TypeDescriber<LanguageManager>& d) {
+  d.Base<Behaviour>()
+      .Method("PlayerSetLanguage", &LanguageManager::PlayerSetLanguage)
+      .Method("ClearLanguage", &LanguageManager::ClearLanguage)
+      .Method("UpdateLocalizationObjects", &LanguageManager::UpdateLocalizationObjects);
+}
+
+void LanguageManager::SetStartupLanguage(const std::string& languageString) {
+  if (languageString.empty()) {
+    SystemSetLanguage(SystemLanguage::Unknown);
+    return;
+  }
+  std::optional<SystemLanguage> parsed = ParseSystemLanguage(languageString);
+  if (!parsed) {
+    Log::Error("Failed to parse language!");
+    return;
+  }
+  SystemSetLanguage(*parsed);
+}
+
+void LanguageManager::SystemSetLanguage(SystemLanguage languageToSet) {
+  if (languageToSet == _language) {
+    Log::Info("SystemSetLanguage, skipping " + NameOf(languageToSet));
+    return;
+  }
+  Log::Info("SystemSetLanguage " + NameOf(languageToSet));
+  _language = languageToSet;
+  Store();
+  Log::Info(fmt::format("Language set by system to: {0}", NameOf(_language)));
+}
+
+void LanguageManager::PlayerSetLanguage(SystemLanguage language) {
+  if (language == _language) {
+    Log::Info("PlayerSetLanguage, skipping " + NameOf(language));
+  } else {
+    Log::Info("PlayerSetLanguage " + NameOf(language));
+    _language = language;
+    Store();
+    Log::Info(fmt::format("Language set by player to: {0}", NameOf(_language)));
+  }
+  UpdateLocalizationObjects();
+}
+
+void LanguageManager::Store() {
+  PrefsManager::SetString(PKeys::GameLanguage, NameOf(_language), PrefsManager::CATEGORY::DEVICE);
+}
+
+void LanguageManager::UpdateLocalizationObjects() {
+  Log::Info("LanguageManager -> UpdateLocalizationObjects");
+  if (!LocalizationSettings::HasSettings() || LocalizationSettings::AvailableLocales().empty()) {
+    Log::Error("LanguageManager -> UpdateLocalizationObjects -> exit (no available locales)");
+    return;
+  }
+  if (_language == SystemLanguage::Unknown) {
+    Log::Error("LanguageManager -> UpdateLocalizationObjects -> exit (language unknown)");
+    return;
+  }
+  std::string code(LocaleCodeOf(_language));
+  LocalizationSettings::SetSelectedLocale(LocalizationSettings::GetLocale(code));
+  Log::Info("LanguageManager -> Localization was set to " + code);
+}
+
+std::string LanguageManager::GetLanguageString() { return NameOf(_language); }
+
+std::string LanguageManager::GetStoredLanguage() {
+  return PrefsManager::GetString(PKeys::GameLanguage, "", PrefsManager::CATEGORY::DEVICE);
+}
+
+void LanguageManager::ClearLanguage() {
+  _language = SystemLanguage::Unknown;
+  Store();
+}
+
+bool LanguageManager::IsValidLanguage(SystemLanguage language) {
+  return std::find(_validLanguages.begin(), _validLanguages.end(), language) !=
+         _validLanguages.end();
+}
+
+void LocalizationInitializer::OnStart() {
+  if (LanguageManager::IsLanguageSet()) {
+    LanguageManager::UpdateLocalizationObjects();
+  } else {
+    Log::Warning("LocalizationInitializer: Language is not set");
+  }
+}
+
+}  // namespace velbrook::hoistling

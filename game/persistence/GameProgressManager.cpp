@@ -1,0 +1,197 @@
+#include "game/persistence/GameProgressManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Reflection.h"
+#include "game/core/StaticLoader.h"
+#include "game/core/StaticState.h"
+#include "game/levels/LevelLoader.h"
+#include "game/menus/LanguageManager.h"
+
+namespace velbrook::hoistling {
+
+VELBROOK_REGISTER(GameProgressManager)
+
+struct GameProgressReset {
+  static void Reset() {
+    GameProgressManager::_maxLevelReached.fill(0);
+    GameProgressManager::_lastLevelPlayed.fill(0);
+    GameProgressManager::_episodeFinished.fill(false);
+    GameProgressManager::_toolCreated.fill(false);
+    GameProgressManager::_spaceShuttleTutorialWatched.fill(false);
+    GameProgressManager::_marshmallowPicked.fill(false);
+    GameProgressManager::_spaceShuttleObject.fill(0);
+    GameProgressManager::_collectibles.clear();
+  }
+};
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticState::Register(GameProgressReset::Reset);
+}  // namespace
+
+void GameProgressManager::Describe(TypeDescriber<GameProgressManager>& d) {
+  d.Base<Behaviour>()
+      .Method("ClearEverything", &GameProgressManager::ClearEverything)
+      .Method("UnlockAllEpisodes", &GameProgressManager::UnlockAllEpisodes)
+      .Method("UnlockTools", &GameProgressManager::UnlockTools)
+      .Method("UnlockDecorations", &GameProgressManager::UnlockDecorations);
+}
+
+void GameProgressManager::OnCreate() { LoadProgress(); }
+
+void GameProgressManager::LoadProgress() {
+  std::string language = LanguageManager::GetStoredLanguage();
+  for (int i = 0; i < PKeys::kEpisodeCount; ++i) {
+    _maxLevelReached[i] = Prefs::GetInt(PKeys::LevelReachedInEpisode[i], 0);
+    _lastLevelPlayed[i] = Prefs::GetInt(PKeys::LastLevelPlayedInEpisode[i], 0);
+    _episodeFinished[i] = Prefs::GetInt(PKeys::FinishedEpisode[i], 0) != 0;
+  }
+  for (size_t i = 0; i < _toolCreated.size(); ++i)
+    _toolCreated[i] = Prefs::GetInt(PKeys::Tools[i], 0) != 0;
+  _collectibles.clear();
+  LanguageManager::SetStartupLanguage(language);
+}
+
+void GameProgressManager::SaveLevelProgress(int levelIndex, int episode, bool) {
+  updateEpisodeStatus(levelIndex, episode);
+  if (_maxLevelReached[episode] < levelIndex) {
+    _maxLevelReached[episode] = levelIndex;
+    Prefs::SetInt(PKeys::LevelReachedInEpisode[episode], levelIndex);
+  }
+}
+
+void GameProgressManager::updateEpisodeStatus(int levelIndex, int episode) {
+  if (episode < 1 || episode > 9 || _episodeFinished[episode]) return;
+  LevelLoader* loader = LevelLoader::Instance();
+  const std::vector<Level>* levels = loader ? loader->EpisodeLevels(episode) : nullptr;
+  if (!levels || levels->empty()) return;
+  int count = static_cast<int>(levels->size());
+  // The last level the chooser shows, looking back at most four entries, else the fifth-last.
+  int k = -1;
+  for (int back = 1; back <= 4; ++back) {
+    int index = count - back;
+    if (index < 0) return;
+    if ((*levels)[index].InLevelChooser) {
+      k = index;
+      break;
+    }
+  }
+  if (k < 0) {
+    k = count - 5;
+    if (k < 0) return;
+  }
+  if (levelIndex == k + 1) SaveEpisodeFinishedStatus(episode);
+}
+
+void GameProgressManager::SaveEpisodeFinishedStatus(int episode, bool) {
+  Prefs::SetInt(PKeys::FinishedEpisode[episode], 1);
+  _maxLevelReached[episode] = Prefs::GetInt(PKeys::LevelReachedInEpisode[episode], 0);
+  _episodeFinished[episode] = Prefs::GetInt(PKeys::FinishedEpisode[episode], 1) != 0;
+}
+
+bool GameProgressManager::EpisodeFinishedStatus(int episode) {
+  if (episode < 0 || episode >= PKeys::kEpisodeCount) return false;
+  return Prefs::GetInt(PKeys::FinishedEpisode[episode], 0) != 0;
+}
+
+void GameProgressManager::SaveLastLevelPlayed(int levelIndex, int episode) {
+  Prefs::SetInt(PKeys::LastLevelPlayedInEpisode[episode], levelIndex);
+  _lastLevelPlayed[episode] = levelIndex;
+}
+
+void GameProgressManager::UnlockEpisode(int episode) {
+  Prefs::SetInt(PKeys::FinishedEpisode[episode], 1);
+  Prefs::SetInt(PKeys::LevelReachedInEpisode[episode], 20);
+  SaveEpisodeFinishedStatus(episode);
+}
+
+void GameProgressManager::UnlockAllEpisodes(bool reloadGame) {
+  for (const auto& key : PKeys::FinishedEpisode) Prefs::SetInt(key, 1);
+  for (const auto& key : PKeys::LevelReachedInEpisode) Prefs::SetInt(key, 20);
+  for (int i = 0; i < PKeys::kEpisodeCount; ++i) SaveEpisodeFinishedStatus(i);
+  if (reloadGame) StaticLoader::ReloadFullGame();
+}
+
+void GameProgressManager::UnlockTools(bool) {
+  for (size_t i = 0; i < _toolCreated.size(); ++i) {
+    _toolCreated[i] = true;
+    SaveToolCreated(static_cast<int>(i));
+  }
+}
+
+void GameProgressManager::UnlockDecorations(bool) {
+  for (size_t i = 0; i < _spaceShuttleTutorialWatched.size(); ++i) {
+    _spaceShuttleTutorialWatched[i] = true;
+    SaveSpaceShuttleTutorialWatched(static_cast<int>(i));
+  }
+  for (size_t i = 0; i < PKeys::Marshmallows.size(); ++i) {
+    _marshmallowPicked[i] = true;
+    SaveMarshmallow({0, 0, PKeys::Marshmallows[i]});
+  }
+}
+
+void GameProgressManager::SaveToolCreated(int tool, bool) {
+  Log::Info("** Tool " + std::to_string(tool) + " is created  **");
+  Prefs::SetInt(PKeys::Tools[tool], 1);
+  _toolCreated[tool] = Prefs::GetInt(PKeys::Tools[tool], 1) != 0;
+}
+
+void GameProgressManager::SaveSpaceShuttleTutorialWatched(int tutorial, bool) {
+  Log::Info("** Tutorial " + std::to_string(tutorial) + " is watched **");
+  Prefs::SetInt(PKeys::SpaceShuttleTutorials[tutorial], 1);
+  _spaceShuttleTutorialWatched[tutorial] =
+      Prefs::GetInt(PKeys::SpaceShuttleTutorials[tutorial], 1) != 0;
+}
+
+void GameProgressManager::SaveMarshmallow(const MarshmallowObject& marshmallow, bool) {
+  for (size_t i = 0; i < PKeys::Marshmallows.size(); ++i) {
+    if (PKeys::Marshmallows[i].find(marshmallow.Level) == std::string::npos) continue;
+    _marshmallowPicked[i] = true;
+    Prefs::SetInt(PKeys::Marshmallows[i], 1);
+    return;
+  }
+}
+
+void GameProgressManager::SaveSpaceShuttleObject(int index, int variation) {
+  _spaceShuttleObject[index] = variation;
+  Prefs::SetInt(PKeys::SpaceShuttleObjects[index], variation);
+}
+
+bool GameProgressManager::HasCollectibe(const std::string& colName) {
+  return std::find(_collectibles.begin(), _collectibles.end(), colName) != _collectibles.end();
+}
+
+void GameProgressManager::SaveCollectible(const std::string& colName) {
+  if (!HasCollectibe(colName)) _collectibles.push_back(colName);
+  std::string joined;
+  for (const std::string& name : _collectibles) joined += name + ",";
+  while (!joined.empty() && joined.back() == ',') joined.pop_back();
+  Prefs::SetString(PKeys::CollectedScrapTMP, joined);
+}
+
+// Only the files directly in the data folder: never a sub-folder, never what a link points to.
+void GameProgressManager::DeleteDataFiles() {
+  for (const std::string& file : Files::ListFiles(Paths::PersistentDataPath())) Files::Delete(file);
+}
+
+void GameProgressManager::ClearEverything() {
+  _collectibles.clear();
+  _maxLevelReached.fill(0);
+  _lastLevelPlayed.fill(0);
+  _episodeFinished.fill(false);
+  _toolCreated.fill(false);
+  _spaceShuttleTutorialWatched.fill(false);
+  _marshmallowPicked.fill(false);
+  _spaceShuttleObject.fill(0);
+  for (const auto& key : PKeys::LastLevelPlayedInEpisode) Prefs::SetInt(key, 0);
+  for (const auto& key : PKeys::FinishedEpisode) Prefs::SetInt(key, 0);
+  for (const auto& key : PKeys::LevelReachedInEpisode) Prefs::SetInt(key, 0);
+  DeleteDataFiles();
+  StaticLoader::ReloadFullGame();
+}
+
+}  // namespace velbrook::hoistling

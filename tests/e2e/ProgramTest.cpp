@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Files.h"
+
+namespace velbrook::test {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Files;
+
+struct Result {
+  int status;
+  std::string output;
+};
+
+// Runs the program with arguments (trusted, test-made), capturing what it prints.
+Result RunProgram(const std::string& args) {
+  std::string command = std::string(HOISTLING_EXE) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  Result r{-1, ""};
+  if (!pipe) return r;
+  std::array<char, 4096> buffer;
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) r.output.append(buffer.data(), n);
+  int status = pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "hoistling-e2e-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Prefs() const { return Files::ReadAllText(dir_ + "/prefs/prefs.json").value_or(""); }
+  std::string dir_;
+};
+
+TEST_F(ProgramTest, AllContentValidates) {
+  Result r = RunProgram("--validate");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("validate: all content is valid"), std::string::npos) << r.output;
+}
+
+TEST_F(ProgramTest, AHeadlessFirstRunLeavesTheLanguageUnknownInTheStore) {
+  Result r = RunProgram("--headless --seconds 5 --data-dir " + dir_);
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(Prefs().find("\"game_language\": {\"string\": \"Unknown\"}"), std::string::npos)
+      << Prefs();
+}
+
+TEST_F(ProgramTest, ACorruptPreferenceFileIsKeptAsideAndTheGameStillStarts) {
+  fs::create_directories(dir_ + "/prefs");
+  Files::WriteAllText(dir_ + "/prefs/prefs.json", "{ \"game_language\": ");
+  Result r = RunProgram("--headless --seconds 3 --log --data-dir " + dir_);
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(Files::ReadAllText(dir_ + "/prefs/prefs.json.corrupt").value_or(""),
+            "{ \"game_language\": ");
+  EXPECT_NE(Prefs().find("Unknown"), std::string::npos);
+  EXPECT_NE(r.output.find("prefs.json"), std::string::npos) << "the problem is reported";
+}
+
+TEST_F(ProgramTest, TwoRunsWithTheSameSeedAndScriptEndInTheSameState) {
+  std::string script = dir_ + "/skip.json";
+  Files::WriteAllText(script, R"({ "events": [
+    { "frame": 320, "type": "tap", "x": 1180, "y": 70 },
+    { "frame": 400, "type": "mouseMove", "x": 300, "y": 300 } ] })");
+  std::string args = "--headless --seconds 9 --seed 4 --hash --script " + script;
+  Result a = RunProgram(args + " --data-dir " + dir_ + "/a");
+  Result b = RunProgram(args + " --data-dir " + dir_ + "/b");
+  ASSERT_EQ(a.status, 0) << a.output;
+  size_t at = a.output.find("hash: ");
+  ASSERT_NE(at, std::string::npos) << a.output;
+  std::string hashA = a.output.substr(at, 22);
+  EXPECT_NE(b.output.find(hashA), std::string::npos) << a.output << "\n---\n" << b.output;
+}
+
+TEST_F(ProgramTest, SigtermLeavesThroughTheQuitPath) {
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::string data = dir_;
+    execl(HOISTLING_EXE, HOISTLING_EXE, "--headless", "--seconds", "600", "--data-dir", data.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Give it time to start and to store its first preferences in memory.
+  for (int i = 0; i < 50 && !fs::exists(dir_ + "/prefs"); ++i) usleep(100 * 1000);
+  usleep(1500 * 1000);
+  kill(child, SIGTERM);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "it did not leave on its own";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(Prefs().find("game_language"), std::string::npos) << "the store was saved on the way out";
+}
+
+}  // namespace
+}  // namespace velbrook::test
