@@ -133,9 +133,21 @@ void SoftwareRasteriser::Triangle(const ScreenVertex& a, const ScreenVertex& b0,
   const ScreenVertex* from[3] = {b, c, &a};
   const ScreenVertex* to[3] = {c, &a, b};
   Edges edges;
+  float sign[3], canonicalDx[3], canonicalDy[3];
+  const ScreenVertex* start[3];
   for (int i = 0; i < 3; ++i) {
-    edges.dx[i] = to[i]->x - from[i]->x;
-    edges.dy[i] = to[i]->y - from[i]->y;
+    // Each edge is measured from its upper (then left) end, so the two triangles that share
+    // it get exactly opposite values and neither leaves a gap nor draws a pixel twice.
+    const ScreenVertex* p = from[i];
+    const ScreenVertex* q = to[i];
+    bool flipped = p->y > q->y || (p->y == q->y && p->x > q->x);
+    if (flipped) std::swap(p, q);
+    sign[i] = flipped ? -1.0f : 1.0f;
+    start[i] = p;
+    canonicalDx[i] = q->x - p->x;
+    canonicalDy[i] = q->y - p->y;
+    edges.dx[i] = sign[i] * canonicalDx[i];
+    edges.dy[i] = sign[i] * canonicalDy[i];
     edges.step[i] = -edges.dy[i];
     edges.owns[i] = OwnsEdge(edges.dx[i], edges.dy[i]);
   }
@@ -153,7 +165,7 @@ void SoftwareRasteriser::Triangle(const ScreenVertex& a, const ScreenVertex& b0,
     int xs = x0, xe = x1;
     float base[3];
     for (int i = 0; i < 3; ++i) {
-      base[i] = edges.dx[i] * (sy - from[i]->y) + edges.dy[i] * from[i]->x;
+      base[i] = sign[i] * (canonicalDx[i] * (sy - start[i]->y) + canonicalDy[i] * start[i]->x);
       // Pixel x is inside the edge when step * (x + 0.5) + base > 0, or = 0 on an owned edge.
       // Both triangles of a shared edge compute the same t, so exactly one takes the pixel.
       float t = -base[i] * reciprocal[i] - 0.5f;

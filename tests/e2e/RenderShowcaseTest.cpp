@@ -56,6 +56,16 @@ void CheckShowcase(const Bitmap& frame) {
     EXPECT_TRUE(Near(got, p.colour)) << p.what << " at " << p.x << "," << p.y << " is "
                                      << int(got.r) << "," << int(got.g) << "," << int(got.b);
   }
+  // Around the mask the square is blue to the pixel: no seam where its two triangles meet.
+  const Color32 blue{0x2f, 0x6f, 0xd6, 255};
+  int cx = 640 + 4 * 72, cy = 360 + 72, wrongBlue = 0;
+  for (int y = cy - 84; y <= cy + 84; ++y) {
+    for (int x = cx - 84; x <= cx + 84; ++x) {
+      if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > 62 * 62)
+        wrongBlue += !Near(PixelAt(frame, x, y), blue);
+    }
+  }
+  EXPECT_EQ(wrongBlue, 0);
   // The radial fill leaves its last 30 % (left of the top) empty.
   Color32 unswept = PixelAt(frame, 1280 - 24 - 48 - 25, 24 + 48 + 20);
   EXPECT_FALSE(Near(unswept, {0xf2, 0x9e, 0x1a, 255}));

@@ -163,3 +163,41 @@ TEST(SpriteDrawing, TiledModeRepeatsAndCutsTheLastTile) {
 
 }  // namespace
 }  // namespace velbrook::test
+
+namespace velbrook::test {
+namespace {
+
+// The two triangles of a quad meet without a gap and without overlap, wherever they fall.
+TEST(SpriteDrawing, QuadsHaveNoSeamAlongTheirDiagonal) {
+  struct Placement {
+    Vector3 position;
+    float scale, angle;
+  };
+  for (const Placement& p :
+       {Placement{{4, 1, 0}, 2.4f, 0}, Placement{{-1.3f, 0.7f, 0}, 3.1f, 0},
+        Placement{{0.37f, -2.2f, 0}, 2.0f, 17}, Placement{{2, 2, 0}, 2.5f, 45}}) {
+    TestWorld w;
+    MainCamera(w);
+    GameObject& g = w.Create("Square");
+    g.transform().SetPosition(p.position);
+    g.transform().SetLocalScale({p.scale, p.scale, 1});
+    g.transform().SetEulerAngles({0, 0, p.angle});
+    auto& r = g.AddComponent<SpriteRenderer>();
+    r.sprite = SolidSprite({255, 255, 255, 255}, 8);
+    r.color = {1, 1, 1, 0.5f};
+    auto frame = RenderFrame(w);
+    // Inside the inscribed circle every pixel is half white over black: no gap, no overlap.
+    int cx = int(640 + p.position.x * 72), cy = int(360 + p.position.y * 72);
+    int radius = int(p.scale * 36) - 3, wrong = 0;
+    for (int y = cy - radius; y <= cy + radius; ++y) {
+      for (int x = cx - radius; x <= cx + radius; ++x) {
+        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > radius * radius) continue;
+        wrong += std::abs(PixelAt(*frame, x, y).r - 128) > 2;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << p.position.x << "," << p.position.y << " at " << p.angle;
+  }
+}
+
+}  // namespace
+}  // namespace velbrook::test
