@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/Math.h"
 #include "engine/anim/TweenTargets.h"
+#include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
