@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+class SFXSoundList;
+
+// A scene helper for events: MoveCraneOut drives the scene's crane off to the left.
+class LevelCraneMover : public Behaviour {
+ public:
+  std::shared_ptr<SFXSoundList> sfx_Crane_MovesOut;
+
+  void MoveCraneOut();
+
+  static void Describe(TypeDescriber<LevelCraneMover>& d);
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,22 @@
+#include "game/crane/SceneCrane.h"
+
+#include "engine/core/GameObject.h"
+#include "game/crane/CraneController.h"
+#include "game/levels/LevelLoader.h"
+
+namespace velbrook::hoistling {
+
+CraneController* FindSceneCrane(const engine::Component& from) {
+  Scene* scene = from.gameObject().scene();
+  if (!scene) return nullptr;
+  if (LevelLoader* loader = LevelLoader::Instance()) {
+    if (CharacterInfo* crane = loader->sceneCharacters.GetSceneCrane(*scene))
+      return crane->GetComponent<CraneController>();
+  }
+  for (GameObject* tagged : GameObject::FindGameObjectsWithTag("Crane")) {
+    if (tagged->scene() == scene) return tagged->GetComponent<CraneController>();
+  }
+  return nullptr;
+}
+
+}  // namespace velbrook::hoistling
