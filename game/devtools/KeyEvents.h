@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// Developer shortcuts of test levels: pressing a key raises the events bound to it.
+class KeyEvents : public Behaviour {
+ public:
+  struct Binding {
+    // A key name of the input scripts ("M", "Home", "LeftArrow" ...).
+    std::string key;
+    Event<> onPressed;
+    static void Describe(TypeDescriber<Binding>& d);
+  };
+
+  std::vector<Binding> bindings;
+
+  void OnUpdate() override;
+
+  static void Describe(TypeDescriber<KeyEvents>& d);
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,27 @@
+#include "game/devtools/LevelStartEvents.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/core/Wait.h"
+
+namespace velbrook::hoistling {
+
+VELBROOK_REGISTER(LevelStartEvents)
+
+void LevelStartEvents::Describe(TypeDescriber<LevelStartEvents>& d) {
+  d.Base<Behaviour>()
+      .Field("unfoldSeconds", &LevelStartEvents::unfoldSeconds)
+      .Field("onLevelStart", &LevelStartEvents::onLevelStart)
+      .Field("onLevelUnfolded", &LevelStartEvents::onLevelUnfolded);
+}
+
+void LevelStartEvents::OnStart() {
+  onLevelStart.Invoke();
+  StartRoutine(Unfold());
+}
+
+Routine LevelStartEvents::Unfold() {
+  co_await wait::Seconds(unfoldSeconds);
+  onLevelUnfolded.Invoke();
+}
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class Rigidbody2D;
+}
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// A line across a test level at this object's x. It logs when a watched body comes to rest
+// beyond it and, when the game quits, where every watched body ended, so scripted runs can
+// check how far things were thrown.
+class ThrowMark : public Behaviour {
+ public:
+  std::vector<Ref<Rigidbody2D>> watched;
+  // Slower than this (units per second) a body is at rest.
+  float restSpeed = 0.05f;
+
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnApplicationQuit() override;
+
+  static void Describe(TypeDescriber<ThrowMark>& d);
+
+ private:
+  std::vector<bool> reported_;
+};
+
+}  // namespace velbrook::hoistling
