@@ -1,0 +1,13 @@
+#include "game/persistence/SimpleProgressTrigger.h"
+
+#include "engine/core/Reflection.h"
+
+namespace velbrook::hoistling {
+
+VELBROOK_REGISTER(SimpleProgressTrigger)
+
+void SimpleProgressTrigger::Describe(TypeDescriber<SimpleProgressTrigger>& d) {
+  d.Base<ProgressTrigger>();
+}
+
+}  // namespace velbrook::hoistling
