@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class PlayableDirector;
+}
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+class TimelineSceneManager;
+
+enum class StopType { ALL = 0, SPECIFIC = 1 };
+VELBROOK_ENUM(StopType, ALL, SPECIFIC)
+
+// Placed beside a director: when that cutscene plays, the other cutscenes stop, either all of
+// its scene manager's or the listed ones.
+class StopOtherTimelines : public Behaviour {
+ public:
+  StopType stopType = StopType::ALL;
+  std::vector<Ref<PlayableDirector>> directorsToStop;
+  Ref<TimelineSceneManager> timelineSceneManager;
+
+  void OnStart() override;
+  void OnDestroy() override;
+  static void Describe(TypeDescriber<StopOtherTimelines>& d);
+
+ private:
+  void OnPlayed();
+  TimelineSceneManager* FindSceneManager() const;
+
+  Ref<PlayableDirector> director_;
+  int playedToken_ = 0;
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class PlayableDirector;
+class Scene;
+class TrackAsset;
+}  // namespace velbrook::engine
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+class SkipButton;
+
+// One per scene with cutscenes: binds the character groups of every cutscene to the characters
+// of its own scene, shows the skip button while a cutscene plays and runs all of its cutscenes
+// fast while the skip button (or the key F) is held.
+//
+// Character groups are root group tracks named "Mouse", "MouseAnim", "Crane", "CraneAnim",
+// "Vuraduzid" and "VuraduzidAnim": each of their child tracks is bound to that character of the
+// scene (registered with the level loader), else to the first object with the tag of the group's
+// name. "MainCamera" groups are bound to the main camera, their camera tracks to its brain.
+class TimelineSceneManager : public Behaviour {
+ public:
+  static constexpr double kSkipSpeed = 10;
+
+  std::vector<Ref<PlayableDirector>> playableDirectors;
+  std::vector<Ref<PlayableDirector>> noSkipTimeline;
+  bool playingTimeline = false;
+  static inline std::vector<Ref<TimelineSceneManager>> timelineSceneManagers;
+
+  // The active directors among its own object and children, then playableDirectors; built on
+  // first use and not refreshed.
+  const std::vector<Ref<PlayableDirector>>& PlayableDirectors();
+
+  void SpeedUpTimelines();
+  void SlowDownTimelines();
+  void PauseAllTimelines();
+  void StopAllTimelines();
+  void StopAllOtherTimelines(PlayableDirector* director);
+
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+  static void Describe(TypeDescriber<TimelineSceneManager>& d);
+
+  // The skip button of the menu's user interface, hidden or not; null when there is none.
+  static SkipButton* FindSkipButton();
+
+ private:
+  struct Subscription {
+    Ref<PlayableDirector> director;
+    int playedToken;
+    int stoppedToken;
+  };
+
+  void InitDirector(PlayableDirector& director);
+  void BindMainCamera(PlayableDirector& director, const TrackAsset& group);
+  Object* CharacterBinding(const std::string& groupName) const;
+  void OnDirectorPlayed(PlayableDirector* director);
+  void OnDirectorStopped(PlayableDirector* director);
+  void SetSpeedOfPlaying(bool skipping);
+  bool IsNoSkip(const PlayableDirector* director) const;
+  bool PlaysSkippable();
+  bool OtherManagerPlaying() const;
+
+  std::vector<Ref<PlayableDirector>> _playableDirectors;
+  bool directorsBuilt_ = false;
+  std::vector<Subscription> subscriptions_;
+};
+
+}  // namespace velbrook::hoistling
