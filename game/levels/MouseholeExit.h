@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class PlayableDirector;
+}
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// Points the exit run of a closing cutscene at the level's mousehole: the animation tracks of
+// its "OverridePosition" group move the mouse from where it stands to the object tagged
+// "MouseholeExit".
+class MouseholeExit : public Behaviour {
+ public:
+  static constexpr const char* kGroupName = "OverridePosition";
+
+  Ref<PlayableDirector> playableDirector;
+  std::string overridePositionBindTag = "Mouse";
+
+  void MoveToMousehole();
+
+  void OnEnable() override;
+  static void Describe(TypeDescriber<MouseholeExit>& d);
+
+ private:
+  GameObject* SceneMouse() const;
+};
+
+}  // namespace velbrook::hoistling
