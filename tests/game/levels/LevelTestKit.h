@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "game/input/IControlState.h"
+#include "tests/support/GameTestWorld.h"
+
+namespace velbrook::engine {
+class Camera;
+class CameraBrain;
+}  // namespace velbrook::engine
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+class LevelLoader;
+
+// Stands in for the crane and the mouse of the fixture levels: it only takes control states.
+class FixtureCharacter : public Behaviour, public IControlState {
+ public:
+  std::vector<ControlState> applied;
+  ControlState controlState() const override { return state_; }
+  void SetControlState(ControlState state) override {
+    applied.push_back(state);
+    state_ = state;
+  }
+  static void Describe(TypeDescriber<FixtureCharacter>& d);
+
+ private:
+  ControlState state_ = ControlState::Normal;
+};
+
+// The game's content with the fixture levels' data assets added to its resources, for as long
+// as it lives.
+class FixtureContent {
+ public:
+  FixtureContent();
+  ~FixtureContent();
+  FixtureContent(const FixtureContent&) = delete;
+  FixtureContent& operator=(const FixtureContent&) = delete;
+
+ private:
+  std::string root_;
+};
+
+// What the persistent scenes hold for a level to run: the scene loader, the level loader with
+// the fixture levels as episode 1, and the main camera with its brain.
+struct PersistentRig {
+  LevelLoader* loader = nullptr;
+  Camera* camera = nullptr;
+  CameraBrain* brain = nullptr;
+
+  PersistentRig(test::GameTestWorld& world, const std::vector<std::string>& levelScenes);
+};
+
+// The loaded copy of a scene, or null.
+Scene* LoadedScene(const std::string& name);
+
+}  // namespace velbrook::hoistling
