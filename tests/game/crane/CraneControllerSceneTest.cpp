@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -283,6 +284,39 @@ TEST(CraneControllerSceneTest, TheCraneMoverWarnsWhenItsSceneHasNoCrane) {
   w.RunFrames(1);
   mover.MoveCraneOut();
   EXPECT_TRUE(w.Logged("Could not find crane!.. oh no"));
+}
+
+TEST(CraneControllerSceneTest, TheStickMapsThroughDeadZoneCurveBoostAndReach) {
+  GameTestWorld w;
+  CraneRig rig(w);
+  rig.Unfold();
+  CraneController& c = *rig.crane;
+  c.joystickCurve = AnimationCurve::Linear(0, 0, 1, 1);
+  auto moved = [&](Vector2 stick) {
+    Vector3 before = rig.point->curTarget;
+    c.HandleJoystickInput(stick);
+    return rig.point->curTarget - before;
+  };
+  float ax = c.SensitivityX * c.distanceAdjustmentX;
+  float ay = c.SensitivityY * c.distanceAdjustmentY;
+
+  // A slight push: no boost; y inside the dead zone does nothing.
+  Vector3 slight = moved({0.5f, 0.05f});
+  EXPECT_NEAR(slight.x, 0.5f * (0.5f / 15) * ax, 1e-5);
+  EXPECT_EQ(slight.y, 0);
+  EXPECT_FALSE(c.isMaxed);
+
+  // Full right: past 0.09 the boost adds 0.1.
+  Vector3 full = moved({1, 0});
+  EXPECT_NEAR(full.x, (1.0f / 15) * ax + 0.1f, 1e-5);
+  EXPECT_TRUE(c.isMaxed);
+  EXPECT_FLOAT_EQ(c.computedSensitivityY, 0.1f) << "an axis at 0 keeps its last value";
+
+  // Up, with the arm reaching far out: scaled by half the reach.
+  float reach = std::abs(rig.point->rotateArmHinge->position().x - rig.point->ArmTip->position().x);
+  ASSERT_GT(reach, c.armLengththreshold);
+  Vector3 up = moved({0, 0.5f});
+  EXPECT_NEAR(up.y, 0.5f * (0.5f / 30) * ay * 0.5f * reach, 1e-4);
 }
 
 }  // namespace
