@@ -113,10 +113,11 @@ void LevelTransitionManager::OnUpdate() {
 void LevelTransitionManager::FollowBlendIntoHole() {
   CameraBrain* brain = brain_.get();
   VirtualCamera* inside = Cam_InsideMousehole.get();
-  if (!transitionStarted_ || !brain || !inside || brain->ActiveVirtualCamera() != inside) return;
-  // A cut into the hole (no blend, or one already over) counts as a finished blend, so the
-  // ride still starts.
-  const CameraBlend* blend = brain->ActiveBlend();
+  if (!transitionStarted_ || !inside) return;
+  if (brain && brain->ActiveVirtualCamera() != inside) return;
+  // A cut into the hole (no blend, one already over, or no brain to blend at all) counts as a
+  // finished blend, so the ride still starts.
+  const CameraBlend* blend = brain ? brain->ActiveBlend() : nullptr;
   const float p = blend && blend->Duration > 0 ? blend->TimeInBlend / blend->Duration * 100 : 100;
   if (p >= kJumpAtPercent && !mouseJumpStarted && startMouseJumpAutomatic) {
     StartMouseJump();

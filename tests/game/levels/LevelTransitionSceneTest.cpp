@@ -167,6 +167,19 @@ TEST(LevelTransitionSceneTest, ControlledByTheCutsceneNothingHappensByItself) {
   EXPECT_TRUE(level.world.RunUntil([] { return LoadedScene(kStart) == nullptr; }, 10));
 }
 
+TEST(LevelTransitionSceneTest, WithoutACameraBrainTheTransitionStillArrives) {
+  StartedLevel level;
+  level.FinishIntro();
+  DestroyNow(level.rig.brain);
+  level.world.RunFrames(1);
+  auto& transition = level.transition();
+  transition.StartLevelTransition();
+  EXPECT_TRUE(level.world.RunUntil([&] { return transition.mouseJumpStarted; }, 10));
+  ASSERT_TRUE(level.world.RunUntil([] { return LoadedScene(kStart) == nullptr; }, 300));
+  ExpectNear(level.rig.camera->transform().position(), kNextStart);
+  ExpectColor(level.rig.camera->backgroundColor, kNextSky);
+}
+
 // The dead end has no camera of its own either, so the camera cuts into the hole.
 TEST(LevelTransitionSceneTest, AFollowingLevelWithoutDataStillTransitionsWithTheCameraAtTheOrigin) {
   FixtureContent content;
