@@ -13,7 +13,9 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
+class LevelObjectFlipper;
 class SFXSoundList;
+class SFXSounds;
 
 // A level object that stands up and lies down like a pop-up book page. Each kind moves in its
 // own way; the level's flipper decides when.
@@ -47,8 +49,21 @@ class FlippableLevelObject : public Behaviour {
   static void Describe(TypeDescriber<FlippableLevelObject>& d);
 
  protected:
+  using SoundSlot = std::shared_ptr<SFXSoundList> SFXSounds::*;
+
+  // The audio manager's list for this object's size (the small one unless bigSize), or none.
+  std::shared_ptr<SFXSoundList> DefaultSound(SoundSlot big, SoundSlot small) const;
+  // Hidden objects are inactive; their tweens keep running.
+  void SetShown(bool shown);
+  // Every flip stops the transform's running tweens first.
+  void KillTweens();
+
   Transform* Trans = nullptr;
   Ref<Rigidbody2D> RigB;
+
+ private:
+  // Where it registered, so that it can leave the same flipper.
+  Ref<LevelObjectFlipper> registeredFlipper_;
 };
 
 }  // namespace velbrook::hoistling

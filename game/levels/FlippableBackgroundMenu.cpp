@@ -1,0 +1,20 @@
+#include "game/levels/FlippableBackgroundMenu.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace velbrook::hoistling {
+
+VELBROOK_REGISTER(FlippableBackgroundMenu)
+
+void FlippableBackgroundMenu::OnStart() {
+  Init();
+  isInitialized = true;
+}
+
+void FlippableBackgroundMenu::FlipUp() {
+  FlippableBackground::FlipUp();
+  if (backgroundSky) backgroundSky->color.a = 1;
+}
+
+}  // namespace velbrook::hoistling
