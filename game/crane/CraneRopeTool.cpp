@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SFXSoundList.h"
+#include "game/core/StaticState.h"
 #include "game/crane/CraneRope.h"
 #include "game/crane/ICraneHeavyLoad.h"
 #include "game/crane/RopeLineRender.h"
@@ -50,6 +51,8 @@ CraneRopeTool::LeftStickQuery& StickQuery() {
   static CraneRopeTool::LeftStickQuery query = nullptr;
   return query;
 }
+[[maybe_unused]] const bool kStickQueryReset =
+    StaticState::Register([] { StickQuery() = nullptr; });
 
 void Apply(Rigidbody2D& body, const Weights& w) {
   body.SetMass(w.mass);

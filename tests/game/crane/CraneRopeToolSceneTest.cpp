@@ -189,5 +189,30 @@ TEST(CraneRopeToolSceneTest, HookLooksShowOneMeshAndMinusOneHidesHookAndRope) {
   EXPECT_TRUE(drawer->lineRender->enabled() && drawer->enabled());
 }
 
+Vector2 gStick{0, 0};
+
+TEST(CraneRopeToolSceneTest, TheStickCountsAsHeldUntilItRestsForASecond) {
+  GameTestWorld w;
+  HookRig rig(w);
+  CraneRopeTool::SetLeftStickQuery([] { return gStick; });
+  auto check = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      rig.tool->CheckSwitchInput();
+      w.RunFrames(1);
+    }
+  };
+  gStick = {0.6f, 0};
+  check(3);
+  EXPECT_TRUE(rig.tool->stick_touchDown && rig.tool->stick_heldDown);
+  EXPECT_EQ(rig.tool->leftStickAxis, gStick);
+
+  gStick = {0, 0};
+  check(50);
+  EXPECT_TRUE(rig.tool->stick_heldDown) << "a short rest still counts as held";
+  check(15);
+  EXPECT_FALSE(rig.tool->stick_heldDown);
+  EXPECT_FALSE(rig.tool->stick_touchDown);
+}
+
 }  // namespace
 }  // namespace velbrook::hoistling
