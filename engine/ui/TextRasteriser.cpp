@@ -13,8 +13,18 @@ namespace {
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr int kMaxPixelSize = 512;
 
+// Fonts stay open for the whole process and are closed, with the library, at its end.
+struct FontCache {
+  std::map<std::pair<bool, int>, TTF_Font*> fonts;
+  ~FontCache() {
+    for (auto& [key, font] : fonts) TTF_CloseFont(font);
+    if (TTF_WasInit()) TTF_Quit();
+  }
+};
+
 TTF_Font* Font(bool bold, int size) {
-  static std::map<std::pair<bool, int>, TTF_Font*> fonts;
+  static FontCache cache;
+  auto& fonts = cache.fonts;
   static bool failed = false;
   auto key = std::make_pair(bold, size);
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
