@@ -7,11 +7,13 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "engine/app/CommandLine.h"
 #include "engine/app/InputScript.h"
 #include "engine/app/Presenter.h"
+#include "engine/app/RunReport.h"
 #include "engine/app/SdlEvents.h"
 #include "engine/app/StateHash.h"
 #include "engine/core/Application.h"
@@ -77,6 +79,7 @@ class Runner {
       }
     }
     if (!c_.screenshotDir.empty()) std::filesystem::create_directories(c_.screenshotDir);
+    if (!c_.report.empty()) report_ = std::make_unique<RunReport>(engine_);
     presenter_ = engine_.GetSystem<Presenter>();
     if (presenter_) presenter_->AttachWindow(window_);
     const Project& project = engine_.project();
@@ -173,6 +176,8 @@ class Runner {
     engine_.RunQuitPath();
     if (!c_.record.empty() && !recording_.Save(c_.record))
       std::fprintf(stderr, "could not write the recording %s\n", c_.record.c_str());
+    if (report_ && !report_->Write(c_.report))
+      std::fprintf(stderr, "could not write the report %s\n", c_.report.c_str());
     if (c_.hash) std::printf("hash: %016llx\n", static_cast<unsigned long long>(StateHash::Compute()));
     if (fallback_) SDL_DestroyRenderer(fallback_);
   }
@@ -183,6 +188,7 @@ class Runner {
   SDL_Window* window_;
   Presenter* presenter_ = nullptr;
   std::optional<InputScript> script_;
+  std::unique_ptr<RunReport> report_;
   InputScript recording_;
   SDL_Renderer* fallback_ = nullptr;
   bool warnedNoPresenter_ = false;

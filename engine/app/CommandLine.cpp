@@ -29,6 +29,7 @@ const char* CommandLine::Usage() {
          "  --scene NAME            open this scene first (the start-up still runs)\n"
          "  --script FILE           replay recorded or written input\n"
          "  --record FILE           record this session's input\n"
+         "  --report FILE           write what the run ended with (scenes, sounds) as JSON\n"
          "  --screenshot-every N --screenshot-dir DIR\n"
          "  --data-dir DIR          persistent data folder\n"
          "  --language da|en|fr     --seed N   --log   --size WxH\n"
@@ -80,6 +81,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(c.script)) return std::nullopt;
     } else if (a == "--record") {
       if (!value(c.record)) return std::nullopt;
+    } else if (a == "--report") {
+      if (!value(c.report)) return std::nullopt;
     } else if (a == "--screenshot-every") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, c.screenshotEvery) || c.screenshotEvery <= 0) {

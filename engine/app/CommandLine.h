@@ -18,6 +18,7 @@ struct CommandLine {
   std::string scene;
   std::string script;
   std::string record;
+  std::string report;
   int screenshotEvery = 0;
   std::string screenshotDir;
   std::string dataDir;

@@ -10,9 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeDescriber.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 
 namespace velbrook::engine {
@@ -58,6 +60,17 @@ namespace registry_detail {
 template <class T>
 concept HasExecutionOrder = requires { T::kExecutionOrder; };
 
+template <class T, class B>
+void AddBase(TypeInfo& info) {
+  if constexpr (std::is_base_of_v<B, T> && !std::is_same_v<B, T>) {
+    const TypeInfo* base = &TypeOf<B>();
+    for (const TypeInfo* b : info.bases) {
+      if (b->IsA(*base)) return;
+    }
+    info.bases.push_back(base);
+  }
+}
+
 // A kind without a Describe of its own inherits its base's; the base is read off the signature.
 template <class T, class B>
 void CallDescribe(TypeDescriber<T>& d, void (*)(TypeDescriber<B>&)) {
@@ -102,6 +115,12 @@ void TypeRegistry::Fill(TypeInfo& info) {
     TypeDescriber<T> d(info);
     registry_detail::CallDescribe(d, &T::Describe);
   }
+  // The core kinds are known bases even when a description does not name them.
+  registry_detail::AddBase<T, Component>(info);
+  registry_detail::AddBase<T, Behaviour>(info);
+  registry_detail::AddBase<T, Transform>(info);
+  registry_detail::AddBase<T, Asset>(info);
+  registry_detail::AddBase<T, DataAsset>(info);
 }
 
 template <class T>

@@ -112,7 +112,17 @@ const Level* LevelLoader::CurrentLevelData() const {
 }
 
 namespace {
-int EpisodeDigit(const std::string& name) {
+// The episode a scene belongs to, from its name "E<episode>_<level>_<Name>". The number is read
+// up to the underscore, so the test levels' "E10_" give 10 (the third character alone would give
+// 0); other names fall back to the digit at index 2.
+int EpisodeOfScene(const std::string& name) {
+  if (name.size() >= 3 && name[0] == 'E' && std::isdigit(static_cast<unsigned char>(name[1]))) {
+    int episode = 0;
+    size_t i = 1;
+    for (; i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])); ++i)
+      episode = episode * 10 + (name[i] - '0');
+    if (i < name.size() && name[i] == '_') return episode;
+  }
   if (name.size() < 3) return 0;
   return name[2] - '0';
 }
@@ -123,7 +133,7 @@ void LevelLoader::LoadLevel(int nextLevelIndex, int episodeNumber) {
   if (episode == 0) episode = CurrentEpisodeNumber;
   if (episode == 0) {
     Scene* active = SceneManager::Get().GetActiveScene();
-    episode = active ? EpisodeDigit(active->name()) : 0;
+    episode = active ? EpisodeOfScene(active->name()) : 0;
   }
   if (episode != CurrentEpisodeNumber && episode >= 0 && episode < 11) {
     // Remember where the episode being left was asked to go; resume an episode where it was.
@@ -304,11 +314,11 @@ void LevelLoader::OnNewLevelActive(Scene* oldScene, Scene* newScene) {
 }
 
 void LevelLoader::FixIndexFromEditor(const std::string& sceneName, int) {
-  int digit = EpisodeDigit(sceneName);
-  if (digit < 0 || digit > 9) {
+  int episode = EpisodeOfScene(sceneName);
+  if (episode < 0 || episode > 10) {
     levels = episode1_levels;
-  } else if (digit >= 1 && digit <= 9) {
-    levels = *MutableEpisode(digit);
+  } else if (episode >= 1) {
+    levels = *MutableEpisode(episode);
   }
   if (_currentLevel != -1) return;
   for (int i = 0; i < static_cast<int>(levels.size()); ++i) {

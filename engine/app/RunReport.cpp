@@ -1,0 +1,38 @@
+#include "engine/app/RunReport.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/SceneManager.h"
+
+namespace velbrook::engine {
+
+RunReport::RunReport(Engine& engine) : engine_(engine) {
+  if (AudioSystem* audio = engine.GetSystem<AudioSystem>()) {
+    token_ = audio->voiceStarted.AddListener([this](AudioSource*, AudioClip* clip) {
+      sounds_.push_back({engine_.clock().frameCount, clip ? clip->name() : std::string()});
+    });
+  }
+}
+
+RunReport::~RunReport() {
+  if (AudioSystem* audio = engine_.GetSystem<AudioSystem>()) audio->voiceStarted.RemoveListener(token_);
+}
+
+bool RunReport::Write(const std::string& file) const {
+  Json report = Json::object();
+  report["frames"] = engine_.clock().frameCount;
+  Scene* active = engine_.scenes().GetActiveScene();
+  report["activeScene"] = active ? active->name() : "";
+  Json scenes = Json::array();
+  for (Scene* s : engine_.scenes().loadedScenes()) scenes.push_back(s->name());
+  report["scenes"] = scenes;
+  Json sounds = Json::array();
+  for (const Sound& s : sounds_) sounds.push_back({{"frame", s.frame}, {"clip", s.clip}});
+  report["sounds"] = sounds;
+  return Files::WriteAllText(file, report.dump(1));
+}
+
+}  // namespace velbrook::engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velbrook::engine {
+
+class Engine;
+
+// What a run ended with, for tests that drive the whole program: the scenes open at the end (in
+// load order), the active one, and every sound started, in order, with its frame.
+class RunReport {
+ public:
+  explicit RunReport(Engine& engine);
+  ~RunReport();
+  RunReport(const RunReport&) = delete;
+  RunReport& operator=(const RunReport&) = delete;
+
+  bool Write(const std::string& file) const;
+
+ private:
+  struct Sound {
+    uint64_t frame;
+    std::string clip;
+  };
+  Engine& engine_;
+  std::vector<Sound> sounds_;
+  int token_ = 0;
+};
+
+}  // namespace velbrook::engine
