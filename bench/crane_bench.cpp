@@ -23,6 +23,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "game/core/StaticState.h"
 #include "game/crane/CraneController.h"
 #include "game/crane/CraneRopeTool.h"
 
@@ -70,6 +71,8 @@ class Session {
  public:
   explicit Session(bool drawing) {
     Log::SetOutputEnabled(false);
+    // Each session is a fresh run of the game, statics included.
+    hoistling::StaticState::ResetAll();
     EngineOptions options;
     options.headless = true;
     engine_ = std::make_unique<Engine>(options);
