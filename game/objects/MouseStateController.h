@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/input/IControlState.h"
+
+namespace velbrook::engine {
+class Rigidbody2D;
+}
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+class CraneMovableMouse;
+class PhysicsTracker;
+
+// Maps the game-wide control states onto the mouse: locked and cutscene mice stand still
+// outside the physics, OnlyPhysics mice move but cannot be grabbed, Normal mice play.
+class MouseStateController : public Behaviour, public IControlState {
+ public:
+  Event<> OnEnterNormalState;
+  ControlState InitialState = ControlState::Normal;
+
+  ControlState controlState() const override { return _controlState; }
+  void SetControlState(ControlState state) override;
+
+  void OnStart() override;
+  static void Describe(TypeDescriber<MouseStateController>& d);
+
+ private:
+  // Cutscenes may set a state before the first frame.
+  void CacheParts();
+  void Apply(ControlState state);
+  // Empties the tracker and stops the body.
+  void Halt();
+
+  Ref<Rigidbody2D> rigidbody_;
+  Ref<CraneMovableMouse> mouse_;
+  Ref<PhysicsTracker> tracker_;
+  ControlState _controlState = ControlState::Normal;
+};
+
+}  // namespace velbrook::hoistling

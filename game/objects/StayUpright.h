@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+class CraneMovableMouse;
+
+// Keeps the mouse's visual on its body but upright while the body tumbles: on the hook and
+// within followAngle of upright the visual turns with the body, otherwise it stands upright.
+class StayUpright : public Behaviour {
+ public:
+  Ref<CraneMovableMouse> movableMouse;
+  Ref<Transform> followTarget;
+  float followAngle = 40;
+
+  void OnLateUpdate() override;
+  static void Describe(TypeDescriber<StayUpright>& d);
+
+ private:
+  Ref<Transform> trans;
+};
+
+}  // namespace velbrook::hoistling
