@@ -211,9 +211,11 @@ Routine CraneMovableMouse::LandRoutine(float seconds) {
 
 void CraneMovableMouse::SetUpright() {
   Rigidbody2D* body = RigB();
+  // A mouse that a goal walks outside the physics stays outside.
+  bool simulated = body && body->simulated();
   if (body) body->SetSimulated(false);
   Trans().SetEulerAngles(rot);
-  if (body) body->SetSimulated(true);
+  if (body) body->SetSimulated(simulated);
 }
 
 // Physics steps.

@@ -112,7 +112,8 @@ class CraneMovableMouse : public CraneMovableObject, public ICraneHeavyLoad {
   bool IdlesActive() const;
   void ApplyWeights(float m, float drag, float angular, float gravity);
   void DetachFromTool();
-  // Straightens the mouse to `rot` with the simulation off for the moment.
+  // Straightens the mouse to `rot` with the simulation off for the moment (and off for good if
+  // it was off).
   void SetUpright();
   void CheckGroundDistance();
   void OnGroundHandling();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/persistence/ProgressTrigger.h"
+
+namespace velbrook::hoistling {
+
+// A goal spot for any character: the first one tagged `triggerTag` that rests in the area
+// slowly enough walks (or skates) to `moveTarget`, and the trigger fires.
+class CharacterStandTrigger : public ProgressTrigger {
+ public:
+  Ref<Transform> moveTarget;
+  float maxVelocity = 0;
+  std::string triggerTag = "Mouse";
+  bool isActive = true;
+
+  void OnTriggerStay(Collider2D& other) override;
+  static void Describe(TypeDescriber<CharacterStandTrigger>& d);
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/persistence/ProgressTrigger.h"
+
+namespace velbrook::hoistling {
+
+// A goal spot: a mouse that rests in the area slowly enough runs to `mouseTarget`, stands
+// there, and the trigger fires. It fires once.
+class MouseStandTrigger : public ProgressTrigger {
+ public:
+  Ref<Transform> mouseTarget;
+  float maxMouseVelocity = 0;
+  bool isActive = true;
+
+  void OnTriggerStay(Collider2D& other) override;
+  static void Describe(TypeDescriber<MouseStandTrigger>& d);
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/persistence/ProgressTrigger.h"
+
+namespace velbrook::hoistling {
+
+// Water a mouse is put back out of: the first mouse that falls in digs its way to
+// `mouseTarget`, and the trigger fires.
+class MouseWaterTrigger : public ProgressTrigger {
+ public:
+  Ref<Transform> mouseTarget;
+  bool isActive = true;
+
+  void OnTriggerEnter(Collider2D& other) override;
+  static void Describe(TypeDescriber<MouseWaterTrigger>& d);
+};
+
+}  // namespace velbrook::hoistling
