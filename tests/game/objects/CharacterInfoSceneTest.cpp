@@ -31,11 +31,21 @@ TEST(CharacterInfoSceneTest, AMouseRegistersUnderItsOwnSceneAndLeavesWithIt) {
   auto* info = GameObject::Find("Mouse")->GetComponent<CharacterInfo>();
   EXPECT_EQ(scenes.characters().GetSceneMouse(*scenes.level), info);
   EXPECT_EQ(scenes.characters().GetSceneMouse(w.scene()), nullptr);
-  EXPECT_EQ(scenes.characters().GetSceneCrane(*scenes.level), nullptr);
 
   w.engine().scenes().UnloadSceneAsync(*scenes.level);
   w.RunFrames(3);
   EXPECT_EQ(scenes.characters().GetSceneMouse(*scenes.level), nullptr);
+}
+
+TEST(CharacterInfoSceneTest, TheCraneRegistersAsItsScenesCraneWithItsOwnAnimator) {
+  GameTestWorld w;
+  TwoScenes scenes(w);
+  CharacterInfo* info = scenes.characters().GetSceneCrane(*scenes.level);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(&info->gameObject(), GameObject::Find("Crane"));
+  ASSERT_TRUE(info->animationObject);
+  EXPECT_NE(info->animationObject->GetComponent<Animator>(), nullptr);
+  EXPECT_EQ(scenes.characters().GetSceneCrane(w.scene()), nullptr);
 }
 
 TEST(CharacterInfoSceneTest, TheFirstMouseOfASceneStaysItsMouseWhenASecondComesAndGoes) {
