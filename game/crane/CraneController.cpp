@@ -177,7 +177,9 @@ Routine CraneController::Fold() {
   }
   SetPlayLayerWeight(0);
   if (craneRope) craneRope->InitPosition();
-  if (craneTool) craneTool->SetIsLocked(true);
+  if (!craneTool) co_return;
+  craneTool->SetIsLocked(true);
+  craneTool->SetTempLookAt(nullptr);
 }
 
 void CraneController::SetPlayLayerWeight(float weight) {

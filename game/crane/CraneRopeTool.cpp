@@ -16,6 +16,7 @@
 #include "game/crane/ICraneHeavyLoad.h"
 #include "game/crane/RopeLineRender.h"
 #include "game/input/InputManager.h"
+#include "game/presentation/EyesLookAt.h"
 
 namespace velbrook::hoistling {
 
@@ -83,6 +84,7 @@ void CraneRopeTool::Describe(TypeDescriber<CraneRopeTool>& d) {
       .Field("TimeToPickup", &CraneRopeTool::TimeToPickup)
       .Field("DropLocked", &CraneRopeTool::DropLocked)
       .Field("meshes", &CraneRopeTool::meshes)
+      .Field("eyesLookAt", &CraneRopeTool::eyesLookAt)
       .Field("sfx_Crane_CableGrab", &CraneRopeTool::sfx_Crane_CableGrab)
       .Field("sfx_Crane_CableRelease", &CraneRopeTool::sfx_Crane_CableRelease)
       .Field("animScrapFriendLevel", &CraneRopeTool::animScrapFriendLevel)
@@ -159,6 +161,7 @@ void CraneRopeTool::OnTouchDown() {
   touchDown = true;
   heldDown = true;
   movecounter = 0;
+  if (wreckOn && !isLocked_ && wreckingBall) SetTempLookAt(&wreckingBall->transform());
 }
 
 void CraneRopeTool::OnTouchMove(Vector3) {
@@ -180,6 +183,7 @@ void CraneRopeTool::OnTouchUp(Vector3 worldDelta) {
   }
   mooving = false;
   heldDown = false;
+  if (wreckOn && !isLocked_) SetTempLookAt(nullptr);
 }
 
 // Grabbing.
@@ -223,6 +227,7 @@ void CraneRopeTool::PickUp(ICraneGrabable& pickup) {
   pickedUpObject = &pickup;
   pickup.CraneGrabbed(*this);
   PlaySound(sfx_Crane_CableGrab);
+  SetTempLookAt(&pickup.grabTransform());
 
   if (!pickedupItem) return;
   boxMass = pickedupItem->mass();
@@ -257,6 +262,18 @@ void CraneRopeTool::DropItem() {
   }
   pickedUpObject.Reset();
   pickedupItem.Reset();
+  SetTempLookAt(nullptr);
+}
+
+void CraneRopeTool::SetTempLookAt(Transform* target) {
+  for (const Ref<EyesLookAt>& eyes : eyesLookAt) {
+    if (!eyes) continue;
+    if (target) {
+      eyes->SetTempLookAtTarget(target);
+    } else {
+      eyes->ClearTempLookAtTarget();
+    }
+  }
 }
 
 void CraneRopeTool::Drop(bool force) {

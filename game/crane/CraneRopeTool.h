@@ -19,6 +19,8 @@ class Rigidbody2D;
 
 namespace velbrook::hoistling {
 
+class EyesLookAt;
+
 using namespace velbrook::engine;
 
 class CraneRope;
@@ -61,6 +63,8 @@ class CraneRopeTool : public HintObject,
   // While set, a normal release keeps the object on the hook.
   bool DropLocked = false;
   std::vector<Ref<GameObject>> meshes;
+  // Character eyes that follow what the hook holds.
+  std::vector<Ref<EyesLookAt>> eyesLookAt;
   std::shared_ptr<SFXSoundList> sfx_Crane_CableGrab;
   std::shared_ptr<SFXSoundList> sfx_Crane_CableRelease;
   // The rope end object.
@@ -100,6 +104,8 @@ class CraneRopeTool : public HintObject,
   bool stick_heldDown = false;
 
   // The crane is folded: no grabbing.
+  // Every eye of `eyesLookAt` looks at `target`; none clears their temporary target.
+  void SetTempLookAt(Transform* target);
   bool IsLocked() const { return isLocked_; }
   void SetIsLocked(bool locked) { isLocked_ = locked; }
   bool IsMousePicked() const { return isMousePicked_; }

@@ -7,6 +7,7 @@
 #include "game/crane/CraneRopeTool.h"
 #include "game/crane/RopeLineRender.h"
 #include "game/objects/CraneMovableCrate.h"
+#include "game/presentation/EyesLookAt.h"
 #include "tests/game/crane/HookRig.h"
 
 namespace velbrook::hoistling {
@@ -36,6 +37,22 @@ TEST(CraneRopeToolSceneTest, GrabsOnlyAfterThePickUpDelayOfRestingOverTheCrate) 
   w.RunFor(0.2);
   EXPECT_TRUE(rig.Holds(crate));
   EXPECT_FALSE(crate.GetComponent<CraneMovableCrate>()->IsAvailable());
+}
+
+TEST(CraneRopeToolSceneTest, WatchingEyesFollowTheLoadUntilItIsDropped) {
+  GameTestWorld w;
+  HookRig rig(w);
+  auto& eyes = w.CreateWith<EyesLookAt>("Onlooker");
+  rig.tool->eyesLookAt.push_back(&eyes);
+  GameObject& crate = rig.SpawnUnderHook("crate_container", kContainerEye);
+  w.RunFrames(2);
+  GrabByResting(rig, crate);
+  ASSERT_TRUE(eyes.tempTarget);
+  EXPECT_EQ(eyes.tempTarget->parent(), &crate.transform()) << "the crate's pick-up collider";
+  w.RunFor(0.2);
+  rig.FingerUp();
+  w.RunFrames(1);
+  EXPECT_FALSE(eyes.tempTarget);
 }
 
 TEST(CraneRopeToolSceneTest, ALiftWithinTheFirstTenthOfASecondKeepsTheCrateOnTheHook) {

@@ -8,6 +8,7 @@
 #include "game/cutscenes/CutsceneBars.h"
 #include "game/cutscenes/RuntimeMuter.h"
 #include "game/cutscenes/TransformerParent.h"
+#include "game/presentation/EyesLookAt.h"
 #include "tests/game/cutscenes/CutsceneTestKit.h"
 #include "tests/support/GameTestWorld.h"
 
@@ -181,6 +182,50 @@ TEST(CutsceneTracksSceneTest, ARuntimeMuterSilencesATrackUntilItIsUnmuted) {
   EXPECT_TRUE(world.Logged("Unmute CraneControl"));
   world.RunFor(1);
   EXPECT_EQ(crane.controlState(), ControlState::Cutscene);
+}
+
+// A look-at clip from 0.2 s to 1.2 s bound to a character's eyes.
+struct LookAtCutscene {
+  LookAtCutscene(test::GameTestWorld& world, const std::string& clipFields) {
+    GameObject& face = world.Create("Face");
+    eyes = &face.AddComponent<EyesLookAt>();
+    director = &MakeDirector(world.Create("Cutscene"), ParseTimeline(R"({ "duration": 3,
+      "tracks": [ { "type": "LookAtTrack", "name": "Look", "clips": [
+        { "start": 0.2, "duration": 1)" + clipFields + "} ] } ] }"));
+    director->SetGenericBinding(director->playableAsset()->FindTrack("Look"), eyes);
+  }
+  EyesLookAt* eyes = nullptr;
+  PlayableDirector* director = nullptr;
+};
+
+TEST(CutsceneTracksSceneTest, ALookAtClipAimsTheEyesWhileItPlays) {
+  test::GameTestWorld world;
+  LookAtCutscene cutscene(world, R"(, "tempTargetTrans": "Cheese")");
+  GameObject& cheese = world.Create("Cheese");
+  cutscene.director->SetReferenceValue("Cheese", &cheese.transform());
+  cutscene.director->Play();
+  world.RunFor(0.5);
+  EXPECT_EQ(cutscene.eyes->_timelineTempTarget.get(), &cheese.transform());
+  world.RunFor(1);
+  EXPECT_EQ(cutscene.eyes->_timelineTempTarget.get(), nullptr) << "released at the clip's end";
+}
+
+TEST(CutsceneTracksSceneTest, ALookAtClipByNameFindsTheActiveObjectOrSaysItCannot) {
+  test::GameTestWorld world;
+  LookAtCutscene found(world, R"(, "tempTargetName": "Crate")");
+  LookAtCutscene missing(world, R"(, "tempTargetName": "Kite")");
+  GameObject& crate = world.Create("Crate");
+  GameObject& away = world.Create("Old");
+  missing.eyes->SetTempLookAtTarget(&away.transform());
+  found.director->Play();
+  missing.director->Play();
+  world.RunFor(0.5);
+  EXPECT_EQ(found.eyes->tempTarget.get(), &crate.transform());
+  EXPECT_EQ(missing.eyes->tempTarget.get(), nullptr);
+  EXPECT_EQ(world.LogCount("tempTarget object with name: 'Kite' could not be found, make sure it "
+                           "is active and spelled correctly :)"),
+            1u)
+      << "once per play";
 }
 
 }  // namespace
