@@ -7,6 +7,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Validator.h"
@@ -17,17 +18,8 @@ namespace {
 std::shared_ptr<Asset> LoadMixerAsset(const std::string& path, const TypeInfo&, LoadContext&) {
   std::string file = Paths::ContentPath() + "/" + path + ".mixer.json";
   LoadContext ctx(file);
-  auto text = Files::ReadAllText(file);
-  if (!text) {
-    ctx.Error(fmt::format("mixer \"{}\" not found", path));
-    return nullptr;
-  }
-  std::string error;
-  auto json = ParseJson(*text, &error);
-  if (!json) {
-    ctx.Error("malformed JSON: " + error);
-    return nullptr;
-  }
+  auto json = ReadJsonFile(file, ctx, fmt::format("mixer \"{}\" not found", path));
+  if (!json) return nullptr;
   auto mixer = AudioMixer::FromJson(*json, ctx);
   if (mixer) mixer->SetName(std::filesystem::path(path).filename().string());
   return mixer;

@@ -9,6 +9,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Validator.h"
 #include "engine/render/AtlasFile.h"
@@ -22,17 +23,8 @@ constexpr double kMaxFrameRate = 240;
 std::shared_ptr<Asset> LoadClipAsset(const std::string& path, const TypeInfo&, LoadContext&) {
   std::string file = Paths::ContentPath() + "/" + path + ".video.json";
   LoadContext ctx(file);
-  auto text = Files::ReadAllText(file);
-  if (!text) {
-    ctx.Error(fmt::format("video clip \"{}\" not found", path));
-    return nullptr;
-  }
-  std::string error;
-  auto json = ParseJson(*text, &error);
-  if (!json) {
-    ctx.Error("malformed JSON: " + error);
-    return nullptr;
-  }
+  auto json = ReadJsonFile(file, ctx, fmt::format("video clip \"{}\" not found", path));
+  if (!json) return nullptr;
   auto clip = VideoClip::FromJson(*json, ctx);
   if (clip) clip->SetName(std::filesystem::path(path).filename().string());
   return clip;
@@ -48,13 +40,8 @@ void CheckVideoClips() {
   for (const std::string& file : Files::ListFiles(Paths::ContentPath() + "/video")) {
     if (!file.ends_with(".video.json")) continue;
     LoadContext ctx(file);
-    auto text = Files::ReadAllText(file);
-    std::string error;
-    auto json = text ? ParseJson(*text, &error) : std::nullopt;
-    if (!json) {
-      ctx.Error("malformed JSON: " + error);
-      continue;
-    }
+    auto json = ReadJsonFile(file, ctx, "cannot be read");
+    if (!json) continue;
     auto clip = VideoClip::FromJson(*json, ctx);
     for (const std::string& name : clip ? clip->spriteNames() : std::vector<std::string>{}) {
       size_t slash = name.find('/');
@@ -63,6 +50,7 @@ void CheckVideoClips() {
             fmt::format("sprite \"{}\" names no atlas; give \"atlas\" or ATLAS/SPRITE", name));
         continue;
       }
+      std::string error;
       auto atlas = AtlasFile::Get(name.substr(0, slash), error);
       if (!atlas) {
         ctx.Error(fmt::format("sprite \"{}\": {}", name, error));
