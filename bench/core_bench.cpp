@@ -10,8 +10,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Wait.h"
 
 namespace {
@@ -25,11 +25,21 @@ void* operator new(std::size_t n) {
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t n) {
+  return operator new(n);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 using namespace velbrook::engine;
@@ -85,17 +95,20 @@ void BM_FrameOf2000ObjectsAnd1000Routines(benchmark::State& state) {
   state.counters["allocations_per_frame"] = double(allocations) / double(frames);
   benchmark::DoNotOptimize(counter);
 }
-BENCHMARK(BM_FrameOf2000ObjectsAnd1000Routines)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_FrameOf2000ObjectsAnd1000Routines)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 std::string WriteBigScene() {
-  std::string file = (std::filesystem::temp_directory_path() / "hoistling_bench_1000.scene.json").string();
+  std::string file =
+      (std::filesystem::temp_directory_path() / "hoistling_bench_1000.scene.json").string();
   std::string text = "{ \"objects\": [";
   for (int i = 0; i < 1000; ++i) {
     if (i) text += ",";
-    text += "{ \"name\": \"Object" + std::to_string(i) + "\", \"position\": [" + std::to_string(i % 40) +
-            ", " + std::to_string(i / 40) + ", 0], \"rotation\": [0, 0, 15], " +
-            "\"components\": [ { \"type\": \"Spinner\" } ], " +
+    text += "{ \"name\": \"Object" + std::to_string(i) + "\", \"position\": [" +
+            std::to_string(i % 40) + ", " + std::to_string(i / 40) +
+            ", 0], \"rotation\": [0, 0, 15], " + "\"components\": [ { \"type\": \"Spinner\" } ], " +
             "\"children\": [ { \"name\": \"Child\", \"scale\": [2, 2, 1] } ] }";
   }
   text += "] }";

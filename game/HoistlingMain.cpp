@@ -23,4 +23,6 @@ void StartFromAnyScene(Engine& engine) {
 }
 }  // namespace
 
-int main(int argc, char** argv) { return App::Run(argc, argv, StartFromAnyScene); }
+int main(int argc, char** argv) {
+  return App::Run(argc, argv, StartFromAnyScene);
+}

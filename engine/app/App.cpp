@@ -29,7 +29,9 @@ namespace {
 
 std::atomic<bool> gSignalled{false};
 
-void OnSignal(int) { gSignalled = true; }
+void OnSignal(int) {
+  gSignalled = true;
+}
 
 constexpr double kDefaultHeadlessSeconds = 10;
 
@@ -83,8 +85,9 @@ class Runner {
     presenter_ = engine_.GetSystem<Presenter>();
     if (presenter_) presenter_->AttachWindow(window_);
     const Project& project = engine_.project();
-    std::string first = !c_.scene.empty() ? c_.scene
-                        : project.scenes().empty() ? std::string() : project.scenes().front();
+    std::string first = !c_.scene.empty()          ? c_.scene
+                        : project.scenes().empty() ? std::string()
+                                                   : project.scenes().front();
     if (first.empty()) {
       std::fprintf(stderr, "the project lists no scenes to start with\n");
       return false;
@@ -178,7 +181,8 @@ class Runner {
       std::fprintf(stderr, "could not write the recording %s\n", c_.record.c_str());
     if (report_ && !report_->Write(c_.report))
       std::fprintf(stderr, "could not write the report %s\n", c_.report.c_str());
-    if (c_.hash) std::printf("hash: %016llx\n", static_cast<unsigned long long>(StateHash::Compute()));
+    if (c_.hash)
+      std::printf("hash: %016llx\n", static_cast<unsigned long long>(StateHash::Compute()));
     if (fallback_) SDL_DestroyRenderer(fallback_);
   }
 

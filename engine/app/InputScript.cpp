@@ -52,7 +52,9 @@ bool IsMouse(InputEventType t) {
 
 }  // namespace
 
-void InputScript::SetWorldToScreen(WorldToScreen convert) { Converter() = std::move(convert); }
+void InputScript::SetWorldToScreen(WorldToScreen convert) {
+  Converter() = std::move(convert);
+}
 
 size_t InputScript::size() const {
   size_t n = 0;
@@ -98,8 +100,9 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
     std::string typeName = e["type"].get<std::string>();
     bool tap = typeName == "tap";
     bool key = typeName == "key";
-    auto type = tap ? InputEventType::TouchDown
-                    : key ? InputEventType::KeyDown : TypeFromName(typeName).value_or(InputEventType::Quit);
+    auto type = tap   ? InputEventType::TouchDown
+                : key ? InputEventType::KeyDown
+                      : TypeFromName(typeName).value_or(InputEventType::Quit);
     if (!tap && !key && !TypeFromName(typeName)) return fail("unknown type \"" + typeName + "\"");
     Entry entry;
     entry.event.type = type;
@@ -121,7 +124,8 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
       entry.event.key = KeyFromName(e["key"].get<std::string>());
       if (entry.event.key == KeyCode::None) return fail("unknown key " + e["key"].dump());
     }
-    if (type == InputEventType::Focus || type == InputEventType::Pause) entry.event.flag = e.value("on", true);
+    if (type == InputEventType::Focus || type == InputEventType::Pause)
+      entry.event.flag = e.value("on", true);
     if (type == InputEventType::Resize) {
       entry.event.position = {e.value("width", 1280.0f), e.value("height", 720.0f)};
     }
@@ -149,7 +153,8 @@ bool InputScript::Save(const std::string& file) const {
         j["x"] = e.position.x;
         j["y"] = e.position.y;
       }
-      if (e.type == InputEventType::KeyDown || e.type == InputEventType::KeyUp) j["key"] = KeyName(e.key);
+      if (e.type == InputEventType::KeyDown || e.type == InputEventType::KeyUp)
+        j["key"] = KeyName(e.key);
       if (e.type == InputEventType::Focus || e.type == InputEventType::Pause) j["on"] = e.flag;
       if (e.type == InputEventType::Resize) {
         j["width"] = e.position.x;

@@ -18,7 +18,8 @@ RunReport::RunReport(Engine& engine) : engine_(engine) {
 }
 
 RunReport::~RunReport() {
-  if (AudioSystem* audio = engine_.GetSystem<AudioSystem>()) audio->voiceStarted.RemoveListener(token_);
+  if (AudioSystem* audio = engine_.GetSystem<AudioSystem>())
+    audio->voiceStarted.RemoveListener(token_);
 }
 
 bool RunReport::Write(const std::string& file) const {

@@ -23,7 +23,10 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& folder
   std::string name = fs::path(folder).filename().string();
   for (const auto& b : Loaded()) {
     if (b->name_ == name) {
-      Log::Errorf("The asset bundle {} can't be loaded because another with the same name is already loaded", name);
+      Log::Errorf(
+          "The asset bundle {} can't be loaded because another with the same name is already "
+          "loaded",
+          name);
       return nullptr;
     }
   }
@@ -34,9 +37,12 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& folder
   return bundle;
 }
 
-std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() { return Loaded(); }
+std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
+  return Loaded();
+}
 
-std::string AssetBundle::FindFile(const std::string& assetName, const std::string& extension) const {
+std::string AssetBundle::FindFile(const std::string& assetName,
+                                  const std::string& extension) const {
   std::error_code ec;
   fs::path file = fs::path(folder_) / (assetName + extension);
   return fs::is_regular_file(file, ec) ? file.string() : std::string();

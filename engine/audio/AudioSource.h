@@ -18,9 +18,9 @@ class TypeDescriber;
 //
 // Play positions run on unscaled time, so sounds go on while the game clock is frozen (a hint
 // video sets time scale 0 and still speaks); a source with `ignoreTimeScale` cleared follows
-// the scaled clock instead and holds still at time scale 0. Pitch scales the rate: at pitch 2 a clip lasts half its length.
-// A negative pitch plays forwards at its magnitude. Disabling the source stops it; enabling it
-// with `playOnAwake` plays its clip.
+// the scaled clock instead and holds still at time scale 0. Pitch scales the rate: at pitch 2 a
+// clip lasts half its length. A negative pitch plays forwards at its magnitude. Disabling the
+// source stops it; enabling it with `playOnAwake` plays its clip.
 class AudioSource : public Behaviour, public IVolumeTarget {
  public:
   std::shared_ptr<AudioClip> clip;

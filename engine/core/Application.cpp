@@ -19,9 +19,15 @@ AppState& State() {
 }
 }  // namespace
 
-RuntimePlatform Application::platform() { return State().platform; }
-void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
-bool Application::isTouchDevice() { return State().platform == RuntimePlatform::Android; }
+RuntimePlatform Application::platform() {
+  return State().platform;
+}
+void Application::SetPlatform(RuntimePlatform platform) {
+  State().platform = platform;
+}
+bool Application::isTouchDevice() {
+  return State().platform == RuntimePlatform::Android;
+}
 
 bool Application::isDebugBuild() {
 #ifdef NDEBUG
@@ -31,13 +37,27 @@ bool Application::isDebugBuild() {
 #endif
 }
 
-int Application::targetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
-bool Application::isFocused() { return Engine::Current().isFocused(); }
-bool Application::isPaused() { return Engine::Current().isPaused(); }
-std::string Application::persistentDataPath() { return Paths::PersistentDataPath(); }
-std::string Application::streamingAssetsPath() { return Paths::StreamingAssetsPath(); }
-std::string Application::version() { return "0.1.0"; }
+int Application::targetFrameRate() {
+  return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+  State().targetFrameRate = fps;
+}
+bool Application::isFocused() {
+  return Engine::Current().isFocused();
+}
+bool Application::isPaused() {
+  return Engine::Current().isPaused();
+}
+std::string Application::persistentDataPath() {
+  return Paths::PersistentDataPath();
+}
+std::string Application::streamingAssetsPath() {
+  return Paths::StreamingAssetsPath();
+}
+std::string Application::version() {
+  return "0.1.0";
+}
 std::string Application::systemLanguageCode() {
   if (!State().language.empty()) return State().language;
   const char* lang = std::getenv("LANG");
@@ -45,14 +65,28 @@ std::string Application::systemLanguageCode() {
   return code == "da" || code == "en" || code == "fr" ? code : "";
 }
 
-void Application::SetSystemLanguage(std::string code) { State().language = std::move(code); }
+void Application::SetSystemLanguage(std::string code) {
+  State().language = std::move(code);
+}
 
-void Application::Quit() { Engine::Current().RequestQuit(); }
+void Application::Quit() {
+  Engine::Current().RequestQuit();
+}
 
-int Screen::width() { return static_cast<int>(Engine::Current().screenSize().x); }
-int Screen::height() { return static_cast<int>(Engine::Current().screenSize().y); }
-float Screen::dpi() { return 96.0f; }
-int Screen::sleepTimeout() { return State().sleepTimeout; }
-void Screen::SetSleepTimeout(int seconds) { State().sleepTimeout = seconds; }
+int Screen::width() {
+  return static_cast<int>(Engine::Current().screenSize().x);
+}
+int Screen::height() {
+  return static_cast<int>(Engine::Current().screenSize().y);
+}
+float Screen::dpi() {
+  return 96.0f;
+}
+int Screen::sleepTimeout() {
+  return State().sleepTimeout;
+}
+void Screen::SetSleepTimeout(int seconds) {
+  State().sleepTimeout = seconds;
+}
 
 }  // namespace velbrook::engine

@@ -138,7 +138,9 @@ void Assets::Clear() {
   SceneLoader::ClearPrefabCache();
 }
 
-size_t Assets::CachedCount() { return Cache().size(); }
+size_t Assets::CachedCount() {
+  return Cache().size();
+}
 
 std::shared_ptr<Asset> Resources::Load(const std::string& name, const TypeInfo& wanted) {
   std::string file = Paths::ContentPath() + "/resources/" + name + ".json";

@@ -14,7 +14,9 @@ bool RunsBefore(const Behaviour* a, const Behaviour* b) {
 }
 }  // namespace
 
-bool BehaviourList::IsLive(const Behaviour& b) const { return b.listLive_ & bit_; }
+bool BehaviourList::IsLive(const Behaviour& b) const {
+  return b.listLive_ & bit_;
+}
 
 void BehaviourList::Add(Behaviour& b) {
   b.listLive_ |= bit_;

@@ -14,8 +14,8 @@ void TypeError(LoadContext& ctx, const char* expected, const Json& got) {
 
 Json WriteFloat(double value, bool singlePrecision) {
   // The shortest text that reads back as the same float, so 0.1f is written as 0.1.
-  std::string text = singlePrecision ? fmt::format("{}", static_cast<float>(value))
-                                     : fmt::format("{}", value);
+  std::string text =
+      singlePrecision ? fmt::format("{}", static_cast<float>(value)) : fmt::format("{}", value);
   if (text == "inf" || text == "-inf" || text == "nan") return nullptr;
   return std::stod(text);
 }

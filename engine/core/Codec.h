@@ -25,7 +25,9 @@ template <class T, class Enable = void>
 struct Codec;
 
 template <class T>
-concept Describable = requires(TypeDescriber<T>& d) { T::Describe(d); };
+concept Describable = requires(TypeDescriber<T>& d) {
+  T::Describe(d);
+};
 
 // Enumerations describe their members with VELBROOK_ENUM, found by argument-dependent lookup.
 template <class E>

@@ -6,6 +6,8 @@ namespace velbrook::engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
 }  // namespace velbrook::engine

@@ -62,7 +62,9 @@ Engine& Engine::Current() {
   return *current_;
 }
 
-bool Engine::Exists() { return current_ != nullptr; }
+bool Engine::Exists() {
+  return current_ != nullptr;
+}
 
 void Engine::Frame(double realDeltaSeconds) {
   double dt = options_.headless ? kHeadlessFrame : std::max(0.0, realDeltaSeconds);
@@ -209,7 +211,9 @@ void Engine::Retire(std::unique_ptr<Component> component) {
   retiredComponents_.push_back(std::move(component));
 }
 
-void Engine::RetireComponentsOf(GameObject& object) { objectsWithDeadComponents_.push_back(&object); }
+void Engine::RetireComponentsOf(GameObject& object) {
+  objectsWithDeadComponents_.push_back(&object);
+}
 
 void Engine::FlushDestroyed() {
   for (GameObject* g : objectsWithDeadComponents_) {

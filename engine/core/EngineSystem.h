@@ -44,11 +44,10 @@ class SystemRegistry {
 }  // namespace velbrook::engine
 
 // Registers a system kind with a priority (lower runs first in each phase), in its .cpp file.
-#define VELBROOK_SYSTEM(Type, Priority)                                                        \
-  namespace {                                                                                  \
-  [[maybe_unused]] const bool kSystemRegistered##Type =                                        \
-      ::velbrook::engine::SystemRegistry::Register(#Type, Priority,                            \
-                                                   [](::velbrook::engine::Engine& e) {         \
-                                                     return std::make_unique<Type>(e);         \
-                                                   });                                         \
+#define VELBROOK_SYSTEM(Type, Priority)                                             \
+  namespace {                                                                       \
+  [[maybe_unused]] const bool kSystemRegistered##Type =                             \
+      ::velbrook::engine::SystemRegistry::Register(                                 \
+          #Type, Priority,                                                          \
+          [](::velbrook::engine::Engine& e) { return std::make_unique<Type>(e); }); \
   }

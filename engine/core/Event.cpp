@@ -14,9 +14,8 @@ void EventBase::InvokePersistent(const Value* eventArg) const {
     void* self = call.targetType->castObject(target);
     if (!self) continue;
     if (call.hasArg) {
-      call.method->invoke(self, call.method->param == ValueKind::Object
-                                    ? Value(call.objectArg.get())
-                                    : call.arg);
+      call.method->invoke(
+          self, call.method->param == ValueKind::Object ? Value(call.objectArg.get()) : call.arg);
     } else if (call.method->param != ValueKind::None && eventArg) {
       call.method->invoke(self, *eventArg);
     } else {
@@ -111,8 +110,8 @@ void ReadCall(const Json& e, PersistentCall& call, LoadContext& ctx) {
   }
   size_t hash = target.find('#');
   std::string typeName = hash == std::string::npos ? "" : target.substr(hash + 1);
-  const TypeInfo* type = typeName.empty() ? &TypeOf<GameObject>()
-                                          : TypeRegistry::Instance().Find(typeName);
+  const TypeInfo* type =
+      typeName.empty() ? &TypeOf<GameObject>() : TypeRegistry::Instance().Find(typeName);
   if (!type) {
     ctx.Error(fmt::format("unknown type \"{}\"", typeName));
     return;

@@ -38,13 +38,18 @@ namespace event_detail {
 template <class A>
 bool ToValue(A&& a, Value& out) {
   using B = std::remove_cvref_t<A>;
-  if constexpr (std::is_same_v<B, bool>) out = a;
-  else if constexpr (std::is_enum_v<B> || std::is_integral_v<B>) out = static_cast<int>(a);
-  else if constexpr (std::is_floating_point_v<B>) out = static_cast<float>(a);
-  else if constexpr (std::is_convertible_v<B, std::string>) out = std::string(a);
+  if constexpr (std::is_same_v<B, bool>)
+    out = a;
+  else if constexpr (std::is_enum_v<B> || std::is_integral_v<B>)
+    out = static_cast<int>(a);
+  else if constexpr (std::is_floating_point_v<B>)
+    out = static_cast<float>(a);
+  else if constexpr (std::is_convertible_v<B, std::string>)
+    out = std::string(a);
   else if constexpr (std::is_pointer_v<B> && std::is_base_of_v<Object, std::remove_pointer_t<B>>)
     out = static_cast<Object*>(a);
-  else return false;
+  else
+    return false;
   return true;
 }
 }  // namespace event_detail

@@ -57,7 +57,8 @@ Component* AttachComponent(GameObject& g, std::unique_ptr<Component> owned, cons
   auto* b = dynamic_cast<Behaviour*>(c);
   c->created_ = true;
   if (b) b->OnCreate();
-  if (b && g.activeInHierarchy_ && b->enabled_ && !b->live_ && !c->destroyed_) GameObject::MakeLive(*b);
+  if (b && g.activeInHierarchy_ && b->enabled_ && !b->live_ && !c->destroyed_)
+    GameObject::MakeLive(*b);
   return c;
 }
 

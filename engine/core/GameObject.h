@@ -229,8 +229,8 @@ GameObject& Instantiate(const GameObject& original, Vector3 position, Quaternion
 // Copies the component's whole object and returns the copy's matching component.
 Component& InstantiateComponent(const Component& original, Transform* parent);
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T& Instantiate(const T& original, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T& Instantiate(const T& original,
+                                                        Transform* parent = nullptr) {
   return static_cast<T&>(InstantiateComponent(original, parent));
 }
 

@@ -9,16 +9,30 @@
 namespace velbrook::engine {
 namespace {
 constexpr std::array<const char*, static_cast<size_t>(KeyCode::Count)> kKeyNames = {
-    "None", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P",
-    "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "Alpha0", "Alpha1", "Alpha2", "Alpha3",
-    "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9", "Space", "Return", "Escape",
-    "Backspace", "Tab", "Delete", "Insert", "Home", "End", "PageUp", "PageDown", "LeftArrow",
-    "RightArrow", "UpArrow", "DownArrow", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9",
-    "F10", "F11", "F12", "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt",
-    "RightAlt", "Plus", "Minus", "Equals", "Comma", "Period", "Slash"};
+    "None",      "A",          "B",           "C",
+    "D",         "E",          "F",           "G",
+    "H",         "I",          "J",           "K",
+    "L",         "M",          "N",           "O",
+    "P",         "Q",          "R",           "S",
+    "T",         "U",          "V",           "W",
+    "X",         "Y",          "Z",           "Alpha0",
+    "Alpha1",    "Alpha2",     "Alpha3",      "Alpha4",
+    "Alpha5",    "Alpha6",     "Alpha7",      "Alpha8",
+    "Alpha9",    "Space",      "Return",      "Escape",
+    "Backspace", "Tab",        "Delete",      "Insert",
+    "Home",      "End",        "PageUp",      "PageDown",
+    "LeftArrow", "RightArrow", "UpArrow",     "DownArrow",
+    "F1",        "F2",         "F3",          "F4",
+    "F5",        "F6",         "F7",          "F8",
+    "F9",        "F10",        "F11",         "F12",
+    "LeftShift", "RightShift", "LeftControl", "RightControl",
+    "LeftAlt",   "RightAlt",   "Plus",        "Minus",
+    "Equals",    "Comma",      "Period",      "Slash"};
 }  // namespace
 
-const char* KeyName(KeyCode key) { return kKeyNames[static_cast<size_t>(key)]; }
+const char* KeyName(KeyCode key) {
+  return kKeyNames[static_cast<size_t>(key)];
+}
 
 KeyCode KeyFromName(std::string_view name) {
   for (size_t i = 0; i < kKeyNames.size(); ++i) {
@@ -141,9 +155,15 @@ void InputState::ReleaseAll() {
   }
 }
 
-bool InputState::GetMouseButton(int b) const { return b >= 0 && b < 3 && mouseHeld_[b]; }
-bool InputState::GetMouseButtonDown(int b) const { return b >= 0 && b < 3 && mouseDown_[b]; }
-bool InputState::GetMouseButtonUp(int b) const { return b >= 0 && b < 3 && mouseUp_[b]; }
+bool InputState::GetMouseButton(int b) const {
+  return b >= 0 && b < 3 && mouseHeld_[b];
+}
+bool InputState::GetMouseButtonDown(int b) const {
+  return b >= 0 && b < 3 && mouseDown_[b];
+}
+bool InputState::GetMouseButtonUp(int b) const {
+  return b >= 0 && b < 3 && mouseUp_[b];
+}
 
 bool InputState::anyKeyDown() const {
   return std::any_of(keysDown_.begin(), keysDown_.end(), [](bool b) { return b; }) ||
@@ -151,22 +171,52 @@ bool InputState::anyKeyDown() const {
 }
 
 namespace {
-InputState& S() { return Engine::Current().input(); }
+InputState& S() {
+  return Engine::Current().input();
+}
 }  // namespace
 
-Vector3 Input::mousePosition() { return Vector3(S().mousePosition(), 0); }
-bool Input::GetMouseButton(int b) { return S().GetMouseButton(b); }
-bool Input::GetMouseButtonDown(int b) { return S().GetMouseButtonDown(b); }
-bool Input::GetMouseButtonUp(int b) { return S().GetMouseButtonUp(b); }
-int Input::touchCount() { return S().touchCount(); }
-Touch Input::GetTouch(int index) { return S().GetTouch(index); }
-bool Input::GetKey(KeyCode k) { return S().GetKey(k); }
-bool Input::GetKeyDown(KeyCode k) { return S().GetKeyDown(k); }
-bool Input::GetKeyUp(KeyCode k) { return S().GetKeyUp(k); }
-bool Input::anyKeyDown() { return S().anyKeyDown(); }
-bool Input::multiTouchEnabled() { return S().multiTouchEnabled(); }
-void Input::SetMultiTouchEnabled(bool on) { S().SetMultiTouchEnabled(on); }
-bool Input::touchSupported() { return Application::isTouchDevice(); }
-bool Input::mousePresent() { return !Application::isTouchDevice(); }
+Vector3 Input::mousePosition() {
+  return Vector3(S().mousePosition(), 0);
+}
+bool Input::GetMouseButton(int b) {
+  return S().GetMouseButton(b);
+}
+bool Input::GetMouseButtonDown(int b) {
+  return S().GetMouseButtonDown(b);
+}
+bool Input::GetMouseButtonUp(int b) {
+  return S().GetMouseButtonUp(b);
+}
+int Input::touchCount() {
+  return S().touchCount();
+}
+Touch Input::GetTouch(int index) {
+  return S().GetTouch(index);
+}
+bool Input::GetKey(KeyCode k) {
+  return S().GetKey(k);
+}
+bool Input::GetKeyDown(KeyCode k) {
+  return S().GetKeyDown(k);
+}
+bool Input::GetKeyUp(KeyCode k) {
+  return S().GetKeyUp(k);
+}
+bool Input::anyKeyDown() {
+  return S().anyKeyDown();
+}
+bool Input::multiTouchEnabled() {
+  return S().multiTouchEnabled();
+}
+void Input::SetMultiTouchEnabled(bool on) {
+  S().SetMultiTouchEnabled(on);
+}
+bool Input::touchSupported() {
+  return Application::isTouchDevice();
+}
+bool Input::mousePresent() {
+  return !Application::isTouchDevice();
+}
 
 }  // namespace velbrook::engine

@@ -42,22 +42,40 @@ spdlog::logger& Logger() {
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+  Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+  Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+  Write(LogLevel::Error, text);
+}
 
-void Log::SetOutputEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::OutputEnabled() { return State().enabled; }
+void Log::SetOutputEnabled(bool enabled) {
+  State().enabled = enabled;
+}
+bool Log::OutputEnabled() {
+  return State().enabled;
+}
 
 void Log::StartCapture() {
   State().capturing = true;
   State().captured.clear();
 }
-void Log::StopCapture() { State().capturing = false; }
-const std::vector<LogLine>& Log::Captured() { return State().captured; }
-void Log::ClearCaptured() { State().captured.clear(); }
+void Log::StopCapture() {
+  State().capturing = false;
+}
+const std::vector<LogLine>& Log::Captured() {
+  return State().captured;
+}
+void Log::ClearCaptured() {
+  State().captured.clear();
+}
 
-bool Log::Contains(std::string_view text) { return Count(text) > 0; }
+bool Log::Contains(std::string_view text) {
+  return Count(text) > 0;
+}
 
 size_t Log::Count(std::string_view text) {
   const auto& lines = State().captured;

@@ -12,8 +12,12 @@ Color Color::Lerp(const Color& a, const Color& b, float t) {
 
 namespace math {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+float Clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
 
 float InverseLerp(float a, float b, float v) {
   if (a == b) return 0;

@@ -31,8 +31,12 @@ void ObjectTable::Release(ObjectId id) {
 
 Object::Object() : id_(ObjectTable::Acquire(this)) {}
 
-Object::~Object() { ObjectTable::Release(id_); }
+Object::~Object() {
+  ObjectTable::Release(id_);
+}
 
-void Object::Invalidate() { ObjectTable::Release(id_); }
+void Object::Invalidate() {
+  ObjectTable::Release(id_);
+}
 
 }  // namespace velbrook::engine

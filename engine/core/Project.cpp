@@ -21,7 +21,8 @@ Project Project::Defaults() {
   p.layers_[2] = "Ignore Raycast";
   p.layers_[4] = "Water";
   p.layers_[5] = "UI";
-  p.tags_ = {"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player", "GameController"};
+  p.tags_ = {"Untagged",   "Respawn", "Finish",        "EditorOnly",
+             "MainCamera", "Player",  "GameController"};
   p.sortingLayers_ = {"Default"};
   p.collisionMasks_.fill(0xFFFFFFFFu);
   return p;
@@ -141,7 +142,9 @@ int Project::SortingLayerIndex(std::string_view name) const {
   return it == sortingLayers_.end() ? -1 : static_cast<int>(it - sortingLayers_.begin());
 }
 
-bool Project::LayersCollide(int a, int b) const { return (collisionMasks_[a & 31] >> (b & 31)) & 1u; }
+bool Project::LayersCollide(int a, int b) const {
+  return (collisionMasks_[a & 31] >> (b & 31)) & 1u;
+}
 
 void Project::SetLayersCollide(int a, int b, bool collide) {
   a &= 31;
@@ -198,6 +201,8 @@ void Codec<LayerMask>::Read(const Json& j, LayerMask& v, LoadContext& ctx) {
   }
 }
 
-Json Codec<LayerMask>::Write(const LayerMask& v, SaveContext&) { return v.value; }
+Json Codec<LayerMask>::Write(const LayerMask& v, SaveContext&) {
+  return v.value;
+}
 
 }  // namespace velbrook::engine

@@ -26,7 +26,9 @@ RoutineScheduler::~RoutineScheduler() {
   }
 }
 
-RoutineScheduler& RoutineScheduler::Current() { return Engine::Current().routines(); }
+RoutineScheduler& RoutineScheduler::Current() {
+  return Engine::Current().routines();
+}
 
 RoutineState* RoutineScheduler::Acquire() {
   ++activeCount_;
@@ -175,8 +177,14 @@ void RoutineScheduler::RunQueue(std::vector<Entry>& queue, std::vector<Entry>& s
   std::swap(queue, scratch);
 }
 
-void RoutineScheduler::RunFrameWaits() { RunQueue(frameQueue_, scratch_, true); }
-void RoutineScheduler::RunFixedStepWaits() { RunQueue(fixedQueue_, scratch_, false); }
-void RoutineScheduler::RunEndOfFrameWaits() { RunQueue(endQueue_, scratch_, false); }
+void RoutineScheduler::RunFrameWaits() {
+  RunQueue(frameQueue_, scratch_, true);
+}
+void RoutineScheduler::RunFixedStepWaits() {
+  RunQueue(fixedQueue_, scratch_, false);
+}
+void RoutineScheduler::RunEndOfFrameWaits() {
+  RunQueue(endQueue_, scratch_, false);
+}
 
 }  // namespace velbrook::engine

@@ -67,7 +67,9 @@ class RoutineScheduler {
   void AfterResume(RoutineState* state);
   void Finish(RoutineState* state);
   bool Ready(const Entry& e) const;
-  static bool Stale(const Entry& e) { return !e.state->active || e.state->generation != e.generation; }
+  static bool Stale(const Entry& e) {
+    return !e.state->active || e.state->generation != e.generation;
+  }
   void RunQueue(std::vector<Entry>& queue, std::vector<Entry>& scratch, bool keepUnready);
 
   std::vector<std::unique_ptr<RoutineState>> states_;

@@ -22,9 +22,9 @@ std::map<std::string, Json>& PrefabJsonCache() {
   return cache;
 }
 
-const char* const kObjectKeys[] = {"name",  "tag",        "layer",    "active",  "position",
-                                   "rotation", "scale", "components", "children", "prefab",
-                                   "override"};
+const char* const kObjectKeys[] = {"name",     "tag",      "layer",   "active",
+                                   "position", "rotation", "scale",   "components",
+                                   "children", "prefab",   "override"};
 
 bool IsObjectKey(const std::string& key) {
   for (const char* k : kObjectKeys) {
@@ -108,7 +108,9 @@ const Json* SceneLoader::PrefabData(const std::string& path, LoadContext& ctx) {
   return &cache.emplace(path, std::move(*json)).first->second;
 }
 
-void SceneLoader::ClearPrefabCache() { PrefabJsonCache().clear(); }
+void SceneLoader::ClearPrefabCache() {
+  PrefabJsonCache().clear();
+}
 
 bool SceneLoader::ExpandPrefab(const Json& instance, Json& out, LoadContext& ctx, int depth) {
   if (depth > kMaxPrefabDepth) {
@@ -380,7 +382,8 @@ void SceneLoader::ResolveDeferred(LoadContext& ctx, const std::vector<GameObject
     Object* target = Resolve(d.text, d.holder, *d.wanted, roots, ctx, error);
     if (target) error = d.assign(target);
     if (!error.empty())
-      ctx.ErrorAt(d.objectPath, d.fieldPath, fmt::format("unresolved reference \"{}\": {}", d.text, error));
+      ctx.ErrorAt(d.objectPath, d.fieldPath,
+                  fmt::format("unresolved reference \"{}\": {}", d.text, error));
   }
 }
 
@@ -408,10 +411,10 @@ std::shared_ptr<Asset> SceneLoader::MakePrefab(const std::string& path, LoadCont
 
 namespace {
 [[maybe_unused]] const bool kPrefabLoader = [] {
-  Assets::RegisterLoader(TypeOf<Prefab>(), [](const std::string& path, const TypeInfo&,
-                                              LoadContext& ctx) {
-    return SceneLoader::MakePrefab(path, ctx);
-  });
+  Assets::RegisterLoader(TypeOf<Prefab>(),
+                         [](const std::string& path, const TypeInfo&, LoadContext& ctx) {
+                           return SceneLoader::MakePrefab(path, ctx);
+                         });
   return true;
 }();
 }  // namespace

@@ -23,7 +23,9 @@ SceneManager::SceneManager(Engine& engine) : engine_(engine) {
 
 SceneManager::~SceneManager() = default;
 
-SceneManager& SceneManager::Get() { return Engine::Current().scenes(); }
+SceneManager& SceneManager::Get() {
+  return Engine::Current().scenes();
+}
 
 void SceneManager::RegisterSceneFile(std::string name, std::string path) {
   extraFiles_[std::move(name)] = std::move(path);

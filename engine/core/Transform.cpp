@@ -49,7 +49,9 @@ void Transform::SetLocalScale(Vector3 s) {
   MarkDirty();
 }
 
-Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
+Vector3 Transform::position() const {
+  return Vector3(localToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(Vector3 p) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
@@ -73,7 +75,9 @@ const Matrix4& Transform::localToWorldMatrix() const {
   return localToWorld_;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4 Transform::worldToLocalMatrix() const {
+  return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
   return Vector3(localToWorldMatrix() * Vector4(p, 1));
@@ -83,7 +87,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
   return Vector3(worldToLocalMatrix() * Vector4(p, 1));
 }
 
-Vector3 Transform::TransformDirection(Vector3 d) const { return rotation() * d; }
+Vector3 Transform::TransformDirection(Vector3 d) const {
+  return rotation() * d;
+}
 
 Vector3 Transform::InverseTransformDirection(Vector3 d) const {
   return glm::inverse(rotation()) * d;
@@ -202,7 +208,9 @@ void Transform::SetSiblingIndex(int index) {
   v.insert(v.begin() + index, &gameObject());
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
 
 void Transform::RemoveChild(Transform* child) {
   children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());

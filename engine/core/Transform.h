@@ -73,7 +73,6 @@ class Transform : public Component {
   // Increases whenever this transform's world pose may have changed.
   uint64_t worldVersion() const { return worldVersion_; }
 
-
  protected:
   // A replacement transform (a rect transform) takes over the pose and place of the old one.
   virtual void TakeOver(Transform& old);

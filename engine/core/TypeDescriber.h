@@ -26,13 +26,18 @@ struct IsRef<Ref<X>> : std::true_type {
 template <class P>
 constexpr ValueKind ParamKind() {
   using B = Bare<P>;
-  if constexpr (std::is_same_v<B, bool>) return ValueKind::Bool;
-  else if constexpr (std::is_integral_v<B> || std::is_enum_v<B>) return ValueKind::Int;
-  else if constexpr (std::is_floating_point_v<B>) return ValueKind::Float;
+  if constexpr (std::is_same_v<B, bool>)
+    return ValueKind::Bool;
+  else if constexpr (std::is_integral_v<B> || std::is_enum_v<B>)
+    return ValueKind::Int;
+  else if constexpr (std::is_floating_point_v<B>)
+    return ValueKind::Float;
   else if constexpr (std::is_same_v<B, std::string> || std::is_same_v<B, std::string_view>)
     return ValueKind::String;
-  else if constexpr (std::is_pointer_v<B> || IsRef<B>::value) return ValueKind::Object;
-  else static_assert(sizeof(B) == 0, "unsupported method parameter type");
+  else if constexpr (std::is_pointer_v<B> || IsRef<B>::value)
+    return ValueKind::Object;
+  else
+    static_assert(sizeof(B) == 0, "unsupported method parameter type");
 }
 
 template <class P>
@@ -65,7 +70,8 @@ void DescribeParam(MethodInfo& m) {
   using B = Bare<P>;
   m.param = ParamKind<P>();
   if constexpr (DescribedEnum<B>) m.enumInfo = &EnumOf<B>();
-  if constexpr (std::is_pointer_v<B>) m.objectType = &TypeOf<std::remove_cv_t<std::remove_pointer_t<B>>>();
+  if constexpr (std::is_pointer_v<B>)
+    m.objectType = &TypeOf<std::remove_cv_t<std::remove_pointer_t<B>>>();
   if constexpr (IsRef<B>::value) m.objectType = &TypeOf<typename IsRef<B>::Target>();
 }
 
@@ -127,9 +133,8 @@ class TypeDescriber {
 
   template <class C, class R, class... P>
   TypeDescriber& Method(std::string name, R (C::*fn)(P...)) {
-    return AddMethod<P...>(std::move(name), [fn](void* o, auto&&... args) {
-      (static_cast<T*>(o)->*fn)(args...);
-    });
+    return AddMethod<P...>(std::move(name),
+                           [fn](void* o, auto&&... args) { (static_cast<T*>(o)->*fn)(args...); });
   }
   template <class C, class R, class... P>
   TypeDescriber& Method(std::string name, R (C::*fn)(P...) const) {
@@ -146,9 +151,8 @@ class TypeDescriber {
   // operations with overloads or default arguments.
   template <class R, class... P>
   TypeDescriber& Method(std::string name, R (*fn)(T&, P...)) {
-    return AddMethod<P...>(std::move(name), [fn](void* o, auto&&... args) {
-      fn(*static_cast<T*>(o), args...);
-    });
+    return AddMethod<P...>(std::move(name),
+                           [fn](void* o, auto&&... args) { fn(*static_cast<T*>(o), args...); });
   }
 
   // Takes over every field and method of a described base.
@@ -195,7 +199,9 @@ class TypeDescriber {
   template <class B>
   static FieldInfo Rebased(const FieldInfo& bf) {
     FieldInfo f = bf;
-    f.read = [inner = bf.read](void* o, const Json& j, LoadContext& ctx) { inner(Up<B>(o), j, ctx); };
+    f.read = [inner = bf.read](void* o, const Json& j, LoadContext& ctx) {
+      inner(Up<B>(o), j, ctx);
+    };
     f.write = [inner = bf.write](const void* o, SaveContext& ctx) { return inner(Up<B>(o), ctx); };
     f.copy = [inner = bf.copy](const void* s, void* d) { inner(Up<B>(s), Up<B>(d)); };
     f.remap = [inner = bf.remap](void* o, const RemapTable& t) { inner(Up<B>(o), t); };

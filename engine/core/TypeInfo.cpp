@@ -57,7 +57,9 @@ std::string LoadContext::FieldPath() const {
   return path;
 }
 
-void LoadContext::Error(std::string_view message) { ErrorAt(objectPath_, FieldPath(), message); }
+void LoadContext::Error(std::string_view message) {
+  ErrorAt(objectPath_, FieldPath(), message);
+}
 
 void LoadContext::ErrorAt(const std::string& objectPath, const std::string& field,
                           std::string_view message) {
@@ -72,7 +74,8 @@ void LoadContext::ErrorAt(const std::string& objectPath, const std::string& fiel
 }
 
 void LoadContext::DeferRef(std::string text, const TypeInfo* wanted, Assign assign) {
-  deferred_.push_back({std::move(text), wanted, holder, objectPath_, FieldPath(), std::move(assign)});
+  deferred_.push_back(
+      {std::move(text), wanted, holder, objectPath_, FieldPath(), std::move(assign)});
 }
 
 }  // namespace velbrook::engine

@@ -13,8 +13,8 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
-#include "engine/core/TypeDescriber.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeDescriber.h"
 #include "engine/core/TypeInfo.h"
 
 namespace velbrook::engine {
@@ -58,7 +58,9 @@ class TypeRegistry {
 
 namespace registry_detail {
 template <class T>
-concept HasExecutionOrder = requires { T::kExecutionOrder; };
+concept HasExecutionOrder = requires {
+  T::kExecutionOrder;
+};
 
 template <class T, class B>
 void AddBase(TypeInfo& info) {
@@ -152,8 +154,8 @@ const TypeInfo& TypeOf() {
 
 // Registers a component kind, data asset or record by its class name, in the .cpp file that
 // defines it.
-#define VELBROOK_REGISTER(Type)                                                             \
-  namespace {                                                                               \
-  [[maybe_unused]] const bool VELBROOK_CONCAT(kRegistered, __LINE__) =                      \
-      (::velbrook::engine::TypeRegistry::Instance().Register<Type>(#Type), true);           \
+#define VELBROOK_REGISTER(Type)                                                   \
+  namespace {                                                                     \
+  [[maybe_unused]] const bool VELBROOK_CONCAT(kRegistered, __LINE__) =            \
+      (::velbrook::engine::TypeRegistry::Instance().Register<Type>(#Type), true); \
   }

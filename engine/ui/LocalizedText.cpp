@@ -10,7 +10,9 @@ namespace velbrook::engine {
 VELBROOK_REGISTER(LocalizedText)
 
 void LocalizedText::Describe(TypeDescriber<LocalizedText>& d) {
-  d.Base<Behaviour>().Field("text", &LocalizedText::text).Method("Refresh", &LocalizedText::Refresh);
+  d.Base<Behaviour>()
+      .Field("text", &LocalizedText::text)
+      .Method("Refresh", &LocalizedText::Refresh);
 }
 
 void LocalizedText::Refresh() {
@@ -18,10 +20,13 @@ void LocalizedText::Refresh() {
 }
 
 void LocalizedText::OnEnable() {
-  token_ = LocalizationSettings::SelectedLocaleChanged().AddListener([this](const Locale*) { Refresh(); });
+  token_ = LocalizationSettings::SelectedLocaleChanged().AddListener(
+      [this](const Locale*) { Refresh(); });
   Refresh();
 }
 
-void LocalizedText::OnDisable() { LocalizationSettings::SelectedLocaleChanged().RemoveListener(token_); }
+void LocalizedText::OnDisable() {
+  LocalizationSettings::SelectedLocaleChanged().RemoveListener(token_);
+}
 
 }  // namespace velbrook::engine

@@ -31,7 +31,9 @@ struct StaticLoaderReset {
 namespace {
 [[maybe_unused]] const bool kReset = StaticState::Register(StaticLoaderReset::Reset);
 
-bool IsLoaded(const std::string& name) { return SceneManager::Get().GetSceneByName(name) != nullptr; }
+bool IsLoaded(const std::string& name) {
+  return SceneManager::Get().GetSceneByName(name) != nullptr;
+}
 
 // Runs requests made before the loader exists, so that nothing asked for is dropped.
 class LoaderRoutineHost : public Behaviour {};
@@ -53,7 +55,9 @@ LevelLoadEvent& StaticLoader::OnLoadingCompleted() {
   return event;
 }
 
-void StaticLoader::OnCreate() { _instance = this; }
+void StaticLoader::OnCreate() {
+  _instance = this;
+}
 
 void StaticLoader::OnStart() {
   RootLoading = true;
@@ -160,6 +164,8 @@ void StaticLoader::ReloadFullGame() {
   SceneManager::Get().LoadSceneAsync("LoadingScene_start", LoadSceneMode::Single);
 }
 
-void LoadFromStart::OnCreate() { StartRoutine(StaticLoader::RootLoad()); }
+void LoadFromStart::OnCreate() {
+  StartRoutine(StaticLoader::RootLoad());
+}
 
 }  // namespace velbrook::hoistling

@@ -21,8 +21,10 @@ void TransitionController::Describe(TypeDescriber<TransitionController>& d) {
       .Field("mouseholeMask", &TransitionController::mouseholeMask)
       .Method("OnFadeOutDone", &TransitionController::OnFadeOutDone)
       .Method("OnFadeInDone", &TransitionController::OnFadeInDone)
-      .Method("FadeOutOfScene", +[](TransitionController& t) { t.FadeOutOfScene(); })
-      .Method("FadeIntoScene", +[](TransitionController& t) { t.FadeIntoScene(); });
+      .Method(
+          "FadeOutOfScene", +[](TransitionController& t) { t.FadeOutOfScene(); })
+      .Method(
+          "FadeIntoScene", +[](TransitionController& t) { t.FadeIntoScene(); });
 }
 
 void TransitionController::OnCreate() {
@@ -38,12 +40,13 @@ void TransitionController::OnCreate() {
 void TransitionController::SetMouseholeZoomTargetScreen(Vector2 p) {
   RectTransform* hole = mouseholeMask.get();
   if (!hole || defaultSize.x == 0 || defaultSize.y == 0) return;
-  float referenceHeight = canvasScaler ? canvasScaler->referenceResolution.y : float(Screen::height());
+  float referenceHeight =
+      canvasScaler ? canvasScaler->referenceResolution.y : float(Screen::height());
   float k = referenceHeight / float(Screen::height());
   float dx = (p.x - defaultScreenPos.x) * k;
   float dy = (p.y - defaultScreenPos.y) * k;
-  hole->SetPivot({(dx + defaultSize.x * 0.5f) / defaultSize.x,
-                  (dy + defaultSize.y * 0.5f) / defaultSize.y});
+  hole->SetPivot(
+      {(dx + defaultSize.x * 0.5f) / defaultSize.x, (dy + defaultSize.y * 0.5f) / defaultSize.y});
   hole->SetAnchoredPosition({defaultPos.x + dx, defaultPos.y + dy});
 }
 
@@ -85,7 +88,9 @@ void TransitionController::FadeOutOfScene(Callback callback, Vector2 screenPoint
   Close(std::move(callback));
 }
 
-void TransitionController::FadeIntoScene(Callback callback) { Open(std::move(callback)); }
+void TransitionController::FadeIntoScene(Callback callback) {
+  Open(std::move(callback));
+}
 
 void TransitionController::FadeIntoScene(Callback callback, Vector3 worldPoint, Camera* cam) {
   FadeIntoScene(std::move(callback), ToScreen(worldPoint, cam));

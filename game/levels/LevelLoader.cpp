@@ -51,25 +51,40 @@ void LevelLoader::Describe(TypeDescriber<LevelLoader>& d) {
       .Field("OnLevelLoadCompleted", &LevelLoader::OnLevelLoadCompleted)
       .Field("delaySeconds", &LevelLoader::delaySeconds)
       .Field("delaySecondsForTimeline", &LevelLoader::delaySecondsForTimeline)
-      .Method("LoadNextLevel", +[](LevelLoader& l) { l.LoadNextLevel(); })
-      .Method("LoadPrevLevel", +[](LevelLoader& l) { l.LoadPrevLevel(); })
-      .Method("ReloadCurrentLevel", +[](LevelLoader& l) { l.ReloadCurrentLevel(); })
-      .Method("FoldLevelDown", +[](LevelLoader& l) { l.FoldLevelDown(nullptr); });
+      .Method(
+          "LoadNextLevel", +[](LevelLoader& l) { l.LoadNextLevel(); })
+      .Method(
+          "LoadPrevLevel", +[](LevelLoader& l) { l.LoadPrevLevel(); })
+      .Method(
+          "ReloadCurrentLevel", +[](LevelLoader& l) { l.ReloadCurrentLevel(); })
+      .Method(
+          "FoldLevelDown", +[](LevelLoader& l) { l.FoldLevelDown(nullptr); });
 }
 
 std::vector<Level>* LevelLoader::MutableEpisode(int episode) {
   switch (episode) {
-    case 1: return &episode1_levels;
-    case 2: return &episode2_levels;
-    case 3: return &episode3_levels;
-    case 4: return &episode4_levels;
-    case 5: return &episode5_levels;
-    case 6: return &episode6_levels;
-    case 7: return &episode7_levels;
-    case 8: return &episode8_levels;
-    case 9: return &episode9_levels;
-    case 10: return &test_levels;
-    default: return nullptr;
+    case 1:
+      return &episode1_levels;
+    case 2:
+      return &episode2_levels;
+    case 3:
+      return &episode3_levels;
+    case 4:
+      return &episode4_levels;
+    case 5:
+      return &episode5_levels;
+    case 6:
+      return &episode6_levels;
+    case 7:
+      return &episode7_levels;
+    case 8:
+      return &episode8_levels;
+    case 9:
+      return &episode9_levels;
+    case 10:
+      return &test_levels;
+    default:
+      return nullptr;
   }
 }
 
@@ -199,7 +214,9 @@ void LevelLoader::LoadPrevLevel(bool instant) {
   LoadLevel(_currentLevel - 1, 0);
 }
 
-void LevelLoader::ReloadCurrentLevel() { LoadLevel(_currentLevel, 0); }
+void LevelLoader::ReloadCurrentLevel() {
+  LoadLevel(_currentLevel, 0);
+}
 
 void LevelLoader::ReloadCurrentLevel(bool) {
   Log::Info("Reloading level");
@@ -297,7 +314,8 @@ Routine LevelLoader::FoldDown(std::function<void()> onFlippedDown) {
   }
   PrevLevel = -1;
   if (const Level* current = GetCurrentLevel()) {
-    if (SceneManager::Get().GetSceneByName(current->scene)) StaticLoader::UnloadScene(current->scene);
+    if (SceneManager::Get().GetSceneByName(current->scene))
+      StaticLoader::UnloadScene(current->scene);
   }
   _currentLevel = -1;
   if (onFlippedDown) onFlippedDown();
@@ -342,7 +360,9 @@ void LevelLoader::SetLevelIndexWithoutLevelLoader(const std::string& sceneName) 
   }
 }
 
-void LevelLoader::setCurrentFlipper(LevelObjectFlipper* flipper) { currentLevelFlipper = flipper; }
+void LevelLoader::setCurrentFlipper(LevelObjectFlipper* flipper) {
+  currentLevelFlipper = flipper;
+}
 
 void LevelLoader::AddToEpisode(const Level& level) {
   for (const Level& l : test_levels) {

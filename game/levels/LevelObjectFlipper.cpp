@@ -22,7 +22,8 @@ void LevelObjectFlipper::Describe(TypeDescriber<LevelObjectFlipper>& d) {
       .Field("DelayIntroTimeline", &LevelObjectFlipper::DelayIntroTimeline)
       .Field("DelayFlipToNextLevel", &LevelObjectFlipper::DelayFlipToNextLevel)
       .Field("levelFlipType", &LevelObjectFlipper::levelFlipType)
-      .Field("delaySecondsForFlip_noMousehole", &LevelObjectFlipper::delaySecondsForFlip_noMousehole)
+      .Field("delaySecondsForFlip_noMousehole",
+             &LevelObjectFlipper::delaySecondsForFlip_noMousehole)
       .Field("delaySecondsTimeLine_noMouseHole",
              &LevelObjectFlipper::delaySecondsTimeLine_noMouseHole);
 }
@@ -91,7 +92,8 @@ void LevelObjectFlipper::UnregisterFlippableObject(FlippableLevelObject& obj) {
 }
 
 void LevelObjectFlipper::StartingNewLevelLoad() {
-  for (const List* list : {&flippableObjectsImmediate, &flippableObjectsRight, &flippableObjectsLeft})
+  for (const List* list :
+       {&flippableObjectsImmediate, &flippableObjectsRight, &flippableObjectsLeft})
     Each(*list, [](FlippableLevelObject& o) { o.DisablePhysics(); });
 }
 

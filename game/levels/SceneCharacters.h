@@ -12,8 +12,12 @@ namespace velbrook::hoistling {
 // of a kind in a scene wins.
 class SceneCharacters {
  public:
-  void RegisterSceneMouse(CharacterInfo& charInfo, const Scene& scene) { Add(mice_, charInfo, scene); }
-  void RegisterSceneCrane(CharacterInfo& charInfo, const Scene& scene) { Add(cranes_, charInfo, scene); }
+  void RegisterSceneMouse(CharacterInfo& charInfo, const Scene& scene) {
+    Add(mice_, charInfo, scene);
+  }
+  void RegisterSceneCrane(CharacterInfo& charInfo, const Scene& scene) {
+    Add(cranes_, charInfo, scene);
+  }
   void RegisterSceneVevorodiv(CharacterInfo& charInfo, const Scene& scene) {
     Add(seconds_, charInfo, scene);
   }

@@ -21,7 +21,9 @@ struct LanguageManagerReset {
 namespace {
 [[maybe_unused]] const bool kReset = StaticState::Register(LanguageManagerReset::Reset);
 
-std::string NameOf(SystemLanguage language) { return std::string(SystemLanguageName(language)); }
+std::string NameOf(SystemLanguage language) {
+  return std::string(SystemLanguageName(language));
+}
 }  // namespace
 
 void LanguageManager::Describe(TypeDescriber<LanguageManager>& d) {
@@ -86,7 +88,9 @@ void LanguageManager::UpdateLocalizationObjects() {
   Log::Info("LanguageManager -> Localization was set to " + code);
 }
 
-std::string LanguageManager::GetLanguageString() { return NameOf(_language); }
+std::string LanguageManager::GetLanguageString() {
+  return NameOf(_language);
+}
 
 std::string LanguageManager::GetStoredLanguage() {
   return PrefsManager::GetString(PKeys::GameLanguage, "", PrefsManager::CATEGORY::DEVICE);

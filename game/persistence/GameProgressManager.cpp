@@ -41,7 +41,9 @@ void GameProgressManager::Describe(TypeDescriber<GameProgressManager>& d) {
       .Method("UnlockDecorations", &GameProgressManager::UnlockDecorations);
 }
 
-void GameProgressManager::OnCreate() { LoadProgress(); }
+void GameProgressManager::OnCreate() {
+  LoadProgress();
+}
 
 void GameProgressManager::LoadProgress() {
   std::string language = LanguageManager::GetStoredLanguage();

@@ -45,9 +45,13 @@ std::string PrefsManager::GetString(const std::string& name, const std::string& 
   return Reaches(cat) ? Prefs::GetString(name, defaultValue) : defaultValue;
 }
 
-void PrefsManager::Save() { Prefs::Save(); }
+void PrefsManager::Save() {
+  Prefs::Save();
+}
 
-void PrefsManager::DeleteAll() { Prefs::DeleteAll(); }
+void PrefsManager::DeleteAll() {
+  Prefs::DeleteAll();
+}
 
 void PrefsManager::OnApplicationFocus(bool focused) {
   if (!focused) Save();
@@ -57,6 +61,8 @@ void PrefsManager::OnApplicationPause(bool paused) {
   if (paused) Save();
 }
 
-void PrefsManager::OnApplicationQuit() { Save(); }
+void PrefsManager::OnApplicationQuit() {
+  Save();
+}
 
 }  // namespace velbrook::hoistling

@@ -31,8 +31,8 @@ TEST(LevelPages, NextTwiceFoldsEachPageDownBeforeTheNextStandsUp) {
   std::string report = dir + "/report.json";
   std::string command = std::string(HOISTLING_EXE) +
                         " --headless --seconds 14 --scene E10_010_PopUpMeadow --script " +
-                        HOISTLING_SOURCE_DIR + "/tests/e2e/next_level_twice.json --data-dir " + dir +
-                        " --report " + report + " > " + dir + "/out.txt 2>&1";
+                        HOISTLING_SOURCE_DIR + "/tests/e2e/next_level_twice.json --data-dir " +
+                        dir + " --report " + report + " > " + dir + "/out.txt 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0)
       << engine::Files::ReadAllText(dir + "/out.txt").value_or("");
   auto json = engine::ParseJson(engine::Files::ReadAllText(report).value_or(""));
@@ -43,7 +43,8 @@ TEST(LevelPages, NextTwiceFoldsEachPageDownBeforeTheNextStandsUp) {
     std::string name = s.get<std::string>();
     if (name.rfind("E10_", 0) == 0) levels.push_back(name);
   }
-  EXPECT_EQ(levels, std::vector<std::string>{"E10_012_PopUpCastle"}) << "the first two are unloaded";
+  EXPECT_EQ(levels, std::vector<std::string>{"E10_012_PopUpCastle"})
+      << "the first two are unloaded";
 
   std::vector<Sound> flips;
   for (const auto& s : (*json)["sounds"]) {

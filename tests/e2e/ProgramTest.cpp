@@ -89,8 +89,8 @@ TEST_F(ProgramTest, SigtermLeavesThroughTheQuitPath) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     std::string data = dir_;
-    execl(HOISTLING_EXE, HOISTLING_EXE, "--headless", "--seconds", "600", "--data-dir", data.c_str(),
-          static_cast<char*>(nullptr));
+    execl(HOISTLING_EXE, HOISTLING_EXE, "--headless", "--seconds", "600", "--data-dir",
+          data.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   // Give it time to start and to store its first preferences in memory.
@@ -101,7 +101,8 @@ TEST_F(ProgramTest, SigtermLeavesThroughTheQuitPath) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status)) << "it did not leave on its own";
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_NE(Prefs().find("game_language"), std::string::npos) << "the store was saved on the way out";
+  EXPECT_NE(Prefs().find("game_language"), std::string::npos)
+      << "the store was saved on the way out";
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ void TestWorld::RunFrames(int frames) {
   for (int i = 0; i < frames; ++i) engine_->Frame(1.0 / 60.0);
 }
 
-void TestWorld::RunFor(double seconds) { RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
+void TestWorld::RunFor(double seconds) {
+  RunFrames(static_cast<int>(seconds * 60.0 + 0.5));
+}
 
 bool TestWorld::RunUntil(const std::function<bool()>& condition, int maxFrames) {
   for (int i = 0; i < maxFrames; ++i) {
@@ -110,13 +112,19 @@ TestWorld::TouchDriver& TestWorld::TouchDriver::Up(float x, float y) {
 void TestWorld::MouseDown(float x, float y, int button) {
   Queue({InputEventType::MouseDown, button, {x, y}});
 }
-void TestWorld::MouseMove(float x, float y) { Queue({InputEventType::MouseMove, 0, {x, y}}); }
+void TestWorld::MouseMove(float x, float y) {
+  Queue({InputEventType::MouseMove, 0, {x, y}});
+}
 void TestWorld::MouseUp(float x, float y, int button) {
   Queue({InputEventType::MouseUp, button, {x, y}});
 }
 
-void TestWorld::KeyDown(KeyCode key) { Queue({InputEventType::KeyDown, 0, {0, 0}, key}); }
-void TestWorld::KeyUp(KeyCode key) { Queue({InputEventType::KeyUp, 0, {0, 0}, key}); }
+void TestWorld::KeyDown(KeyCode key) {
+  Queue({InputEventType::KeyDown, 0, {0, 0}, key});
+}
+void TestWorld::KeyUp(KeyCode key) {
+  Queue({InputEventType::KeyUp, 0, {0, 0}, key});
+}
 
 void TestWorld::PressKey(KeyCode key) {
   KeyDown(key);

@@ -43,40 +43,57 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"UnknownComponentType",
                 R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}, {"name": "B"}]})",
-                {"bad.scene.json: /A: unknown component type \"Nope\""}, "B"},
-        BadCase{"UnknownField",
-                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "cont": 1, "count": 2}]}]})",
-                {"bad.scene.json: /A: Probe.cont: Probe has no field \"cont\""}, "A"},
-        BadCase{"WrongFieldType",
-                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": "many"}]}]})",
-                {"bad.scene.json: /A: Probe.count: expected a number, found \"many\""}, "A"},
-        BadCase{"UnknownEnumerationName",
-                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "mood": "Sleepy"}]}]})",
-                {"bad.scene.json: /A: Probe.mood: unknown Mood member \"Sleepy\""}, "A"},
+                {"bad.scene.json: /A: unknown component type \"Nope\""},
+                "B"},
+        BadCase{
+            "UnknownField",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "cont": 1, "count": 2}]}]})",
+            {"bad.scene.json: /A: Probe.cont: Probe has no field \"cont\""},
+            "A"},
+        BadCase{
+            "WrongFieldType",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": "many"}]}]})",
+            {"bad.scene.json: /A: Probe.count: expected a number, found \"many\""},
+            "A"},
+        BadCase{
+            "UnknownEnumerationName",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "mood": "Sleepy"}]}]})",
+            {"bad.scene.json: /A: Probe.mood: unknown Mood member \"Sleepy\""},
+            "A"},
         BadCase{"UnknownTagAndLayer",
                 R"({"objects": [{"name": "A", "tag": "Cat", "layer": "sky"}]})",
-                {"bad.scene.json: /A: unknown tag \"Cat\"", "bad.scene.json: /A: unknown layer \"sky\""},
+                {"bad.scene.json: /A: unknown tag \"Cat\"",
+                 "bad.scene.json: /A: unknown layer \"sky\""},
                 "A"},
-        BadCase{"UnresolvedReference",
-                R"({"objects": [{"name": "A", "children": [{"name": "C", "components": [{"type": "Probe", "other": "ref:../Missing#Probe"}]}]}]})",
-                {"bad.scene.json: /A/C: Probe.other: unresolved reference \"ref:../Missing#Probe\": no object at \"../Missing\""},
-                "C"},
-        BadCase{"ReferenceToAnObjectWithoutTheComponent",
-                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": "ref:/B"}]}, {"name": "B"}]})",
-                {"bad.scene.json: /A: Probe.other: unresolved reference \"ref:/B\": \"B\" has no Probe"},
-                "B"},
-        BadCase{"EventMethodThatDoesNotExist",
-                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "ref:.#Probe", "method": "Jump"}]}]}]})",
-                {"bad.scene.json: /A: Probe.onPoke[0]: Probe has no method \"Jump\""}, "A"},
-        BadCase{"EventMethodWithAnotherArgumentType",
-                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "ref:.#Probe", "method": "SetCount", "arg": "two"}]}]}]})",
-                {"bad.scene.json: /A: Probe.onPoke[0]: method \"SetCount\" of Probe takes an integer, not a string"},
-                "A"},
-        BadCase{"MissingPrefab",
-                R"({"objects": [{"prefab": "prefabs/nothing_here", "name": "X"}, {"name": "B"}]})",
-                {"bad.scene.json: /X: prefab \"prefabs/nothing_here\" not found (" HOISTLING_SOURCE_DIR
-                 "/content/prefabs/nothing_here.prefab.json)"},
-                "B"}),
+        BadCase{
+            "UnresolvedReference",
+            R"({"objects": [{"name": "A", "children": [{"name": "C", "components": [{"type": "Probe", "other": "ref:../Missing#Probe"}]}]}]})",
+            {"bad.scene.json: /A/C: Probe.other: unresolved reference \"ref:../Missing#Probe\": no "
+             "object at \"../Missing\""},
+            "C"},
+        BadCase{
+            "ReferenceToAnObjectWithoutTheComponent",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": "ref:/B"}]}, {"name": "B"}]})",
+            {"bad.scene.json: /A: Probe.other: unresolved reference \"ref:/B\": \"B\" has no "
+             "Probe"},
+            "B"},
+        BadCase{
+            "EventMethodThatDoesNotExist",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "ref:.#Probe", "method": "Jump"}]}]}]})",
+            {"bad.scene.json: /A: Probe.onPoke[0]: Probe has no method \"Jump\""},
+            "A"},
+        BadCase{
+            "EventMethodWithAnotherArgumentType",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "ref:.#Probe", "method": "SetCount", "arg": "two"}]}]}]})",
+            {"bad.scene.json: /A: Probe.onPoke[0]: method \"SetCount\" of Probe takes an integer, "
+             "not a string"},
+            "A"},
+        BadCase{
+            "MissingPrefab",
+            R"({"objects": [{"prefab": "prefabs/nothing_here", "name": "X"}, {"name": "B"}]})",
+            {"bad.scene.json: /X: prefab \"prefabs/nothing_here\" not found (" HOISTLING_SOURCE_DIR
+             "/content/prefabs/nothing_here.prefab.json)"},
+            "B"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BadData, MalformedJsonIsAnErrorAndTheSceneStillCompletes) {

@@ -7,7 +7,9 @@ namespace velbrook::test {
 VELBROOK_REGISTER(Probe)
 VELBROOK_REGISTER(Nested)
 
-void Nested::Describe(TypeDescriber<Nested>& d) { d.Field("a", &Nested::a).Field("b", &Nested::b); }
+void Nested::Describe(TypeDescriber<Nested>& d) {
+  d.Field("a", &Nested::a).Field("b", &Nested::b);
+}
 
 void Probe::Describe(TypeDescriber<Probe>& d) {
   d.Base<Behaviour>()

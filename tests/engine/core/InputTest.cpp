@@ -19,7 +19,8 @@ InputEvent Ev(InputEventType t, int id = 0, Vector2 p = {0, 0}, bool flag = fals
 
 TEST(InputState, ATapWithinOneFrameBeginsThenEndsInTheNext) {
   InputState s;
-  s.BeginFrame({Ev(InputEventType::TouchDown, 1, {10, 20}), Ev(InputEventType::TouchUp, 1, {12, 20})});
+  s.BeginFrame(
+      {Ev(InputEventType::TouchDown, 1, {10, 20}), Ev(InputEventType::TouchUp, 1, {12, 20})});
   ASSERT_EQ(s.touchCount(), 1);
   EXPECT_EQ(s.GetTouch(0).phase, TouchPhase::Began);
   s.BeginFrame({});
@@ -32,7 +33,8 @@ TEST(InputState, ATapWithinOneFrameBeginsThenEndsInTheNext) {
 TEST(InputState, FingersMoveStayAndAccumulateTheirDelta) {
   InputState s;
   s.BeginFrame({Ev(InputEventType::TouchDown, 0, {0, 0})});
-  s.BeginFrame({Ev(InputEventType::TouchMove, 0, {3, 0}), Ev(InputEventType::TouchMove, 0, {5, 1})});
+  s.BeginFrame(
+      {Ev(InputEventType::TouchMove, 0, {3, 0}), Ev(InputEventType::TouchMove, 0, {5, 1})});
   EXPECT_EQ(s.GetTouch(0).phase, TouchPhase::Moved);
   EXPECT_EQ(s.GetTouch(0).deltaPosition, Vector2(5, 1));
   s.BeginFrame({});

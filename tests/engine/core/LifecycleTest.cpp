@@ -24,13 +24,28 @@ class Recorder : public Behaviour {
   std::string label = nextLabel;
   std::function<void(Recorder&)> onCreate, onEnable, onStart, onUpdate, onDisable;
   void Note(const char* hook) { Journal().push_back(label + ":" + hook); }
-  void OnCreate() override { Note("Create"); if (onCreate) onCreate(*this); }
-  void OnEnable() override { Note("Enable"); if (onEnable) onEnable(*this); }
-  void OnStart() override { Note("Start"); if (onStart) onStart(*this); }
-  void OnUpdate() override { Note("Update"); if (onUpdate) onUpdate(*this); }
+  void OnCreate() override {
+    Note("Create");
+    if (onCreate) onCreate(*this);
+  }
+  void OnEnable() override {
+    Note("Enable");
+    if (onEnable) onEnable(*this);
+  }
+  void OnStart() override {
+    Note("Start");
+    if (onStart) onStart(*this);
+  }
+  void OnUpdate() override {
+    Note("Update");
+    if (onUpdate) onUpdate(*this);
+  }
   void OnFixedStep() override { Note("Fixed"); }
   void OnLateUpdate() override { Note("Late"); }
-  void OnDisable() override { Note("Disable"); if (onDisable) onDisable(*this); }
+  void OnDisable() override {
+    Note("Disable");
+    if (onDisable) onDisable(*this);
+  }
   void OnDestroy() override { Note("Destroy"); }
 };
 
@@ -61,7 +76,9 @@ TEST_P(LifecycleTest, HooksRunInTheirPhases) {
   EXPECT_EQ(Journal(), c.expected);
 }
 
-GameObject* Named(const std::string& name) { return GameObject::Find(name); }
+GameObject* Named(const std::string& name) {
+  return GameObject::Find(name);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LifecycleTest,

@@ -135,12 +135,14 @@ struct Save {
 
 TEST(JsonUtility, WritesCompactJsonInDeclarationOrder) {
   Save s{3, 0.1f, "Mus \"Ole\"", {1, 2}, {5, "n"}};
-  EXPECT_EQ(JsonUtility::ToJson(s),
-            R"({"level":3,"volume":0.1,"name":"Mus \"Ole\"","items":[1,2],"nested":{"a":5,"b":"n"}})");
+  EXPECT_EQ(
+      JsonUtility::ToJson(s),
+      R"({"level":3,"volume":0.1,"name":"Mus \"Ole\"","items":[1,2],"nested":{"a":5,"b":"n"}})");
 }
 
 TEST(JsonUtility, ReadsToleratingNumbersAbsentAndUnknownFields) {
-  auto s = JsonUtility::FromJson<Save>(R"({"level": 2.0, "volume": 1, "extra": true, "items": "x"})");
+  auto s =
+      JsonUtility::FromJson<Save>(R"({"level": 2.0, "volume": 1, "extra": true, "items": "x"})");
   ASSERT_TRUE(s);
   EXPECT_EQ(s->level, 2);
   EXPECT_EQ(s->volume, 1.0f);

@@ -18,11 +18,14 @@ class Runner : public Behaviour {
   int updates = 0;
   void OnUpdate() override { ++updates; }
   void Mark(const std::string& what) {
-    log.push_back(what + "@" + std::to_string(Time::frameCount()) + (updates == int(Time::frameCount()) ? "" : "*"));
+    log.push_back(what + "@" + std::to_string(Time::frameCount()) +
+                  (updates == int(Time::frameCount()) ? "" : "*"));
   }
 };
 
-Runner& MakeRunner(TestWorld& w) { return w.Create("R").AddComponent<Runner>(); }
+Runner& MakeRunner(TestWorld& w) {
+  return w.Create("R").AddComponent<Runner>();
+}
 
 Routine WaitFrames(Runner& r, int n) {
   r.Mark("start");
@@ -62,7 +65,8 @@ Routine AfterReal(Runner& r, double s) {
 Routine AfterStep(Runner& r) {
   co_await wait::FixedStep();
   // The step runs before the frame's updates.
-  r.log.push_back("step@" + std::to_string(Time::frameCount()) + (r.updates < int(Time::frameCount()) ? " before update" : ""));
+  r.log.push_back("step@" + std::to_string(Time::frameCount()) +
+                  (r.updates < int(Time::frameCount()) ? " before update" : ""));
 }
 Routine AtEnd(Runner& r) {
   co_await wait::EndOfFrame();
@@ -92,18 +96,27 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, RoutineWaits,
     ::testing::Values(
         // 0.1 s = 6 frames of 1/60 s from frame 1.
-        WaitCase{"Seconds", [](Runner& r) { return After(r, wait::Seconds(0.1)); }, 1, 10,
-                 {"done@7"}},
+        WaitCase{
+            "Seconds", [](Runner& r) { return After(r, wait::Seconds(0.1)); }, 1, 10, {"done@7"}},
         WaitCase{"SecondsFrozenByTimeScaleZero",
-                 [](Runner& r) { return After(r, wait::Seconds(0.1)); }, 0, 30, {}},
-        WaitCase{"RealSecondsIgnoreTimeScale", [](Runner& r) { return AfterReal(r, 0.1); }, 0, 10,
-                 {"done@7"}},
-        WaitCase{"FixedStep", [](Runner& r) { return AfterStep(r); }, 1, 3,
-                 {"step@2 before update"}},
-        WaitCase{"FixedStepFrozenByTimeScaleZero", [](Runner& r) { return AfterStep(r); }, 0, 5,
+                 [](Runner& r) { return After(r, wait::Seconds(0.1)); },
+                 0,
+                 30,
                  {}},
+        WaitCase{"RealSecondsIgnoreTimeScale",
+                 [](Runner& r) { return AfterReal(r, 0.1); },
+                 0,
+                 10,
+                 {"done@7"}},
+        WaitCase{
+            "FixedStep", [](Runner& r) { return AfterStep(r); }, 1, 3, {"step@2 before update"}},
+        WaitCase{
+            "FixedStepFrozenByTimeScaleZero", [](Runner& r) { return AfterStep(r); }, 0, 5, {}},
         // Started between frames 1 and 2: the first end of frame is frame 2's.
-        WaitCase{"EndOfFrameThenTheNextOne", [](Runner& r) { return AtEnd(r); }, 1, 2,
+        WaitCase{"EndOfFrameThenTheNextOne",
+                 [](Runner& r) { return AtEnd(r); },
+                 1,
+                 2,
                  {"end@2", "end@3"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -197,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                    p.SetActive(false);
                  },
                  false},
-        StopCase{"BehaviourDestroyed",
-                 [](TestWorld&, Runner& r, RoutineHandle) { Destroy(&r); }, false},
+        StopCase{"BehaviourDestroyed", [](TestWorld&, Runner& r, RoutineHandle) { Destroy(&r); },
+                 false},
         StopCase{"ObjectDestroyed",
                  [](TestWorld&, Runner& r, RoutineHandle) { Destroy(&r.gameObject()); }, false},
         StopCase{"OnlyBehaviourDisabledKeepsRunning",

@@ -61,7 +61,8 @@ TEST(SceneLoad, NotificationsFollowCreationAndActiveScene) {
   std::vector<std::string> events;
   scenes.sceneLoaded.AddListener([&](Scene* s, LoadSceneMode m) {
     Probe* p = ProbeAt(*s, "Root");
-    events.push_back("loaded " + s->name() + (m == LoadSceneMode::Single ? " single" : " additive") +
+    events.push_back("loaded " + s->name() +
+                     (m == LoadSceneMode::Single ? " single" : " additive") +
                      (p && p->created == 1 ? " after create" : ""));
   });
   scenes.activeSceneChanged.AddListener([&](Scene* from, Scene* to) {
@@ -76,10 +77,9 @@ TEST(SceneLoad, NotificationsFollowCreationAndActiveScene) {
   EXPECT_EQ(scenes.GetActiveScene(), &code);
   scenes.LoadSceneAsync(name, LoadSceneMode::Single);
   w.RunFrames(1);
-  EXPECT_EQ(events, (std::vector<std::string>{"loaded Simple additive after create",
-                                              "unloaded Code", "unloaded Simple",
-                                              "loaded Simple single after create",
-                                              "active Code -> Simple"}));
+  EXPECT_EQ(events, (std::vector<std::string>{
+                        "loaded Simple additive after create", "unloaded Code", "unloaded Simple",
+                        "loaded Simple single after create", "active Code -> Simple"}));
   EXPECT_EQ(scenes.sceneCount(), 1);
 }
 
@@ -125,7 +125,8 @@ TEST(SceneLoad, AnUnknownSceneFailsWithAnErrorAndStillCompletes) {
   w.RunFrames(1);
   EXPECT_TRUE(op->isDone());
   EXPECT_TRUE(op->failed());
-  EXPECT_TRUE(w.Logged("Scene 'NoSuchScene' couldn't be loaded because it is not in the project's scene list"));
+  EXPECT_TRUE(w.Logged(
+      "Scene 'NoSuchScene' couldn't be loaded because it is not in the project's scene list"));
 }
 
 }  // namespace

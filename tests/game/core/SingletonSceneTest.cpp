@@ -27,8 +27,9 @@ TEST(Singleton, ASecondInstanceIsDestroyedWithTheWarningAndTheFirstStays) {
   Ref<GameObject> second = &w.Create("Second");
   second->AddComponent<Manager>();
   w.RunFrames(1);
-  EXPECT_TRUE(w.Logged("There was already another instans, so this: Second, in scene: TestScene "
-                       "is destroyed, this might lead to some unexpected behavior"));
+  EXPECT_TRUE(
+      w.Logged("There was already another instans, so this: Second, in scene: TestScene "
+               "is destroyed, this might lead to some unexpected behavior"));
   EXPECT_FALSE(second) << "the whole object is destroyed";
   EXPECT_EQ(Manager::Instance(), &first);
 }

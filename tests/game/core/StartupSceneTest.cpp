@@ -46,7 +46,9 @@ class TimedLog {
   int token_ = 0;
 };
 
-bool Loaded(const char* name) { return SceneManager::Get().GetSceneByName(name) != nullptr; }
+bool Loaded(const char* name) {
+  return SceneManager::Get().GetSceneByName(name) != nullptr;
+}
 
 int CountLoaded(const char* name) {
   int n = 0;
@@ -54,13 +56,16 @@ int CountLoaded(const char* name) {
   return n;
 }
 
-GameIntroManager* Intro() { return GameObject::FindObjectOfType<GameIntroManager>(); }
+GameIntroManager* Intro() {
+  return GameObject::FindObjectOfType<GameIntroManager>();
+}
 
 TEST(Startup, TheNormalStartRunsInOrderAndHoldsTheLoadingScreen) {
   GameTestWorld w;
   TimedLog log;
   w.LoadScene("LoadingScene_start", LoadSceneMode::Single);
-  ASSERT_TRUE(w.RunUntil([] { return Intro() && Intro()->introVideoPlayer->isPlaying(); }, 60 * 10));
+  ASSERT_TRUE(
+      w.RunUntil([] { return Intro() && Intro()->introVideoPlayer->isPlaying(); }, 60 * 10));
   EXPECT_EQ(log.Ordered({"Waiting for Localization to be Initialized",
                          "Localization is now Initialized, loading mainScene",
                          "Loading MenuGui Mobile scene", "OnFadeOutDone",
@@ -97,9 +102,12 @@ TEST(Startup, OpeningAnotherSceneFirstGoesThroughTheLoadingSequence) {
   std::string name = w.RegisterFixtureScene("core/StartHere");
   w.LoadScene(name, LoadSceneMode::Single);
   Scene* first = SceneManager::Get().GetSceneByName(name);
-  ASSERT_TRUE(w.RunUntil([&] { return Loaded("StaticGameLogic") && Loaded(name.c_str()) &&
-                                      SceneManager::Get().GetSceneByName(name) != first; },
-                         600));
+  ASSERT_TRUE(w.RunUntil(
+      [&] {
+        return Loaded("StaticGameLogic") && Loaded(name.c_str()) &&
+               SceneManager::Get().GetSceneByName(name) != first;
+      },
+      600));
   EXPECT_TRUE(StaticLoader::DidLoadFromStart());
   EXPECT_EQ(StaticLoader::FirstSceneLoaded(), name);
   EXPECT_FALSE(first->isLoaded()) << "the first copy was closed by the single load of mainScene";
@@ -140,7 +148,8 @@ TEST(Startup, TheFirstStartStoresUnknownAsTheLanguage) {
   ASSERT_TRUE(w.RunUntil([] { return Loaded("StaticGameLogic"); }, 600));
   w.RunFrames(2);
   using hoistling::PrefsManager;
-  EXPECT_EQ(PrefsManager::GetString("game_language", "", PrefsManager::CATEGORY::DEVICE), "Unknown");
+  EXPECT_EQ(PrefsManager::GetString("game_language", "", PrefsManager::CATEGORY::DEVICE),
+            "Unknown");
   EXPECT_TRUE(w.Logged("LocalizationInitializer: Language is not set"));
 }
 

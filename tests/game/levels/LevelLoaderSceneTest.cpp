@@ -28,8 +28,8 @@ class LevelLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     w.LoadScene("E10_010_PopUpMeadow", LoadSceneMode::Single);
-    ASSERT_TRUE(w.RunUntil([] { return Active() == "E10_010_PopUpMeadow" && LevelLoader::Instance(); },
-                           600));
+    ASSERT_TRUE(w.RunUntil(
+        [] { return Active() == "E10_010_PopUpMeadow" && LevelLoader::Instance(); }, 600));
     w.RunFor(3);
   }
   LevelLoader& Loader() { return *LevelLoader::Instance(); }
