@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+
+namespace velbrook::test {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Json;
+
+// The first four levels of episode 1, in the order the episode plays them.
+const std::array<std::string, 4> kLevels = {"E01_001_MouseGoesHome", "E01_002_CrateAndCheese",
+                                            "E01_003_PondRescue", "E01_004_BathTime"};
+
+// A level opened first hands the crane over on this frame; every solution is timed for it.
+constexpr uint64_t kHandOverWhenOpenedFirst = 236;
+// Frames by which a level's solution is shifted when the level is reached from the one before
+// in a run that starts at level 1: its hand-over comes this much later.
+constexpr std::array<uint64_t, 3> kShiftInEpisodeRun = {0, 698, 2068};
+
+std::string SolutionFile(const std::string& level) {
+  return std::string(HOISTLING_SOURCE_DIR) + "/tests/e2e/solutions/" + level + ".json";
+}
+
+Json ReadJson(const std::string& path) {
+  std::string error;
+  auto json = engine::ParseJson(engine::Files::ReadAllText(path).value_or(""), &error);
+  EXPECT_TRUE(json) << path << ": " << error;
+  return json ? *json : Json::object();
+}
+
+struct ProgramRun {
+  int status = -1;
+  std::string output;
+  Json report;
+  Json prefs;
+};
+
+// Runs the program headless from the start-up with `level` opened first and the given input,
+// and gathers its log, its report and the preference store it left after quitting.
+ProgramRun RunProgram(const std::string& level, const Json& script, int seconds) {
+  std::string pattern = (fs::temp_directory_path() / "hoistling-episode1-XXXXXX").string();
+  std::string dir = mkdtemp(pattern.data());
+  EXPECT_TRUE(engine::Files::WriteAllText(dir + "/script.json", script.dump()));
+  std::string command = std::string(HOISTLING_EXE) + " --headless --log --seconds " +
+                        std::to_string(seconds) + " --scene " + level + " --data-dir " + dir +
+                        " --report " + dir + "/report.json --script " + dir + "/script.json 2>&1";
+  ProgramRun run;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    std::array<char, 4096> buffer;
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+      run.output.append(buffer.data(), n);
+    run.status = pclose(pipe);
+  }
+  run.report = ReadJson(dir + "/report.json");
+  run.prefs = ReadJson(dir + "/prefs/prefs.json");
+  fs::remove_all(dir);
+  return run;
+}
+
+// The solution's input, every event moved `shift` frames later, appended to `script`.
+void AppendSolution(Json& script, const std::string& level, uint64_t shift) {
+  Json solution = ReadJson(SolutionFile(level));
+  ASSERT_TRUE(solution.contains("events")) << SolutionFile(level);
+  for (Json event : solution["events"]) {
+    event["frame"] = event["frame"].get<uint64_t>() + shift;
+    script["events"].push_back(event);
+  }
+}
+
+std::vector<uint64_t> FramesOfSound(const ProgramRun& run, const std::string& clip) {
+  std::vector<uint64_t> frames;
+  for (const Json& sound : run.report.value("sounds", Json::array()))
+    if (sound.value("clip", "") == clip) frames.push_back(sound["frame"].get<uint64_t>());
+  return frames;
+}
+
+int LevelReachedInEpisodeOne(const ProgramRun& run) {
+  const Json& entry = run.prefs.value("LevelReachedEp1", Json::object());
+  return entry.value("int", -1);
+}
+
+std::string Activated(const std::string& from, const std::string& to) {
+  return "Scene active, from: " + from + " to: " + to;
+}
+
+// From the loading scene, with the first level opened: the solutions of levels 1, 2 and 3, one
+// after another, win each level in turn, each closing cutscene carries the mouse through the
+// mousehole into the next level, and the run ends in level 4 with its index stored as the level
+// reached of episode 1.
+TEST(EpisodeOne, TheSolutionsWinLevelsOneToThreeInARowAndTheRunEndsInLevelFour) {
+  Json script = {{"events", Json::array()}};
+  for (size_t i = 0; i < kShiftInEpisodeRun.size(); ++i)
+    AppendSolution(script, kLevels[i], kShiftInEpisodeRun[i]);
+  ProgramRun run = RunProgram(kLevels[0], script, 54);
+  ASSERT_EQ(run.status, 0) << run.output;
+
+  // Each level must hand the crane over when its solution expects it, or its input is lost.
+  std::vector<uint64_t> handOvers = FramesOfSound(run, "crane_unfold");
+  for (size_t i = 0; i < kShiftInEpisodeRun.size(); ++i) {
+    uint64_t expected = kHandOverWhenOpenedFirst + kShiftInEpisodeRun[i];
+    ASSERT_GT(handOvers.size(), i) << kLevels[i] << " never handed the crane over\n" << run.output;
+    EXPECT_EQ(handOvers[i], expected) << kLevels[i] << " handed the crane over on another frame";
+  }
+
+  size_t searchFrom = 0;
+  for (size_t i = 0; i + 1 < kLevels.size(); ++i) {
+    size_t at = run.output.find(Activated(kLevels[i], kLevels[i + 1]), searchFrom);
+    ASSERT_NE(at, std::string::npos) << kLevels[i] << " was not won\n" << run.output;
+    searchFrom = at;
+  }
+  EXPECT_EQ(run.report.value("activeScene", ""), kLevels[3]);
+  std::vector<std::string> levelScenes;
+  for (const Json& scene : run.report.value("scenes", Json::array()))
+    if (scene.get<std::string>().rfind("E01_", 0) == 0) levelScenes.push_back(scene);
+  EXPECT_EQ(levelScenes, std::vector<std::string>{kLevels[3]}) << "the won levels are unloaded";
+  EXPECT_EQ(LevelReachedInEpisodeOne(run), 3);
+}
+
+struct AloneCase {
+  size_t level;
+  int seconds;
+};
+
+class EpisodeOneLevelAlone : public testing::TestWithParam<AloneCase> {};
+
+// A level opened first is won by its own solution: the mousehole leads into the next level,
+// whose index becomes the level reached.
+TEST_P(EpisodeOneLevelAlone, ItsSolutionWinsIt) {
+  const AloneCase& c = GetParam();
+  Json script = {{"events", Json::array()}};
+  AppendSolution(script, kLevels[c.level], 0);
+  ProgramRun run = RunProgram(kLevels[c.level], script, c.seconds);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find(Activated(kLevels[c.level], kLevels[c.level + 1])), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.report.value("activeScene", ""), kLevels[c.level + 1]);
+  EXPECT_EQ(LevelReachedInEpisodeOne(run), static_cast<int>(c.level) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EpisodeOneLevelAlone,
+                         testing::Values(AloneCase{0, 15}, AloneCase{1, 27}, AloneCase{2, 18}),
+                         [](const testing::TestParamInfo<AloneCase>& info) {
+                           return kLevels[info.param.level];
+                         });
+
+}  // namespace
+}  // namespace velbrook::test
