@@ -152,19 +152,22 @@ class Collider2D : public Behaviour {
   Effector2D* effector_ = nullptr;
   bool registered_ = false;
   bool pending_ = false;
-  // The behaviours of its object and of its body's object that take contact or trigger events,
-  // kept until those objects' component lists change.
+  // The behaviours that take contact or trigger events: those of its object, then, for a
+  // collider on a child of its body, those of the body's object. Kept until either object's
+  // component list changes or the collider joins another body.
   struct Receiver {
     Behaviour* behaviour;
     uint32_t hooks;
   };
   struct Receivers {
     const GameObject* object = nullptr;
+    const GameObject* bodyObject = nullptr;
     uint32_t version = 0;
+    uint32_t bodyVersion = 0;
     int busy = 0;
     std::vector<Receiver> list;
   };
-  Receivers receivers_[2];
+  Receivers receivers_;
 };
 
 }  // namespace velbrook::engine

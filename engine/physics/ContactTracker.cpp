@@ -14,38 +14,56 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace velbrook::engine {
-// Rebuilt only when the object's components changed, and never while being walked: its
-// behaviours stay allocated until the end of the frame, so an older list is still safe.
-void ContactTracker::Refresh(Collider2D::Receivers& r, const GameObject& object) {
-  if (r.busy || (r.object == &object && r.version == object.componentsVersion())) return;
-  r.object = &object;
-  r.version = object.componentsVersion();
+namespace {
+
+// The object of the collider's body when that is another than the collider's own, else null.
+const GameObject* BodyObjectOf(const Collider2D& collider, const Rigidbody2D* body) {
+  if (!body || &body->gameObject() == &collider.gameObject()) return nullptr;
+  return &body->gameObject();
+}
+
+}  // namespace
+
+// Rebuilt only when a component list changed, and never while being walked: its behaviours
+// stay allocated until the end of the frame, so an older list is still safe.
+inline void ContactTracker::Refresh(Collider2D& collider) {
+  Collider2D::Receivers& r = collider.receivers_;
+  if (r.busy) return;
+  const GameObject& own = collider.gameObject();
+  const GameObject* bodyObject = BodyObjectOf(collider, collider.rigidbody_);
+  if (r.object == &own && r.version == own.componentsVersion() && r.bodyObject == bodyObject &&
+      (!bodyObject || r.bodyVersion == bodyObject->componentsVersion()))
+    return;
+  Rebuild(r, own, bodyObject);
+}
+
+void ContactTracker::Rebuild(Collider2D::Receivers& r, const GameObject& own,
+                             const GameObject* bodyObject) {
+  r.object = &own;
+  r.version = own.componentsVersion();
+  r.bodyObject = bodyObject;
+  r.bodyVersion = bodyObject ? bodyObject->componentsVersion() : 0;
   r.list.clear();
-  for (const auto& c : object.components()) {
-    uint32_t hooks = c->typeInfo().hookMask & (kHookContact | kHookTrigger);
-    if (hooks) r.list.push_back({static_cast<Behaviour*>(c.get()), hooks});
-  }
+  auto add = [&r](const GameObject& object) {
+    for (const auto& c : object.components()) {
+      uint32_t hooks = c->typeInfo().hookMask & (kHookContact | kHookTrigger);
+      if (hooks) r.list.push_back({static_cast<Behaviour*>(c.get()), hooks});
+    }
+  };
+  add(own);
+  if (bodyObject) add(*bodyObject);
 }
 
 template <class F>
-void ContactTracker::Visit(Collider2D::Receivers& r, uint32_t hook, F& visit) {
+void ContactTracker::ForEachReceiver(Collider2D& collider, uint32_t hook, F&& visit) {
+  Refresh(collider);
+  Collider2D::Receivers& r = collider.receivers_;
   ++r.busy;
   for (const Collider2D::Receiver& receiver : r.list) {
     if ((receiver.hooks & hook) && receiver.behaviour->isActiveAndEnabled())
       visit(*receiver.behaviour);
   }
   --r.busy;
-}
-
-template <class F>
-void ContactTracker::ForEachReceiver(Collider2D& collider, uint32_t hook, F&& visit) {
-  const GameObject& own = collider.gameObject();
-  Refresh(collider.receivers_[0], own);
-  Visit(collider.receivers_[0], hook, visit);
-  const Rigidbody2D* body = collider.rigidbody_;
-  if (!body || &body->gameObject() == &own) return;
-  Refresh(collider.receivers_[1], body->gameObject());
-  Visit(collider.receivers_[1], hook, visit);
 }
 
 uint64_t ContactTracker::KeyOf(const Collider2D& a, const Collider2D& b) {
@@ -222,7 +240,11 @@ void ContactTracker::DispatchStep() {
       Send(Phase::Enter, i);
       if (pairs_[i].dead || !pairs_[i].ended) continue;
     } else if (!p.ended) {
-      if (p.trigger || Awake(p)) Send(Phase::Stay, i);
+      if (p.trigger) {
+        StayTrigger(p);
+      } else if (Awake(p)) {
+        Send(Phase::Stay, i);
+      }
       continue;
     }
     Kill(pairs_[i]);
@@ -230,6 +252,15 @@ void ContactTracker::DispatchStep() {
   }
   --depth_;
   FlushExits();
+}
+
+// Most events of a step are trigger stays, so they take a shorter way than Send.
+void ContactTracker::StayTrigger(const Pair& pair) {
+  Collider2D& a = *pair.first;
+  Collider2D& b = *pair.second;
+  ForEachReceiver(a, kHookTrigger, [&b](Behaviour& receiver) { receiver.OnTriggerStay(b); });
+  if (pair.dead) return;
+  ForEachReceiver(b, kHookTrigger, [&a](Behaviour& receiver) { receiver.OnTriggerStay(a); });
 }
 
 void ContactTracker::FlushExits() {
@@ -277,19 +308,17 @@ void ContactTracker::Send(Phase phase, uint32_t index) {
 }
 
 void ContactTracker::SendTrigger(Phase phase, Collider2D& self, Collider2D& other) {
-  ForEachReceiver(self, kHookTrigger, [&](Behaviour& b) {
-    switch (phase) {
-      case Phase::Enter:
-        b.OnTriggerEnter(other);
-        break;
-      case Phase::Stay:
-        b.OnTriggerStay(other);
-        break;
-      case Phase::Exit:
-        b.OnTriggerExit(other);
-        break;
-    }
-  });
+  switch (phase) {
+    case Phase::Enter:
+      ForEachReceiver(self, kHookTrigger, [&](Behaviour& b) { b.OnTriggerEnter(other); });
+      break;
+    case Phase::Stay:
+      ForEachReceiver(self, kHookTrigger, [&](Behaviour& b) { b.OnTriggerStay(other); });
+      break;
+    case Phase::Exit:
+      ForEachReceiver(self, kHookTrigger, [&](Behaviour& b) { b.OnTriggerExit(other); });
+      break;
+  }
 }
 
 void ContactTracker::SendContact(Phase phase, const Pair& pair, bool firstSide) {

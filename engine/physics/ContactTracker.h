@@ -90,13 +90,14 @@ class ContactTracker : public b2ContactListener {
   void Kill(Pair& pair);
   void Send(Phase phase, uint32_t index);
   void SendTrigger(Phase phase, Collider2D& self, Collider2D& other);
+  void StayTrigger(const Pair& pair);
   void SendContact(Phase phase, const Pair& pair, bool firstSide);
   void Compact();
   template <class F>
   static void ForEachReceiver(Collider2D& collider, uint32_t hook, F&& visit);
-  static void Refresh(Collider2D::Receivers& receivers, const GameObject& object);
-  template <class F>
-  static void Visit(Collider2D::Receivers& receivers, uint32_t hook, F& visit);
+  static void Refresh(Collider2D& collider);
+  static void Rebuild(Collider2D::Receivers& receivers, const GameObject& own,
+                      const GameObject* bodyObject);
 
   // Contacts begun in this step and the impulses solved on them. A contact that begins at a time
   // of impact keeps no impulse in its manifold, so its enter reads them from here.

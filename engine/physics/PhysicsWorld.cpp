@@ -334,7 +334,15 @@ void PhysicsWorld::WriteTransforms() {
         [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
     resort_ = false;
   }
-  for (Rigidbody2D* body : bodies_) body->WriteTransform();
+  // Only a body that moved writes: a transform moved from outside is read at the next step.
+  // Most bodies of a settled world have not, so the test is made here rather than per call.
+  for (Rigidbody2D* body : bodies_) {
+    const b2Body* b = body->body_;
+    if (!b || body->bodyType_ == RigidbodyType2D::Static || !body->simulated_) continue;
+    if (b->GetPosition() == body->writtenPosition_ && b->GetAngle() == body->writtenAngle_)
+      continue;
+    body->WritePose();
+  }
 }
 
 void PhysicsWorld::BreakJoints() {

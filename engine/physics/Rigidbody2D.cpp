@@ -214,14 +214,6 @@ void Rigidbody2D::ReadTransform() {
     ApplyConstraints();
 }
 
-// Only a body that moved writes: a transform moved from outside is read at the next step.
-bool Rigidbody2D::WriteTransform() {
-  if (!body_ || bodyType_ == RigidbodyType2D::Static || !simulated_) return false;
-  if (body_->GetPosition() == writtenPosition_ && body_->GetAngle() == writtenAngle_) return false;
-  WritePose();
-  return true;
-}
-
 void Rigidbody2D::WritePose() {
   Transform& t = transform();
   if (t.worldVersion() != syncedVersion_) {

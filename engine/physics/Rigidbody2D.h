@@ -167,8 +167,7 @@ class Rigidbody2D : public Behaviour {
   // Transform sync.
   bool TransformMoved() const { return transform().worldVersion() != syncedVersion_; }
   void ReadTransform();
-  // After a step: writes the body's pose to the transform if either changed.
-  bool WriteTransform();
+  // After a step, for a body that moved: writes its pose to the transform.
   void WritePose();
   void MarkSynced();
   int Depth() const;

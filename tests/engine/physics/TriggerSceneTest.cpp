@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
@@ -69,6 +72,60 @@ TEST(TriggerReceiverSceneTest, ReceiversAddedOrRemovedDuringAnOverlapAreHonoured
   world.RunFrames(2);
   EXPECT_EQ(late, 2);
   EXPECT_EQ(early, 1);
+}
+
+// Writes its name to a shared log on every trigger stay, so the order of receivers shows.
+class StayLog : public Behaviour {
+ public:
+  std::string name;
+  std::vector<std::string>* log = nullptr;
+  void OnTriggerStay(Collider2D&) override { log->push_back(name); }
+};
+
+StayLog& AddStayLog(GameObject& object, const std::string& name, std::vector<std::string>& log) {
+  StayLog& s = object.AddComponent<StayLog>();
+  s.name = name;
+  s.log = &log;
+  return s;
+}
+
+// The stay of a child trigger reaches its own object's receivers, then its body's object's,
+// as those come and go, are switched off and on, and when the trigger changes body.
+TEST(TriggerReceiverSceneTest, ReceiversOfAChildTriggerAndItsBodyFollowEveryChange) {
+  TestWorld world;
+  ASSERT_NE(world.LoadFixtureScene("physics/trigger_stay"), nullptr);
+  EventCounter& zone = CounterOf("Zone 3");
+  ASSERT_TRUE(world.RunUntil([&] { return zone.triggerEnter > 0; }, 5));
+  GameObject& sensor = Object("Sensor");
+  GameObject& body = Object("Visitor 3");
+  std::vector<std::string> log;
+  auto step = [&] {
+    log.clear();
+    world.RunFrames(1);
+    return log;
+  };
+  using Names = std::vector<std::string>;
+  StayLog& onBody = AddStayLog(body, "body", log);
+  EXPECT_EQ(step(), (Names{"body"}));
+  AddStayLog(sensor, "sensor", log);
+  EXPECT_EQ(step(), (Names{"sensor", "body"}));
+  onBody.SetEnabled(false);
+  EXPECT_EQ(step(), (Names{"sensor"}));
+  onBody.SetEnabled(true);
+  EXPECT_EQ(step(), (Names{"sensor", "body"}));
+  DestroyNow(&onBody);
+  AddStayLog(body, "late", log);
+  EXPECT_EQ(step(), (Names{"sensor", "late"}));
+
+  // Moved under another body without a component change on either object.
+  GameObject& carrier = world.Create("Carrier");
+  carrier.transform().SetPosition(sensor.transform().position());
+  carrier.AddComponent<Rigidbody2D>().SetGravityScale(0);
+  AddStayLog(carrier, "carrier", log);
+  world.RunFrames(1);
+  sensor.transform().SetParent(&carrier.transform());
+  EXPECT_EQ(step(), (Names{"sensor", "carrier"}));
+  EXPECT_EQ(zone.triggerExit, 0);
 }
 
 // A body made kinematic inside a trigger stays inside it: triggers report bodies Box2D itself
