@@ -1,0 +1,50 @@
+#include "game/menus/TitleCardPlay.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Wait.h"
+#include "game/core/StaticLoader.h"
+#include "game/levels/LevelLoader.h"
+#include "game/persistence/GameProgressManager.h"
+
+namespace velbrook::hoistling {
+
+VELBROOK_REGISTER(TitleCardPlay)
+
+void TitleCardPlay::Describe(TypeDescriber<TitleCardPlay>& d) {
+  d.Base<Behaviour>()
+      .Field("episode", &TitleCardPlay::episode)
+      .Method("Play", &TitleCardPlay::Play);
+}
+
+void TitleCardPlay::Play() {
+  // A second tap while the level comes in would load it twice.
+  if (playing_) return;
+  LevelLoader* loader = LevelLoader::Instance();
+  bool known = episode >= 1 && episode < PKeys::kEpisodeCount;
+  const std::vector<Level>* levels = loader && known ? loader->EpisodeLevels(episode) : nullptr;
+  if (!levels || levels->empty()) {
+    Log::Errorf("There are no levels to play in episode {}", episode);
+    return;
+  }
+  playing_ = true;
+  int last = static_cast<int>(levels->size()) - 1;
+  int level = std::clamp(GameProgressManager::MaxLevelReached()[episode], 0, last);
+  loader->LoadLevel(level, episode);
+  StartRoutine(LeaveWhenLoaded((*levels)[level].scene));
+}
+
+Routine TitleCardPlay::LeaveWhenLoaded(std::string levelScene) {
+  const std::string* name = &levelScene;
+  co_await wait::Until([name] {
+    Scene* scene = SceneManager::Get().GetSceneByName(*name);
+    return scene && scene->isLoaded();
+  });
+  if (Scene* own = gameObject().scene()) StaticLoader::UnloadScene(own->name());
+}
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// The title card's play button, until there is a main menu: goes on in `episode` at the
+// furthest level reached, and closes the intro's scene once that level is in.
+class TitleCardPlay : public Behaviour {
+ public:
+  int episode = 1;
+
+  void Play();
+  static void Describe(TypeDescriber<TitleCardPlay>& d);
+
+ private:
+  Routine LeaveWhenLoaded(std::string levelScene);
+  bool playing_ = false;
+};
+
+}  // namespace velbrook::hoistling
