@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace velbrook::engine {
 namespace {
@@ -22,15 +23,46 @@ void Narrow(float a, float b, int& lo, int& hi) {
 }  // namespace
 
 void MaskCoverage::Compute(const Rect& viewport, const std::vector<MaskShape>& masks) {
+  SetViewport(viewport);
+  ComputeRows(masks, y0_, y0_ + height_);
+}
+
+void MaskCoverage::SetViewport(const Rect& viewport) {
   x0_ = int(std::lround(viewport.x));
   y0_ = int(std::lround(viewport.y));
   width_ = std::max(0, int(std::lround(viewport.width)));
   height_ = std::max(0, int(std::lround(viewport.height)));
-  covered_.assign(size_t(width_) * height_, 0);
-  rowMin_ = height_;
-  rowMax_ = -1;
-  for (const MaskShape& m : masks) Rasterise(m);
+  covered_.resize(size_t(width_) * height_);
   spansBuilt_ = false;
+}
+
+void MaskCoverage::ComputeRows(const std::vector<MaskShape>& masks, int y0, int y1) {
+  y0 = std::max(y0, y0_);
+  y1 = std::min(y1, y0_ + height_);
+  if (y0 >= y1) return;
+  auto rows = covered_.begin() + std::ptrdiff_t(y0 - y0_) * width_;
+  std::fill(rows, rows + std::ptrdiff_t(y1 - y0) * width_, uint8_t(0));
+  for (const MaskShape& m : masks) Rasterise(m, y0, y1);
+}
+
+int MaskCoverage::RunEnd(int x, int end, int y) const {
+  int row = y - y0_, column = x - x0_;
+  // Rows and columns outside the viewport are uncovered all along.
+  if (row < 0 || row >= height_ || column >= width_) return end;
+  if (column < 0) return std::min(end, x0_);
+  const uint8_t* p = covered_.data() + size_t(row) * size_t(width_);
+  int last = std::min(end - x0_, width_);
+  uint8_t value = p[column];
+  int i = column + 1;
+  // Coverage bytes are 0 or 1: eight at a time while they all match.
+  const uint64_t same = value ? 0x0101010101010101u : 0;
+  for (uint64_t eight; i + 8 <= last; i += 8) {
+    std::memcpy(&eight, p + i, 8);
+    if (eight != same) break;
+  }
+  while (i < last && p[i] == value) ++i;
+  if (i == width_ && value == 0) return end;
+  return x0_ + i;
 }
 
 const std::vector<MaskCoverage::Span>& MaskCoverage::inside() const {
@@ -48,7 +80,7 @@ MaskCoverage::Span MaskCoverage::insideBounds() const {
   return insideBounds_;
 }
 
-void MaskCoverage::Rasterise(const MaskShape& mask) {
+void MaskCoverage::Rasterise(const MaskShape& mask, int y0, int y1) {
   if (!mask.bitmap || mask.pixelRect.width <= 0 || mask.pixelRect.height <= 0) return;
   Vector2 u = mask.right - mask.origin, v = mask.up - mask.origin;
   float det = u.x * v.y - u.y * v.x;
@@ -61,8 +93,7 @@ void MaskCoverage::Rasterise(const MaskShape& mask) {
   }
   int px0 = std::max(x0_, int(std::floor(minX))),
       px1 = std::min(x0_ + width_, int(std::ceil(maxX)));
-  int py0 = std::max(y0_, int(std::floor(minY))),
-      py1 = std::min(y0_ + height_, int(std::ceil(maxY)));
+  int py0 = std::max(y0, int(std::floor(minY))), py1 = std::min(y1, int(std::ceil(maxY)));
   const Rect& r = mask.pixelRect;
   const Bitmap& bmp = *mask.bitmap;
   int limit = int(std::clamp(mask.alphaCutoff, 0.0f, 1.0f) * 255.0f);
@@ -86,8 +117,6 @@ void MaskCoverage::Rasterise(const MaskShape& mask) {
       int ty = std::clamp(int(r.y + (1 - t) * r.height), texY0, texY1);
       if (bmp.AlphaAt(tx, ty) <= limit) continue;
       row[x - x0_] = 1;
-      rowMin_ = std::min(rowMin_, y - y0_);
-      rowMax_ = std::max(rowMax_, y - y0_);
     }
   }
 }
@@ -100,14 +129,15 @@ void MaskCoverage::BuildSpans() const {
   insideBounds_ = {0, 0, 0, 0};
   Runs lastIn, lastOut, in, out;
   std::vector<size_t> openIn, openOut;
-  int minX = width_, maxX = -1;
+  int minX = width_, maxX = -1, minY = height_, maxY = -1;
   for (int y = 0; y < height_; ++y) {
     in.clear();
     out.clear();
-    if (y < rowMin_ || y > rowMax_) {
+    const uint8_t* row = covered_.data() + size_t(y) * width_;
+    if (!std::memchr(row, 1, size_t(width_))) {
       out.push_back({0, width_});
     } else {
-      const uint8_t* row = &covered_[size_t(y) * width_];
+      minY = std::min(minY, y), maxY = y;
       int x = 0;
       while (x < width_) {
         int start = x;
@@ -122,7 +152,7 @@ void MaskCoverage::BuildSpans() const {
   }
   for (Span& s : inside_) s.x += x0_, s.y += y0_;
   for (Span& s : outside_) s.x += x0_, s.y += y0_;
-  if (maxX >= 0) insideBounds_ = {x0_ + minX, y0_ + rowMin_, maxX - minX, rowMax_ - rowMin_ + 1};
+  if (maxX >= 0) insideBounds_ = {x0_ + minX, y0_ + minY, maxX - minX, maxY - minY + 1};
 }
 
 void MaskCoverage::AddRuns(std::vector<Span>& out, std::vector<size_t>& open, Runs& last,

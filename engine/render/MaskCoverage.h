@@ -18,6 +18,10 @@ class MaskCoverage {
   };
 
   void Compute(const Rect& viewport, const std::vector<MaskShape>& masks);
+  // The same in two steps, so that bands of rows can be filled on different threads at once:
+  // SetViewport sizes the coverage, ComputeRows fills the frame rows [y0, y1) of it.
+  void SetViewport(const Rect& viewport);
+  void ComputeRows(const std::vector<MaskShape>& masks, int y0, int y1);
   // The rectangles are made on first use.
   const std::vector<Span>& inside() const;
   const std::vector<Span>& outside() const;
@@ -30,16 +34,18 @@ class MaskCoverage {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
     return covered_[size_t(y) * size_t(width_) + size_t(x)] != 0;
   }
+  // The first pixel after x on row y whose coverage differs from that of x, or `end` if that
+  // comes first. Runs left of the viewport stop at its edge.
+  int RunEnd(int x, int end, int y) const;
 
  private:
-  void Rasterise(const MaskShape& mask);
+  void Rasterise(const MaskShape& mask, int y0, int y1);
   void BuildSpans() const;
   using Runs = std::vector<std::pair<int, int>>;
   static void AddRuns(std::vector<Span>& out, std::vector<size_t>& open, Runs& last,
                       const Runs& runs, int y);
 
   int x0_ = 0, y0_ = 0, width_ = 0, height_ = 0;
-  int rowMin_ = 0, rowMax_ = -1;
   std::vector<uint8_t> covered_;
   mutable bool spansBuilt_ = false;
   mutable std::vector<Span> inside_, outside_;

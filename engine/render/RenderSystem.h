@@ -48,6 +48,8 @@ class RenderSystem : public EngineSystem, public Presenter {
   bool DrawFrame();
   const FrameSnapshot& lastFrame() const { return snapshot_; }
   void SetHeadlessDrawer(HeadlessDrawer drawer);
+  // Threads the built-in rasteriser draws with; 0 (the default) is one per core.
+  void SetDrawThreads(int count) { rasteriser_.SetThreadCount(count); }
 
   static void RegisterOverlay(ScreenOverlay* overlay);
   static void UnregisterOverlay(ScreenOverlay* overlay);

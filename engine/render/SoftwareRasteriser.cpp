@@ -2,9 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velbrook::engine {
 namespace {
+
+// Rows a band has: small enough that the threads share the frame out evenly, large enough
+// that setting up a triangle again in every band it crosses costs little.
+constexpr int kBandRows = 16;
 
 // x * y / 255, rounded, for bytes.
 inline uint32_t Mul255(uint32_t x, uint32_t y) {
@@ -40,9 +49,137 @@ inline void Blend(uint8_t* d, Rgba s) {
   }
 }
 
+inline Rgba Tinted(const uint8_t* p, Rgba tint) {
+  return {Mul255(p[0], tint.r), Mul255(p[1], tint.g), Mul255(p[2], tint.b), Mul255(p[3], tint.a)};
+}
+
 // Shared edges belong to exactly one of the triangles that share them.
 inline bool OwnsEdge(float dx, float dy) {
   return dy > 0 || (dy == 0 && dx > 0);
+}
+
+// The nearest texel to 16.16 texel coordinates, clamped to the texture.
+struct Sampler {
+  const uint8_t* texels;
+  int32_t width, height;
+  const uint8_t* At(int32_t fu, int32_t fv) const {
+    int tx = std::clamp(fu >> 16, 0, width - 1), ty = std::clamp(fv >> 16, 0, height - 1);
+    return texels + (size_t(ty) * size_t(width) + size_t(tx)) * 4;
+  }
+  // Whether n steps from (fu, fv) stay on the texture: then no texel needs clamping, as the
+  // steps are linear.
+  bool Holds(int32_t fu, int32_t fv, int32_t du, int32_t dv, int n) const {
+    auto on = [](int64_t f, int32_t size) { return f >= 0 && (f >> 16) < size; };
+    int64_t lastU = fu + int64_t(n - 1) * du, lastV = fv + int64_t(n - 1) * dv;
+    return on(fu, width) && on(lastU, width) && on(fv, height) && on(lastV, height);
+  }
+};
+
+#if defined(__SSE2__)
+// Mul255 in eight 16-bit lanes.
+inline __m128i Mul255x8(__m128i x, __m128i y) {
+  __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Blend<Alpha> for two pixels widened to 16 bits a channel. Its two shortcuts need no test
+// here: alpha 255 gives the source and alpha 0 the destination to the bit.
+inline __m128i BlendAlpha2(__m128i s, __m128i d) {
+  __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+  // The source's own alpha is added whole: its factor is 255 where the others have a.
+  __m128i factor = _mm_or_si128(a, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+  __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a);
+  return _mm_add_epi16(Mul255x8(s, factor), Mul255x8(d, inv));
+}
+
+inline __m128i BlendAlpha4(__m128i s, __m128i d) {
+  __m128i z = _mm_setzero_si128();
+  return _mm_packus_epi16(BlendAlpha2(_mm_unpacklo_epi8(s, z), _mm_unpacklo_epi8(d, z)),
+                          BlendAlpha2(_mm_unpackhi_epi8(s, z), _mm_unpackhi_epi8(d, z)));
+}
+
+// Tinted() for four pixels; tint holds r, g, b, a twice in 16-bit lanes.
+inline __m128i Tint4(__m128i s, __m128i tint) {
+  __m128i z = _mm_setzero_si128();
+  return _mm_packus_epi16(Mul255x8(_mm_unpacklo_epi8(s, z), tint),
+                          Mul255x8(_mm_unpackhi_epi8(s, z), tint));
+}
+
+inline int AlphaBytesEqual(__m128i pixels, __m128i value) {
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(pixels, value)) & 0x8888;
+}
+#endif
+
+// Alpha-blends n pixels of one flat colour, times the texels that next() returns in turn when
+// textured, onto d: four at a time where SSE2 is there, skipping fours that are all clear and
+// storing fours that are all opaque. The same pixels as Blend<Alpha> one by one.
+template <bool kTextured, bool kPlain, class Next>
+void FlatAlphaSpan(uint8_t* d, int n, Next&& next, Rgba tint) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i tint8 = _mm_set_epi16(short(tint.a), short(tint.b), short(tint.g), short(tint.r),
+                                      short(tint.a), short(tint.b), short(tint.g), short(tint.r));
+  const __m128i flat = _mm_set1_epi32(int(tint.r | tint.g << 8 | tint.b << 16 | tint.a << 24));
+  const __m128i clear = _mm_setzero_si128(), opaque = _mm_set1_epi8(-1);
+  for (; i + 4 <= n; i += 4, d += 16) {
+    __m128i s = flat;
+    if constexpr (kTextured) {
+      int32_t t[4];
+      for (int32_t& texel : t) std::memcpy(&texel, next(), 4);
+      s = _mm_set_epi32(t[3], t[2], t[1], t[0]);
+      if constexpr (!kPlain) s = Tint4(s, tint8);
+    }
+    if (AlphaBytesEqual(s, clear) == 0x8888) continue;
+    if (AlphaBytesEqual(s, opaque) != 0x8888)
+      s = BlendAlpha4(s, _mm_loadu_si128(reinterpret_cast<const __m128i*>(d)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), s);
+  }
+#endif
+  for (; i < n; ++i, d += 4) {
+    Rgba s = tint;
+    if constexpr (kTextured) {
+      const uint8_t* p = next();
+      s = kPlain ? Rgba{p[0], p[1], p[2], p[3]} : Tinted(p, tint);
+    }
+    if (s.a != 0) Blend<BlendMode::Alpha>(d, s);
+  }
+}
+
+// A flat alpha span of a texture from 16.16 texel coordinates (fu, fv) in steps (du, dv).
+// Spans that stay on the texture skip the clamping; spans of upright sprites read one row.
+template <bool kPlain>
+void TexturedAlphaSpan(uint8_t* d, int n, const Sampler& tex, int32_t fu, int32_t fv, int32_t du,
+                       int32_t dv, Rgba tint) {
+  if (!tex.Holds(fu, fv, du, dv, n)) {
+    return FlatAlphaSpan<true, kPlain>(
+        d, n,
+        [&] {
+          const uint8_t* p = tex.At(fu, fv);
+          fu += du, fv += dv;
+          return p;
+        },
+        tint);
+  }
+  if (dv == 0) {
+    const uint8_t* row = tex.texels + size_t(fv >> 16) * size_t(tex.width) * 4;
+    return FlatAlphaSpan<true, kPlain>(
+        d, n,
+        [&] {
+          const uint8_t* p = row + size_t(fu >> 16) * 4;
+          fu += du;
+          return p;
+        },
+        tint);
+  }
+  FlatAlphaSpan<true, kPlain>(
+      d, n,
+      [&] {
+        const uint8_t* p =
+            tex.texels + (size_t(fv >> 16) * size_t(tex.width) + size_t(fu >> 16)) * 4;
+        fu += du, fv += dv;
+        return p;
+      },
+      tint);
 }
 
 }  // namespace
@@ -51,6 +188,10 @@ struct SoftwareRasteriser::Edges {
   float dx[3], dy[3], step[3];
   bool owns[3];
   float inv;
+  // Each edge measured from its upper (then left) end.
+  float sign[3], canonicalDx[3], canonicalDy[3], startX[3], startY[3], reciprocal[3];
+  const ScreenVertex* corner[3];
+  int x0, y0, x1, y1;
   bool Inside(int i, float e) const { return e > 0 || (e == 0 && owns[i]); }
 };
 
@@ -59,10 +200,52 @@ bool SoftwareRasteriser::Draw(const FrameSnapshot& frame) {
   width_ = frame.width;
   height_ = frame.height;
   pixels_.resize(size_t(width_) * size_t(height_) * 4);
-  Fill(0, 0, width_, height_, {0, 0, 0, 255});
-  for (const DrawPass& pass : frame.passes) DrawOnePass(frame, pass);
+  SizeCoverage(frame);
+  FindCommandRows(frame);
+  int bands = (height_ + kBandRows - 1) / kBandRows;
+  workers_.Run(bands, [&](int band) {
+    DrawBand(frame, band * kBandRows, std::min(height_, (band + 1) * kBandRows));
+  });
   drawn_ = true;
   return true;
+}
+
+void SoftwareRasteriser::SizeCoverage(const FrameSnapshot& frame) {
+  coverage_.resize(frame.passes.size());
+  for (size_t p = 0; p < frame.passes.size(); ++p) {
+    const DrawPass& pass = frame.passes[p];
+    auto first = frame.commands.begin() + std::ptrdiff_t(pass.firstCommand);
+    bool masked = std::any_of(first, first + std::ptrdiff_t(pass.commandCount),
+                              [](auto& c) { return c.mask != SpriteMaskInteraction::None; });
+    if (masked) coverage_[p].SetViewport(pass.viewport);
+  }
+}
+
+void SoftwareRasteriser::FindCommandRows(const FrameSnapshot& frame) {
+  commandRows_.clear();
+  for (const DrawCommand& cmd : frame.commands) {
+    float top = INFINITY, bottom = -INFINITY;
+    uint32_t used = cmd.vertexCount == 0 ? 0 : cmd.indexCount - cmd.indexCount % 3;
+    for (uint32_t i = 0; i < used; ++i) {
+      float y = frame.vertices[cmd.firstVertex + frame.indices[cmd.firstIndex + i]].y;
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    auto row = [&](float y) { return int(std::clamp(y, 0.0f, float(height_))); };
+    commandRows_.emplace_back(row(std::floor(top)), row(std::ceil(bottom)));
+  }
+}
+
+void SoftwareRasteriser::DrawBand(const FrameSnapshot& frame, int y0, int y1) {
+  // Black where no pass clears; a first pass that clears the whole frame paints over it all.
+  bool covered = !frame.passes.empty() && frame.passes[0].clear && Covers(frame.passes[0]);
+  if (!covered) Fill(0, y0, width_, y1, {0, 0, 0, 255});
+  for (size_t p = 0; p < frame.passes.size(); ++p) DrawOnePass(frame, p, y0, y1);
+}
+
+bool SoftwareRasteriser::Covers(const DrawPass& pass) const {
+  return std::floor(pass.viewport.x) <= 0 && std::floor(pass.viewport.y) <= 0 &&
+         std::ceil(pass.viewport.xMax()) >= float(width_) &&
+         std::ceil(pass.viewport.yMax()) >= float(height_);
 }
 
 void SoftwareRasteriser::Fill(int x0, int y0, int x1, int y1, Color32 c) {
@@ -87,25 +270,22 @@ std::shared_ptr<Bitmap> SoftwareRasteriser::ReadFrame() const {
   return bitmap;
 }
 
-void SoftwareRasteriser::DrawOnePass(const FrameSnapshot& frame, const DrawPass& pass) {
+void SoftwareRasteriser::DrawOnePass(const FrameSnapshot& frame, size_t passIndex, int y0, int y1) {
+  const DrawPass& pass = frame.passes[passIndex];
   Clip vp{std::max(0, int(std::floor(pass.viewport.x))),
-          std::max(0, int(std::floor(pass.viewport.y))),
+          std::max(y0, int(std::floor(pass.viewport.y))),
           std::min(width_, int(std::ceil(pass.viewport.xMax()))),
-          std::min(height_, int(std::ceil(pass.viewport.yMax())))};
+          std::min(y1, int(std::ceil(pass.viewport.yMax())))};
   if (vp.x0 >= vp.x1 || vp.y0 >= vp.y1) return;
-  if (pass.clear) {
-    const Color32& c = pass.clearColor;
-    for (int y = vp.y0; y < vp.y1; ++y) {
-      uint8_t* row = &pixels_[(size_t(y) * size_t(width_) + size_t(vp.x0)) * 4];
-      for (int x = vp.x0; x < vp.x1; ++x, row += 4)
-        row[0] = c.r, row[1] = c.g, row[2] = c.b, row[3] = c.a;
-    }
-  }
+  if (pass.clear) Fill(vp.x0, vp.y0, vp.x1, vp.y1, pass.clearColor);
+  MaskCoverage& cover = coverage_[passIndex];
   bool coverageReady = false;
   for (size_t i = pass.firstCommand; i < pass.firstCommand + pass.commandCount; ++i) {
     const DrawCommand& cmd = frame.commands[i];
+    auto [top, bottom] = commandRows_[i];
+    if (bottom <= vp.y0 || top >= vp.y1) continue;
     if (cmd.mask != SpriteMaskInteraction::None && !coverageReady) {
-      coverage_.Compute(pass.viewport, pass.masks);
+      cover.ComputeRows(pass.masks, vp.y0, vp.y1);
       coverageReady = true;
     }
     Clip clip = vp;
@@ -115,26 +295,29 @@ void SoftwareRasteriser::DrawOnePass(const FrameSnapshot& frame, const DrawPass&
       clip.x1 = std::min(clip.x1, int(std::ceil(cmd.clip.xMax())));
       clip.y1 = std::min(clip.y1, int(std::ceil(cmd.clip.yMax())));
     }
-    if (clip.x0 < clip.x1 && clip.y0 < clip.y1) DrawOne(frame, cmd, clip);
+    if (clip.x0 < clip.x1 && clip.y0 < clip.y1) DrawOne(frame, cmd, clip, cover);
   }
 }
 
-template <class Span>
-void SoftwareRasteriser::Triangle(const ScreenVertex& a, const ScreenVertex& b0,
-                                  const ScreenVertex& c0, Clip clip, Span&& span) {
+bool SoftwareRasteriser::SetUp(const ScreenVertex& a, const ScreenVertex& b0,
+                               const ScreenVertex& c0, Clip clip, Edges& edges) {
   const ScreenVertex* b = &b0;
   const ScreenVertex* c = &c0;
   float area = (b->x - a.x) * (c->y - a.y) - (b->y - a.y) * (c->x - a.x);
-  if (area == 0 || !std::isfinite(area)) return;
+  if (area == 0 || !std::isfinite(area)) return false;
   if (area < 0) {
     std::swap(b, c);
     area = -area;
   }
+  float minY = std::min({a.y, b->y, c->y}), maxY = std::max({a.y, b->y, c->y});
+  float minX = std::min({a.x, b->x, c->x}), maxX = std::max({a.x, b->x, c->x});
+  edges.y0 = std::max(clip.y0, int(std::floor(minY)));
+  edges.y1 = std::min(clip.y1, int(std::ceil(maxY)));
+  edges.x0 = std::max(clip.x0, int(std::floor(minX)));
+  edges.x1 = std::min(clip.x1, int(std::ceil(maxX)));
+  if (edges.x0 >= edges.x1 || edges.y0 >= edges.y1) return false;
   const ScreenVertex* from[3] = {b, c, &a};
   const ScreenVertex* to[3] = {c, &a, b};
-  Edges edges;
-  float sign[3], canonicalDx[3], canonicalDy[3];
-  const ScreenVertex* start[3];
   for (int i = 0; i < 3; ++i) {
     // Each edge is measured from its upper (then left) end, so the two triangles that share
     // it get exactly opposite values and neither leaves a gap nor draws a pixel twice.
@@ -142,33 +325,35 @@ void SoftwareRasteriser::Triangle(const ScreenVertex& a, const ScreenVertex& b0,
     const ScreenVertex* q = to[i];
     bool flipped = p->y > q->y || (p->y == q->y && p->x > q->x);
     if (flipped) std::swap(p, q);
-    sign[i] = flipped ? -1.0f : 1.0f;
-    start[i] = p;
-    canonicalDx[i] = q->x - p->x;
-    canonicalDy[i] = q->y - p->y;
-    edges.dx[i] = sign[i] * canonicalDx[i];
-    edges.dy[i] = sign[i] * canonicalDy[i];
+    edges.sign[i] = flipped ? -1.0f : 1.0f;
+    edges.startX[i] = p->x;
+    edges.startY[i] = p->y;
+    edges.canonicalDx[i] = q->x - p->x;
+    edges.canonicalDy[i] = q->y - p->y;
+    edges.dx[i] = edges.sign[i] * edges.canonicalDx[i];
+    edges.dy[i] = edges.sign[i] * edges.canonicalDy[i];
     edges.step[i] = -edges.dy[i];
     edges.owns[i] = OwnsEdge(edges.dx[i], edges.dy[i]);
+    edges.reciprocal[i] = edges.step[i] != 0 ? 1.0f / edges.step[i] : 0;
   }
-  float minY = std::min({a.y, b->y, c->y}), maxY = std::max({a.y, b->y, c->y});
-  float minX = std::min({a.x, b->x, c->x}), maxX = std::max({a.x, b->x, c->x});
-  int y0 = std::max(clip.y0, int(std::floor(minY))), y1 = std::min(clip.y1, int(std::ceil(maxY)));
-  int x0 = std::max(clip.x0, int(std::floor(minX))), x1 = std::min(clip.x1, int(std::ceil(maxX)));
-  if (x0 >= x1 || y0 >= y1) return;
   edges.inv = 1.0f / area;
-  const ScreenVertex* corner[3] = {&a, b, c};
-  float reciprocal[3];
-  for (int i = 0; i < 3; ++i) reciprocal[i] = edges.step[i] != 0 ? 1.0f / edges.step[i] : 0;
-  for (int y = y0; y < y1; ++y) {
+  edges.corner[0] = &a, edges.corner[1] = b, edges.corner[2] = c;
+  return true;
+}
+
+template <class Span>
+void SoftwareRasteriser::Rows(const Edges& edges, Span&& span) {
+  const int x0 = edges.x0, x1 = edges.x1;
+  for (int y = edges.y0; y < edges.y1; ++y) {
     float sy = y + 0.5f;
     int xs = x0, xe = x1;
     float base[3];
     for (int i = 0; i < 3; ++i) {
-      base[i] = sign[i] * (canonicalDx[i] * (sy - start[i]->y) + canonicalDy[i] * start[i]->x);
+      base[i] = edges.sign[i] * (edges.canonicalDx[i] * (sy - edges.startY[i]) +
+                                 edges.canonicalDy[i] * edges.startX[i]);
       // Pixel x is inside the edge when step * (x + 0.5) + base > 0, or = 0 on an owned edge.
       // Both triangles of a shared edge compute the same t, so exactly one takes the pixel.
-      float t = -base[i] * reciprocal[i] - 0.5f;
+      float t = -base[i] * edges.reciprocal[i] - 0.5f;
       if (edges.step[i] > 0) {
         float first = std::ceil(t);
         if (first == t && !edges.owns[i]) first += 1;
@@ -185,11 +370,12 @@ void SoftwareRasteriser::Triangle(const ScreenVertex& a, const ScreenVertex& b0,
     float sx = xs + 0.5f;
     float e[3];
     for (int i = 0; i < 3; ++i) e[i] = edges.step[i] * sx + base[i];
-    span(y, xs, xe, e, edges, corner);
+    span(y, xs, xe, e);
   }
 }
 
-void SoftwareRasteriser::DrawOne(const FrameSnapshot& frame, const DrawCommand& cmd, Clip clip) {
+void SoftwareRasteriser::DrawOne(const FrameSnapshot& frame, const DrawCommand& cmd, Clip clip,
+                                 const MaskCoverage& cover) {
   if (cmd.indexCount < 3 || cmd.vertexCount == 0) return;
   const ScreenVertex* verts = &frame.vertices[cmd.firstVertex];
   const uint32_t* idx = &frame.indices[cmd.firstIndex];
@@ -204,78 +390,94 @@ void SoftwareRasteriser::DrawOne(const FrameSnapshot& frame, const DrawCommand& 
     // Opaque white vertices: texels are copied or blended as they are.
     constexpr bool kPlain = decltype(plain)::value;
     const int tw = texture ? texture->width() : 1, th = texture ? texture->height() : 1;
-    const uint8_t* tp = texture ? texture->pixels().data() : nullptr;
+    const Sampler tex{texture ? texture->pixels().data() : nullptr, tw, th};
     const Rgba tint{first.r, first.g, first.b, first.a};
     for (uint32_t t = 0; t + 2 < cmd.indexCount; t += 3) {
-      const ScreenVertex& a = verts[idx[t]];
-      const ScreenVertex& b = verts[idx[t + 1]];
-      const ScreenVertex& c = verts[idx[t + 2]];
-      Triangle(
-          a, b, c, clip,
-          [&](int y, int xs, int xe, float* e, const Edges& edges,
-              const ScreenVertex* const* corner) {
-            uint8_t* d = &pixels_[(size_t(y) * size_t(width_) + size_t(xs)) * 4];
-            // Locals, so the loop does not reload them after every store.
-            const uint8_t* const texels = tp;
-            const int32_t texW = tw, texH = th;
-            const bool flat = uniform;
-            const MaskCoverage& cover = coverage_;
-            float inv = edges.inv;
-            // Texture coordinates step linearly along the row, in 16.16 texels.
-            int32_t fu = 0, fv = 0, du = 0, dv = 0;
-            if constexpr (kTextured) {
-              float u = (e[0] * corner[0]->u + e[1] * corner[1]->u + e[2] * corner[2]->u) * inv;
-              float v = (e[0] * corner[0]->v + e[1] * corner[1]->v + e[2] * corner[2]->v) * inv;
-              float dudx = (edges.step[0] * corner[0]->u + edges.step[1] * corner[1]->u +
-                            edges.step[2] * corner[2]->u) *
-                           inv;
-              float dvdx = (edges.step[0] * corner[0]->v + edges.step[1] * corner[1]->v +
-                            edges.step[2] * corner[2]->v) *
-                           inv;
-              fu = int32_t(u * float(tw) * 65536.0f);
-              fv = int32_t(v * float(th) * 65536.0f);
-              du = int32_t(dudx * float(tw) * 65536.0f);
-              dv = int32_t(dvdx * float(th) * 65536.0f);
-            }
-            float w[3] = {e[0] * inv, e[1] * inv, e[2] * inv};
-            float dw[3] = {edges.step[0] * inv, edges.step[1] * inv, edges.step[2] * inv};
-            for (int x = xs; x < xe; ++x, d += 4) {
-              Rgba s{255, 255, 255, 255};
-              bool skip = false;
-              if constexpr (kMask == SpriteMaskInteraction::VisibleInsideMask) {
-                skip = !cover.Covered(x, y);
-              } else if constexpr (kMask == SpriteMaskInteraction::VisibleOutsideMask) {
-                skip = cover.Covered(x, y);
-              }
+      Edges edges;
+      if (!SetUp(verts[idx[t]], verts[idx[t + 1]], verts[idx[t + 2]], clip, edges)) continue;
+      const ScreenVertex* const* corner = edges.corner;
+      const float inv = edges.inv;
+      // Texture coordinates step linearly along a row, in 16.16 texels.
+      int32_t du = 0, dv = 0;
+      if constexpr (kTextured) {
+        float dudx = (edges.step[0] * corner[0]->u + edges.step[1] * corner[1]->u +
+                      edges.step[2] * corner[2]->u) *
+                     inv;
+        float dvdx = (edges.step[0] * corner[0]->v + edges.step[1] * corner[1]->v +
+                      edges.step[2] * corner[2]->v) *
+                     inv;
+        du = int32_t(dudx * float(tw) * 65536.0f);
+        dv = int32_t(dvdx * float(th) * 65536.0f);
+      }
+      const float dw[3] = {edges.step[0] * inv, edges.step[1] * inv, edges.step[2] * inv};
+      Rows(edges, [&](int y, int xs, int xe, const float* e) {
+        uint8_t* d = &pixels_[(size_t(y) * size_t(width_) + size_t(xs)) * 4];
+        int32_t fu = 0, fv = 0;
+        if constexpr (kTextured) {
+          float u = (e[0] * corner[0]->u + e[1] * corner[1]->u + e[2] * corner[2]->u) * inv;
+          float v = (e[0] * corner[0]->v + e[1] * corner[1]->v + e[2] * corner[2]->v) * inv;
+          fu = int32_t(u * float(tw) * 65536.0f);
+          fv = int32_t(v * float(th) * 65536.0f);
+        }
+        if constexpr (kBlend == BlendMode::Alpha) {
+          if (uniform) {
+            // Flat colour: whole runs at a time, cut where the mask's coverage changes.
+            auto spanRun = [&](int from, int to) {
+              int32_t k = from - xs;
               if constexpr (kTextured) {
-                int tx = std::clamp(fu >> 16, 0, texW - 1), ty = std::clamp(fv >> 16, 0, texH - 1);
-                fu += du;
-                fv += dv;
-                const uint8_t* p = texels + (size_t(ty) * size_t(texW) + size_t(tx)) * 4;
-                skip = skip || p[3] == 0;
-                if (!skip && kPlain && p[3] == 255 && kBlend == BlendMode::Alpha) {
-                  std::copy_n(p, 4, d);
-                  continue;
-                }
-                s = {p[0], p[1], p[2], p[3]};
+                TexturedAlphaSpan<kPlain>(d + size_t(k) * 4, to - from, tex, fu + k * du,
+                                          fv + k * dv, du, dv, tint);
+              } else {
+                FlatAlphaSpan<false, kPlain>(
+                    d + size_t(k) * 4, to - from, [] { return nullptr; }, tint);
               }
-              if (!flat) {
-                auto mix = [&](unsigned char Color32::*ch) {
-                  float f = w[0] * float(corner[0]->color.*ch) +
-                            w[1] * float(corner[1]->color.*ch) + w[2] * float(corner[2]->color.*ch);
-                  return uint32_t(std::clamp(f + 0.5f, 0.0f, 255.0f));
-                };
-                Rgba m{mix(&Color32::r), mix(&Color32::g), mix(&Color32::b), mix(&Color32::a)};
-                for (int i = 0; i < 3; ++i) w[i] += dw[i];
-                s = {Mul255(s.r, m.r), Mul255(s.g, m.g), Mul255(s.b, m.b), Mul255(s.a, m.a)};
-              } else if constexpr (!kPlain) {
-                s = {Mul255(s.r, tint.r), Mul255(s.g, tint.g), Mul255(s.b, tint.b),
-                     Mul255(s.a, tint.a)};
+            };
+            if constexpr (kMask == SpriteMaskInteraction::None) {
+              spanRun(xs, xe);
+            } else {
+              constexpr bool kInside = kMask == SpriteMaskInteraction::VisibleInsideMask;
+              for (int x = xs, end; x < xe; x = end) {
+                end = cover.RunEnd(x, xe, y);
+                if (cover.Covered(x, y) == kInside) spanRun(x, end);
               }
-              if (skip || s.a == 0) continue;
-              Blend<kBlend>(d, s);
             }
-          });
+            return;
+          }
+        }
+        // Vertex colours that differ, or other blends: pixel by pixel.
+        float w[3] = {e[0] * inv, e[1] * inv, e[2] * inv};
+        for (int x = xs; x < xe; ++x, d += 4) {
+          Rgba s{255, 255, 255, 255};
+          bool skip = false;
+          if constexpr (kMask == SpriteMaskInteraction::VisibleInsideMask) {
+            skip = !cover.Covered(x, y);
+          } else if constexpr (kMask == SpriteMaskInteraction::VisibleOutsideMask) {
+            skip = cover.Covered(x, y);
+          }
+          if constexpr (kTextured) {
+            const uint8_t* p = tex.At(fu, fv);
+            fu += du;
+            fv += dv;
+            skip = skip || p[3] == 0;
+            s = {p[0], p[1], p[2], p[3]};
+          }
+          if (!uniform) {
+            auto mix = [&](unsigned char Color32::*ch) {
+              float f = w[0] * float(corner[0]->color.*ch) + w[1] * float(corner[1]->color.*ch) +
+                        w[2] * float(corner[2]->color.*ch);
+              return uint32_t(std::clamp(f + 0.5f, 0.0f, 255.0f));
+            };
+            Rgba m{mix(&Color32::r), mix(&Color32::g), mix(&Color32::b), mix(&Color32::a)};
+            for (int i = 0; i < 3; ++i) w[i] += dw[i];
+            s = {Mul255(s.r, m.r), Mul255(s.g, m.g), Mul255(s.b, m.b), Mul255(s.a, m.a)};
+          } else if constexpr (!kPlain) {
+            s = {Mul255(s.r, tint.r), Mul255(s.g, tint.g), Mul255(s.b, tint.b),
+                 Mul255(s.a, tint.a)};
+          }
+          if (skip || s.a == 0) continue;
+          Blend<kBlend>(d, s);
+        }
+      });
     }
   };
   bool plain = uniform && first == Color32{255, 255, 255, 255};
