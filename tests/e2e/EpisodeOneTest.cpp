@@ -152,5 +152,17 @@ INSTANTIATE_TEST_SUITE_P(Levels, EpisodeOneLevelAlone,
                            return kLevels[info.param.level];
                          });
 
+// The episode's last level so far has nowhere to lead: its solution bathes the mouse, which then
+// hops into its own mousehole while the level stays open.
+TEST(EpisodeOne, TheBathLevelsSolutionSendsTheMouseIntoItsHoleAndTheLevelStays) {
+  Json script = {{"events", Json::array()}};
+  AppendSolution(script, kLevels[3], 0);
+  ProgramRun run = RunProgram(kLevels[3], script, 20);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("mouse deactivated"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Scene active, from: " + kLevels[3]), std::string::npos) << run.output;
+  EXPECT_EQ(run.report.value("activeScene", ""), kLevels[3]);
+}
+
 }  // namespace
 }  // namespace velbrook::test
