@@ -127,6 +127,7 @@ TEST(EpisodeOne, TheSolutionsWinLevelsOneToThreeInARowAndTheRunEndsInLevelFour) 
 
 struct AloneCase {
   size_t level;
+  std::string solution;
   int seconds;
 };
 
@@ -137,7 +138,7 @@ class EpisodeOneLevelAlone : public testing::TestWithParam<AloneCase> {};
 TEST_P(EpisodeOneLevelAlone, ItsSolutionWinsIt) {
   const AloneCase& c = GetParam();
   Json script = {{"events", Json::array()}};
-  AppendSolution(script, kLevels[c.level], 0);
+  AppendSolution(script, c.solution, 0);
   ProgramRun run = RunProgram(kLevels[c.level], script, c.seconds);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find(Activated(kLevels[c.level], kLevels[c.level + 1])), std::string::npos)
@@ -146,11 +147,31 @@ TEST_P(EpisodeOneLevelAlone, ItsSolutionWinsIt) {
   EXPECT_EQ(LevelReachedInEpisodeOne(run), static_cast<int>(c.level) + 1);
 }
 
+// The crate level's two goals complete in either order; the second solution brings the mouse
+// home before the crate.
 INSTANTIATE_TEST_SUITE_P(Levels, EpisodeOneLevelAlone,
-                         testing::Values(AloneCase{0, 15}, AloneCase{1, 27}, AloneCase{2, 18}),
+                         testing::Values(AloneCase{0, kLevels[0], 15}, AloneCase{1, kLevels[1], 27},
+                                         AloneCase{1, kLevels[1] + "_MouseFirst", 32},
+                                         AloneCase{2, kLevels[2], 18}),
                          [](const testing::TestParamInfo<AloneCase>& info) {
-                           return kLevels[info.param.level];
+                           return info.param.solution;
                          });
+
+// Half of the crate level is not enough: with the mouse at home and the crate where it was, the
+// goal's chime plays but the level stays.
+TEST(EpisodeOne, TheCrateLevelIsNotWonByTheMouseAlone) {
+  Json solution = ReadJson(SolutionFile(kLevels[1] + "_MouseFirst"));
+  Json script = {{"events", Json::array()}};
+  for (const Json& event : solution["events"]) {
+    script["events"].push_back(event);
+    if (event["type"] == "mouseUp") break;
+  }
+  ProgramRun run = RunProgram(kLevels[1], script, 30);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_FALSE(FramesOfSound(run, "jingle_collect").empty()) << "the mouse did not get home";
+  EXPECT_EQ(run.output.find("Scene active, from: " + kLevels[1]), std::string::npos) << run.output;
+  EXPECT_EQ(run.report.value("activeScene", ""), kLevels[1]);
+}
 
 // The episode's last level so far has nowhere to lead: its solution bathes the mouse, which then
 // hops into its own mousehole while the level stays open.
