@@ -7,7 +7,9 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Wait.h"
+#include "engine/render/Camera.h"
 #include "game/core/StaticLoader.h"
+#include "game/levels/LevelDataLookup.h"
 #include "game/levels/LevelLoader.h"
 #include "game/persistence/GameProgressManager.h"
 
@@ -34,8 +36,17 @@ void TitleCardPlay::Play() {
   playing_ = true;
   int last = static_cast<int>(levels->size()) - 1;
   int level = std::clamp(GameProgressManager::MaxLevelReached()[episode], 0, last);
+  ShowSkyOf((*levels)[level].scene);
   loader->LoadLevel(level, episode);
   StartRoutine(LeaveWhenLoaded((*levels)[level].scene));
+}
+
+// Whoever comes in through the mousehole finds the sky already set; coming from the title card
+// the level would show the last one's.
+void TitleCardPlay::ShowSkyOf(const std::string& levelScene) {
+  std::shared_ptr<LevelObjectHolder> data = LevelDataLookup::ForScene(levelScene).currentLevel;
+  Camera* camera = Camera::main();
+  if (data && camera) camera->backgroundColor = data->skyColor;
 }
 
 Routine TitleCardPlay::LeaveWhenLoaded(std::string levelScene) {

@@ -19,6 +19,7 @@ class TitleCardPlay : public Behaviour {
   static void Describe(TypeDescriber<TitleCardPlay>& d);
 
  private:
+  void ShowSkyOf(const std::string& levelScene);
   Routine LeaveWhenLoaded(std::string levelScene);
   bool playing_ = false;
 };

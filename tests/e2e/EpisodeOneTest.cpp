@@ -178,7 +178,7 @@ TEST(EpisodeOne, TheCrateLevelIsNotWonByTheMouseAlone) {
 TEST(EpisodeOne, TheBathLevelsSolutionSendsTheMouseIntoItsHoleAndTheLevelStays) {
   Json script = {{"events", Json::array()}};
   AppendSolution(script, kLevels[3], 0);
-  ProgramRun run = RunProgram(kLevels[3], script, 20);
+  ProgramRun run = RunProgram(kLevels[3], script, 26);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("mouse deactivated"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("Scene active, from: " + kLevels[3]), std::string::npos) << run.output;

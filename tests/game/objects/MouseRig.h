@@ -46,7 +46,7 @@ struct MouseParts {
         controller(root.GetComponent<MouseStateController>()),
         info(root.GetComponent<CharacterInfo>()) {
     collider = root.transform().Find("HoistlingCollider")->GetComponent<CraneMovableCollider>();
-    graphics = &root.transform().Find("Graphics")->gameObject();
+    graphics = &root.transform().Find("mouse_rig")->gameObject();
     animator = graphics->GetComponent<Animator>();
     idles = graphics->GetComponent<IdleAnimationController>();
   }
