@@ -3,12 +3,14 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/render/Bitmap.h"
 
 namespace velbrook::test {
 namespace {
@@ -184,6 +186,45 @@ TEST(EpisodeOne, TheBathLevelsSolutionSendsTheMouseIntoItsHoleAndTheLevelStays) 
   EXPECT_EQ(run.output.find("Scene active, from: " + kLevels[3]), std::string::npos) << run.output;
   EXPECT_EQ(run.report.value("activeScene", ""), kLevels[3]);
 }
+
+// Pixels of `frame` within a few steps of `colour` in every channel.
+int CountNear(const engine::Bitmap& frame, engine::Color32 colour) {
+  int count = 0;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      engine::Color32 p = frame.GetPixel(x, y);
+      if (std::abs(p.r - colour.r) <= 6 && std::abs(p.g - colour.g) <= 6 &&
+          std::abs(p.b - colour.b) <= 6)
+        ++count;
+    }
+  }
+  return count;
+}
+
+class EpisodeOneScreenshot : public testing::TestWithParam<std::string> {};
+
+// Five seconds in, once the intro has handed over, the level shows its crane (the cab's and
+// arm's yellow) and its mouse (its fur).
+TEST_P(EpisodeOneScreenshot, ShowsTheCraneAndTheMouse) {
+  std::string pattern = (fs::temp_directory_path() / "hoistling-shot-XXXXXX").string();
+  std::string dir = mkdtemp(pattern.data());
+  std::string command = std::string(HOISTLING_EXE) + " --headless --frames 300 --scene " +
+                        GetParam() + " --screenshot-every 300 --screenshot-dir " + dir +
+                        " --data-dir " + dir + " > " + dir + "/out.txt 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0)
+      << engine::Files::ReadAllText(dir + "/out.txt").value_or("");
+  std::string error;
+  auto frame = engine::Bitmap::LoadPng(dir + "/frame_000300.png", error);
+  fs::remove_all(dir);
+  ASSERT_TRUE(frame) << error;
+  EXPECT_GT(CountNear(*frame, {0xff, 0xc2, 0x3a, 255}), 2000) << "no crane in the screenshot";
+  EXPECT_GT(CountNear(*frame, {0xbd, 0xb5, 0xd0, 255}), 500) << "no mouse in the screenshot";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EpisodeOneScreenshot, testing::ValuesIn(kLevels),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
 
 }  // namespace
 }  // namespace velbrook::test
