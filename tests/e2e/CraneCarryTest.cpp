@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "engine/render/Bitmap.h"
@@ -54,11 +53,14 @@ TEST(CraneCarry, AFlickThrowsTheCarriedCrateBeyondTheMark) {
   fs::remove_all(dataDir);
   ASSERT_EQ(status, 0) << output;
 
-  std::smatch end;
-  std::regex line(R"(Crate_Container ends at x (-?[0-9.]+), the mark is at x (-?[0-9.]+))");
-  ASSERT_TRUE(std::regex_search(output, end, line)) << output;
-  float x = std::stof(end[1].str());
-  float mark = std::stof(end[2].str());
+  // No std::regex: GCC 12 warns inside it under the sanitizers, which -Werror turns fatal.
+  size_t at = output.find("Crate_Container ends at x ");
+  ASSERT_NE(at, std::string::npos) << output;
+  float x = 0, mark = 0;
+  ASSERT_EQ(std::sscanf(output.c_str() + at, "Crate_Container ends at x %f, the mark is at x %f",
+                        &x, &mark),
+            2)
+      << output;
   EXPECT_GT(x, mark) << "the crate landed short of the mark";
   EXPECT_NE(output.find("Crate_Container came to rest beyond the mark"), std::string::npos)
       << "it must have landed and stopped, not be flying past at the end";
