@@ -4,12 +4,19 @@
 //   (i)  pile:  200 boxes falling into a bin.
 //   (ii) crane: a moving crane tip, a rope on a distance joint, a crate on a hinge, 29 more
 //        crates on the ground and 5 trigger areas.
+// Both sides deliver the same events to a counter on each object: enter and exit, a stay per
+// side of every trigger pair on every step and of every touching pair with an awake body. The
+// bare side walks Box2D's contact list after each step, as a game written on Box2D would. A run
+// whose two sides counted differently fails.
 // Each run builds a fresh world and times the same 300 steps (5 s); the summary prints the
 // median processor time per step and the ratios.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -79,17 +86,62 @@ float TipVelocity(int step) {
   return 3.0f * std::cos(static_cast<float>(step) * kStep);
 }
 
+// --- what both sides count ---
+
+enum EventKind {
+  kContactEnter,
+  kContactStay,
+  kContactExit,
+  kTriggerEnter,
+  kTriggerStay,
+  kTriggerExit,
+  kEventKinds
+};
+constexpr const char* kEventNames[kEventKinds] = {"contactEnter", "contactStay", "contactExit",
+                                                  "triggerEnter", "triggerStay", "triggerExit"};
+
+using EventCounts = std::array<long, kEventKinds>;
+
+void Publish(benchmark::State& state, const EventCounts& counts) {
+  long total = 0;
+  for (int kind = 0; kind < kEventKinds; ++kind) {
+    state.counters[kEventNames[kind]] = static_cast<double>(counts[kind]);
+    total += counts[kind];
+  }
+  state.counters["events"] = static_cast<double>(total);
+}
+
+// The counts of each world's first run on either side; the other side must match them.
+std::map<std::string, EventCounts>& FirstCounts() {
+  static std::map<std::string, EventCounts> counts;
+  return counts;
+}
+
+void CheckCounts(benchmark::State& state, const std::string& world, const EventCounts& counts) {
+  auto [first, inserted] = FirstCounts().emplace(world, counts);
+  if (inserted || first->second == counts) return;
+  std::string message = world;
+  message.append(": engine and bare counted different events:");
+  for (int kind = 0; kind < kEventKinds; ++kind) {
+    char part[96];
+    std::snprintf(part, sizeof part, " %s %ld/%ld", kEventNames[kind], first->second[kind],
+                  counts[kind]);
+    message.append(part);
+  }
+  state.SkipWithError(message.c_str());
+}
+
 // --- through the engine ---
 
 class CountingBehaviour : public Behaviour {
  public:
-  long events = 0;
-  void OnContactEnter(const Contact2D&) override { ++events; }
-  void OnContactStay(const Contact2D&) override { ++events; }
-  void OnContactExit(const Contact2D&) override { ++events; }
-  void OnTriggerEnter(Collider2D&) override { ++events; }
-  void OnTriggerStay(Collider2D&) override { ++events; }
-  void OnTriggerExit(Collider2D&) override { ++events; }
+  EventCounts counts{};
+  void OnContactEnter(const Contact2D&) override { ++counts[kContactEnter]; }
+  void OnContactStay(const Contact2D&) override { ++counts[kContactStay]; }
+  void OnContactExit(const Contact2D&) override { ++counts[kContactExit]; }
+  void OnTriggerEnter(Collider2D&) override { ++counts[kTriggerEnter]; }
+  void OnTriggerStay(Collider2D&) override { ++counts[kTriggerStay]; }
+  void OnTriggerExit(Collider2D&) override { ++counts[kTriggerExit]; }
 };
 
 class TipDriver : public Behaviour {
@@ -150,7 +202,7 @@ void BuildEngineCrane() {
 
 // The engine's physics step as a fixed step runs it; the rest of the frame (other systems,
 // behaviours) is not physics and is left out.
-void StepEngine(benchmark::State& state, void (*build)()) {
+void StepEngine(benchmark::State& state, const std::string& name, void (*build)()) {
   std::unique_ptr<Engine> engine = MakeEngine();
   build();
   PhysicsWorld& world = PhysicsWorld::Get();
@@ -163,33 +215,97 @@ void StepEngine(benchmark::State& state, void (*build)()) {
   };
   one();
   for (auto _ : state) one();
-  long events = 0;
-  for (auto* c : GameObject::FindObjectsOfType<CountingBehaviour>()) events += c->events;
-  state.counters["events"] = static_cast<double>(events);
+  EventCounts counts{};
+  for (auto* c : GameObject::FindObjectsOfType<CountingBehaviour>()) {
+    for (int kind = 0; kind < kEventKinds; ++kind) counts[kind] += c->counts[kind];
+  }
+  Publish(state, counts);
+  CheckCounts(state, name, counts);
 }
 
 // --- bare Box2D ---
 
+// What a game object of a bare Box2D game would keep: its own handlers, found through the
+// body's user data.
+struct BareCounter {
+  EventCounts counts{};
+};
+
+BareCounter* CounterOf(b2Fixture* fixture) {
+  return reinterpret_cast<BareCounter*>(fixture->GetBody()->GetUserData().pointer);
+}
+
+void CountBothSides(b2Contact* contact, EventKind contactKind, EventKind triggerKind) {
+  b2Fixture* a = contact->GetFixtureA();
+  b2Fixture* b = contact->GetFixtureB();
+  EventKind kind = a->IsSensor() || b->IsSensor() ? triggerKind : contactKind;
+  ++CounterOf(a)->counts[kind];
+  ++CounterOf(b)->counts[kind];
+}
+
+// Begins and ends come from Box2D's callbacks; a contact begun in a step has its enter and no
+// stay in that step.
 class CountingListener : public b2ContactListener {
  public:
-  long events = 0;
-  void BeginContact(b2Contact*) override { ++events; }
-  void EndContact(b2Contact*) override { ++events; }
+  std::vector<b2Contact*> begun;
+  void BeginContact(b2Contact* contact) override {
+    begun.push_back(contact);
+    CountBothSides(contact, kContactEnter, kTriggerEnter);
+  }
+  void EndContact(b2Contact* contact) override {
+    // Box2D may reuse an ended contact's memory for a new one.
+    std::erase(begun, contact);
+    CountBothSides(contact, kContactExit, kTriggerExit);
+  }
 };
 
 struct Bare {
   b2World world{b2Vec2(0, kGravity)};
   CountingListener listener;
+  std::vector<std::unique_ptr<BareCounter>> counters;
   b2Body* tip = nullptr;
   Bare() { world.SetContactListener(&listener); }
+  void Own(b2Body* body) {
+    counters.push_back(std::make_unique<BareCounter>());
+    body->GetUserData().pointer = reinterpret_cast<uintptr_t>(counters.back().get());
+  }
+  void Step() {
+    listener.begun.clear();
+    world.Step(kStep, 8, 3);
+    SendStays();
+  }
+  // Triggers report every step; touching bodies only while one of them is awake.
+  void SendStays() {
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+      if (!c->IsTouching()) continue;
+      b2Fixture* a = c->GetFixtureA();
+      b2Fixture* b = c->GetFixtureB();
+      bool trigger = a->IsSensor() || b->IsSensor();
+      if (!trigger && !a->GetBody()->IsAwake() && !b->GetBody()->IsAwake()) continue;
+      if (std::find(listener.begun.begin(), listener.begun.end(), c) != listener.begun.end())
+        continue;
+      EventKind kind = trigger ? kTriggerStay : kContactStay;
+      ++CounterOf(a)->counts[kind];
+      ++CounterOf(b)->counts[kind];
+    }
+  }
+  EventCounts Counts() const {
+    EventCounts counts{};
+    for (const auto& counter : counters) {
+      for (int kind = 0; kind < kEventKinds; ++kind) counts[kind] += counter->counts[kind];
+    }
+    return counts;
+  }
 };
 
-b2Body* AddBareBox(b2World& world, const BoxSpec& b) {
+b2Body* AddBareBox(Bare& bare, const BoxSpec& b) {
+  b2World& world = bare.world;
   b2BodyDef def;
   def.type = b.dynamic ? b2_dynamicBody : b2_staticBody;
   def.position.Set(b.x, b.y);
   def.angularDamping = 0.05f;
   b2Body* body = world.CreateBody(&def);
+  bare.Own(body);
   b2PolygonShape shape;
   shape.SetAsBox(b.halfWidth, b.halfHeight);
   b2FixtureDef fixture;
@@ -211,12 +327,12 @@ b2Body* AddBareBox(b2World& world, const BoxSpec& b) {
 }
 
 void BuildBarePile(Bare& bare) {
-  for (const BoxSpec& b : PileBoxes()) AddBareBox(bare.world, b);
+  for (const BoxSpec& b : PileBoxes()) AddBareBox(bare, b);
 }
 
 void BuildBareCrane(Bare& bare) {
   CraneSpec spec = Crane();
-  for (const BoxSpec& b : spec.boxes) AddBareBox(bare.world, b);
+  for (const BoxSpec& b : spec.boxes) AddBareBox(bare, b);
   b2BodyDef tipDef;
   tipDef.type = b2_kinematicBody;
   tipDef.position.Set(0, spec.tipY);
@@ -227,6 +343,7 @@ void BuildBareCrane(Bare& bare) {
   ropeDef.position.Set(0, spec.ropeY);
   ropeDef.angularDamping = 0.05f;
   b2Body* rope = bare.world.CreateBody(&ropeDef);
+  bare.Own(rope);
   b2CircleShape ropeShape;
   ropeShape.m_radius = spec.ropeRadius;
   b2FixtureDef ropeFixture;
@@ -251,36 +368,38 @@ void BuildBareCrane(Bare& bare) {
   distance.bodyB = rope;
   distance.length = distance.minLength = distance.maxLength = spec.ropeLength;
   bare.world.CreateJoint(&distance);
-  b2Body* crate = AddBareBox(bare.world, spec.hangingCrate);
+  b2Body* crate = AddBareBox(bare, spec.hangingCrate);
   b2RevoluteJointDef hinge;
   hinge.Initialize(rope, crate, crate->GetWorldPoint(b2Vec2(0, spec.hangingCrate.halfHeight)));
   bare.world.CreateJoint(&hinge);
 }
 
-void StepBare(benchmark::State& state, void (*build)(Bare&)) {
+void StepBare(benchmark::State& state, const std::string& name, void (*build)(Bare&)) {
   Bare bare;
   build(bare);
   int step = 0;
   auto one = [&] {
     if (bare.tip) bare.tip->SetLinearVelocity(b2Vec2(TipVelocity(step++), 0));
-    bare.world.Step(kStep, 8, 3);
+    bare.Step();
   };
   one();
   for (auto _ : state) one();
-  state.counters["events"] = static_cast<double>(bare.listener.events);
+  EventCounts counts = bare.Counts();
+  Publish(state, counts);
+  CheckCounts(state, name, counts);
 }
 
 void PileEngine(benchmark::State& state) {
-  StepEngine(state, BuildEnginePile);
+  StepEngine(state, "Pile", BuildEnginePile);
 }
 void PileBare(benchmark::State& state) {
-  StepBare(state, BuildBarePile);
+  StepBare(state, "Pile", BuildBarePile);
 }
 void CraneEngine(benchmark::State& state) {
-  StepEngine(state, BuildEngineCrane);
+  StepEngine(state, "Crane", BuildEngineCrane);
 }
 void CraneBare(benchmark::State& state) {
-  StepBare(state, BuildBareCrane);
+  StepBare(state, "Crane", BuildBareCrane);
 }
 
 void Register(const char* name, void (*fn)(benchmark::State&)) {
@@ -296,12 +415,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
+      failed |= run.error_occurred;
       if (run.aggregate_name == "median")
         medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> medians;
+  bool failed = false;
 };
 
 }  // namespace
@@ -324,5 +445,5 @@ int main(int argc, char** argv) {
         engine->second, bare->second, engine->second / bare->second);
   }
   benchmark::Shutdown();
-  return 0;
+  return reporter.failed ? 1 : 0;
 }
