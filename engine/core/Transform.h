@@ -33,6 +33,8 @@ class Transform : public Component {
   void SetRotation(Quaternion q);
   Vector3 eulerAngles() const { return math::QuaternionToEuler(rotation()); }
   void SetEulerAngles(Vector3 e) { SetRotation(math::EulerToQuaternion(e)); }
+  // Both at once: one change for the subtree to hear instead of two.
+  void SetPositionAndRotation(Vector3 p, Quaternion q);
   Vector3 lossyScale() const;
   const Matrix4& localToWorldMatrix() const;
   Matrix4 worldToLocalMatrix() const;

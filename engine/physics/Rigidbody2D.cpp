@@ -227,13 +227,8 @@ void Rigidbody2D::WritePose() {
   Quaternion q = eulerX_ == 0 && eulerY_ == 0
                      ? glm::angleAxis(angle, Vector3(0, 0, 1))
                      : math::EulerToQuaternion({eulerX_, eulerY_, angle * math::kRad2Deg});
-  if (t.parent()) {
-    t.SetPosition({p.x, p.y, t.position().z});
-    t.SetRotation(q);
-  } else {
-    t.SetLocalPosition({p.x, p.y, t.localPosition().z});
-    t.SetLocalRotation(q);
-  }
+  float z = t.parent() ? t.position().z : t.localPosition().z;
+  t.SetPositionAndRotation({p.x, p.y, z}, q);
   MarkSynced();
   for (Collider2D* c : colliders_) c->seenVersion_ = c->transform().worldVersion();
 }
@@ -250,6 +245,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   if (bodyType_ == type) return;
   bodyType_ = type;
   if (!body_) return;
+  PhysicsWorld::Get().KinematicsChanged();
   ContactTracker& tracker = PhysicsWorld::Get().contacts();
   tracker.SetKeepContacts(true);
   body_->SetType(ToB2(type));

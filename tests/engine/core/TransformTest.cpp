@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "tests/support/TestWorld.h"
 
@@ -74,6 +76,37 @@ TEST(Transform, ReparentingKeepsTheWorldPoseOrTheLocalValues) {
   EXPECT_EQ(b.transform().Find("C"), &c.transform());
   EXPECT_EQ(a.transform().childCount(), 0);
 }
+
+// Under no parent and under a moved, turned and scaled one; the pose is read before the change
+// too, so a stale cached matrix would show.
+class PositionAndRotation : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PositionAndRotation, SetsTheWorldPoseOfTheObjectAndItsChildren) {
+  TestWorld w;
+  GameObject& parent = w.Create("P");
+  parent.transform().SetPosition({2, 0, 0});
+  parent.transform().SetLocalEulerAngles({0, 0, 90});
+  parent.transform().SetLocalScale({2, 2, 1});
+  GameObject& object = w.Create("O", GetParam() ? &parent : nullptr);
+  GameObject& child = w.Create("C", &object);
+  child.transform().SetLocalPosition({1, 0, 0});
+  Vector3 childBefore = child.transform().position();
+  uint64_t versionBefore = child.transform().worldVersion();
+  // Not of unit length: it is stored as the rotation it stands for.
+  Quaternion turn = 2.0f * glm::angleAxis(glm::radians(30.0f), Vector3(0, 0, 1));
+  object.transform().SetPositionAndRotation({3, 4, 1}, turn);
+  ExpectNear(object.transform().position(), {3, 4, 1});
+  ExpectNear(object.transform().eulerAngles(), {0, 0, 30});
+  EXPECT_NEAR(glm::length(object.transform().localRotation()), 1.0f, 1e-5f);
+  float reach = GetParam() ? 2.0f : 1.0f;  // the parent's scale stretches the child's offset
+  float angle = glm::radians(30.0f);
+  ExpectNear(child.transform().position(),
+             {3 + reach * std::cos(angle), 4 + reach * std::sin(angle), 1});
+  EXPECT_NE(child.transform().position(), childBefore);
+  EXPECT_GT(child.transform().worldVersion(), versionBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parents, PositionAndRotation, ::testing::Values(false, true));
 
 TEST(Transform, SiblingOrderCanBeChanged) {
   TestWorld w;
