@@ -101,6 +101,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
   }
   body.DestroyBody();
   std::erase(bodies_, &body);
+  kinematicsStale_ = true;
   tracker_.FlushExits();
 }
 
@@ -170,6 +171,7 @@ void PhysicsWorld::FlushShapes() {
     if (!body->registered_ || body->body_) continue;
     body->CreateBody();
     bodies_.push_back(body);
+    kinematicsStale_ = true;
   }
   // Bodies first, so colliders find them; attaching never queues more bodies.
   while (!pendingColliders_.empty()) {
@@ -226,13 +228,11 @@ void PhysicsWorld::PrepareQuery() {
 
 void PhysicsWorld::CheckLayerMatrix() {
   const Project& project = Engine::Current().project();
-  bool changed = false;
-  for (int i = 0; i < 32; ++i) {
-    uint32_t mask = project.CollisionMask(i);
-    changed |= mask != masks_[i];
-    masks_[i] = mask;
-  }
-  if (!changed) return;
+  // Compared before anything is stored, so the usual case is a short vector compare.
+  bool same = true;
+  for (int i = 0; i < 32; ++i) same &= project.CollisionMask(i) == masks_[i];
+  if (same) return;
+  for (int i = 0; i < 32; ++i) masks_[i] = project.CollisionMask(i);
   filter_.SetMasks(masks_);
   for (Collider2D* c : colliders_) {
     for (b2Fixture* f : c->fixtures_) f->Refilter();
@@ -305,10 +305,18 @@ class OverlapFinder : public b2QueryCallback {
 }  // namespace
 
 void PhysicsWorld::FindOverlaps() {
+  if (kinematicsStale_) {
+    // In the order of bodies_, so overlapping pairs keep opening in the same order.
+    kinematics_.clear();
+    for (Rigidbody2D* body : bodies_) {
+      if (body->bodyType_ == RigidbodyType2D::Kinematic) kinematics_.push_back(body);
+    }
+    kinematicsStale_ = false;
+  }
   overlaps_.clear();
   OverlapFinder finder(filter_, overlaps_);
-  for (Rigidbody2D* body : bodies_) {
-    if (body->bodyType_ != RigidbodyType2D::Kinematic || !body->simulated_) continue;
+  for (Rigidbody2D* body : kinematics_) {
+    if (!body->simulated_) continue;
     for (Collider2D* c : body->colliders_) {
       for (b2Fixture* f : c->fixtures_) {
         for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
@@ -333,6 +341,7 @@ void PhysicsWorld::WriteTransforms() {
         bodies_.begin(), bodies_.end(),
         [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
     resort_ = false;
+    kinematicsStale_ = true;
   }
   // Only a body that moved writes: a transform moved from outside is read at the next step.
   // Most bodies of a settled world have not, so the test is made here rather than per call.

@@ -82,6 +82,7 @@ class PhysicsWorld : public EngineSystem {
   void AddEffector(Effector2D& effector);
   void RemoveEffector(Effector2D& effector);
   void ResortBodies() { resort_ = true; }
+  void KinematicsChanged() { kinematicsStale_ = true; }
   void QueueMove(Rigidbody2D& body);
   void FlushShapes();
   void FlushJoints();
@@ -104,11 +105,14 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Joint2D*> joints_;
   std::vector<Effector2D*> effectors_;
   std::vector<Rigidbody2D*> movers_;
+  // The kinematic bodies among bodies_, in the same order, for the overlap search.
+  std::vector<Rigidbody2D*> kinematics_;
   std::vector<std::pair<Collider2D*, Collider2D*>> overlaps_;
   std::array<uint32_t, 32> masks_{};
   bool pending_ = false;
   bool jointsPending_ = false;
   bool resort_ = false;
+  bool kinematicsStale_ = false;
   float inverseStep_ = 0;
 
   static PhysicsWorld* current_;

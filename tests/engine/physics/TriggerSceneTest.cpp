@@ -156,6 +156,57 @@ TEST(KinematicTriggerSceneTest, BodyMadeKinematicStaysInsideTheTrigger) {
   EXPECT_EQ(zone.triggerExit, 2);
 }
 
+// Triggers find kinematic bodies by themselves; bodies that become kinematic, stop being so,
+// join inside the trigger or leave the world must all be seen, each step, and only while there.
+TEST(KinematicTriggerSceneTest, KinematicBodiesComingAndGoingAreReportedEachStep) {
+  TestWorld world;
+  GameObject& zoneObject = world.Create("Zone");
+  auto& zoneShape = zoneObject.AddComponent<BoxCollider2D>();
+  zoneShape.SetSize({4, 4});
+  zoneShape.SetIsTrigger(true);
+  EventCounter& zone = zoneObject.AddComponent<EventCounter>();
+  auto addMover = [&](const char* name, float x) -> Rigidbody2D& {
+    GameObject& mover = world.Create(name);
+    mover.transform().SetPosition({x, 0, 0});
+    auto& body = mover.AddComponent<Rigidbody2D>();
+    body.SetBodyType(RigidbodyType2D::Kinematic);
+    mover.AddComponent<BoxCollider2D>();
+    return body;
+  };
+  Rigidbody2D& first = addMover("First", -1);
+  world.RunFrames(3);
+  ASSERT_EQ(zone.triggerEnter, 1);
+
+  // Two static shapes never touch.
+  first.SetBodyType(RigidbodyType2D::Static);
+  world.RunFrames(1);
+  EXPECT_EQ(zone.triggerExit, 1);
+  int stays = zone.triggerStay;
+  world.RunFrames(2);
+  EXPECT_EQ(zone.triggerStay, stays);
+
+  first.SetBodyType(RigidbodyType2D::Kinematic);
+  world.RunFrames(1);
+  EXPECT_EQ(zone.triggerEnter, 2);
+  stays = zone.triggerStay;
+  world.RunFrames(2);
+  EXPECT_EQ(zone.triggerStay, stays + 2);
+
+  addMover("Second", 1);
+  world.RunFrames(1);
+  EXPECT_EQ(zone.triggerEnter, 3);
+  stays = zone.triggerStay;
+  world.RunFrames(2);
+  EXPECT_EQ(zone.triggerStay, stays + 4);
+
+  DestroyNow(&first.gameObject());
+  EXPECT_EQ(zone.triggerExit, 2);
+  stays = zone.triggerStay;
+  world.RunFrames(3);
+  EXPECT_EQ(zone.triggerStay, stays + 3);
+  EXPECT_EQ(zone.triggerExit, 2);
+}
+
 struct KinematicCase {
   const char* what;
   RigidbodyType2D otherType;
