@@ -223,7 +223,7 @@ void Engine::FlushDestroyed() {
       if (c && c->destroyed_) retiredComponents_.push_back(std::move(c));
     }
     std::erase_if(list, [](const auto& c) { return !c; });
-    ++g->componentsVersion_;
+    g->ComponentsChanged();
   }
   objectsWithDeadComponents_.clear();
   if (retiredObjects_.empty() && retiredComponents_.empty()) return;

@@ -48,11 +48,11 @@ Component* AttachComponent(GameObject& g, std::unique_ptr<Component> owned, cons
       g.transform_ = t;
       g.components_.push_back(std::move(transform));
     }
-    ++g.componentsVersion_;
+    g.ComponentsChanged();
     return t;
   }
   g.components_.push_back(std::move(owned));
-  ++g.componentsVersion_;
+  g.ComponentsChanged();
   if (!g.activeInHierarchy_) return c;
   auto* b = dynamic_cast<Behaviour*>(c);
   c->created_ = true;

@@ -94,6 +94,9 @@ class GameObject : public Object {
   // Changes whenever a component joins the list or leaves it (destroyed ones leave at the end of
   // the frame), so lookups can be cached.
   uint32_t componentsVersion() const { return componentsVersion_; }
+  // Changes whenever any object's component list changes: one look tells a cache built from
+  // many objects' lists that none of them changed.
+  static uint64_t componentsEpoch() { return componentsEpoch_; }
   GameObject* parentObject() const;
   // "Root/Child/Grandchild" from the top of its scene.
   std::string Path() const;
@@ -170,11 +173,16 @@ class GameObject : public Object {
   static void MakeNotLive(Behaviour& b);
   static void DestroyObjectNow(GameObject& g);
   static void DestroyComponentNow(Component& c);
+  void ComponentsChanged() {
+    ++componentsVersion_;
+    ++componentsEpoch_;
+  }
 
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   uint32_t componentsVersion_ = 0;
+  inline static uint64_t componentsEpoch_ = 0;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;

@@ -154,7 +154,8 @@ class Collider2D : public Behaviour {
   bool pending_ = false;
   // The behaviours that take contact or trigger events: those of its object, then, for a
   // collider on a child of its body, those of the body's object. Kept until either object's
-  // component list changes or the collider joins another body.
+  // component list changes or the collider joins another body; while no list anywhere has
+  // changed (the epoch) and the body is the same, that is known without looking further.
   struct Receiver {
     Behaviour* behaviour;
     uint32_t hooks;
@@ -162,6 +163,8 @@ class Collider2D : public Behaviour {
   struct Receivers {
     const GameObject* object = nullptr;
     const GameObject* bodyObject = nullptr;
+    const Rigidbody2D* rigidbody = nullptr;
+    uint64_t epoch = 0;
     uint32_t version = 0;
     uint32_t bodyVersion = 0;
     int busy = 0;

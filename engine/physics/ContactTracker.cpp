@@ -29,6 +29,10 @@ const GameObject* BodyObjectOf(const Collider2D& collider, const Rigidbody2D* bo
 inline void ContactTracker::Refresh(Collider2D& collider) {
   Collider2D::Receivers& r = collider.receivers_;
   if (r.busy) return;
+  uint64_t epoch = GameObject::componentsEpoch();
+  if (r.epoch == epoch && r.rigidbody == collider.rigidbody_) return;
+  r.epoch = epoch;
+  r.rigidbody = collider.rigidbody_;
   const GameObject& own = collider.gameObject();
   const GameObject* bodyObject = BodyObjectOf(collider, collider.rigidbody_);
   if (r.object == &own && r.version == own.componentsVersion() && r.bodyObject == bodyObject &&

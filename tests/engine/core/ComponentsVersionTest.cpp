@@ -28,5 +28,27 @@ TEST(ComponentsVersion, ChangesWhenComponentsJoinOrLeaveTheList) {
   EXPECT_NE(g.componentsVersion(), added);
 }
 
+// The epoch moves with any object's version, so a cache built from several objects' lists can
+// skip looking at each of them while it stands still.
+TEST(ComponentsVersion, EpochMovesWithAnyObjectsList) {
+  TestWorld w;
+  GameObject& g = w.Create("Thing");
+  GameObject& other = w.Create("Other");
+  auto& part = g.AddComponent<Part>();
+  w.RunFrames(1);
+  uint64_t settled = GameObject::componentsEpoch();
+  part.SetEnabled(false);
+  other.SetActive(false);
+  other.SetActive(true);
+  w.RunFrames(1);
+  EXPECT_EQ(GameObject::componentsEpoch(), settled);
+  other.AddComponent<Part>();
+  uint64_t added = GameObject::componentsEpoch();
+  EXPECT_NE(added, settled);
+  Destroy(&part);
+  w.RunFrames(1);
+  EXPECT_NE(GameObject::componentsEpoch(), added);
+}
+
 }  // namespace
 }  // namespace velbrook::test
