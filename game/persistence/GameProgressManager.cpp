@@ -31,6 +31,12 @@ struct GameProgressReset {
 
 namespace {
 [[maybe_unused]] const bool kReset = StaticState::Register(GameProgressReset::Reset);
+
+// Progress is kept for the episodes the store has keys for; any other number would index past
+// them.
+bool Kept(int episode) {
+  return episode >= 0 && episode < PKeys::kEpisodeCount;
+}
 }  // namespace
 
 void GameProgressManager::Describe(TypeDescriber<GameProgressManager>& d) {
@@ -59,6 +65,7 @@ void GameProgressManager::LoadProgress() {
 }
 
 void GameProgressManager::SaveLevelProgress(int levelIndex, int episode, bool) {
+  if (!Kept(episode)) return;
   updateEpisodeStatus(levelIndex, episode);
   if (_maxLevelReached[episode] < levelIndex) {
     _maxLevelReached[episode] = levelIndex;
@@ -90,22 +97,25 @@ void GameProgressManager::updateEpisodeStatus(int levelIndex, int episode) {
 }
 
 void GameProgressManager::SaveEpisodeFinishedStatus(int episode, bool) {
+  if (!Kept(episode)) return;
   Prefs::SetInt(PKeys::FinishedEpisode[episode], 1);
   _maxLevelReached[episode] = Prefs::GetInt(PKeys::LevelReachedInEpisode[episode], 0);
   _episodeFinished[episode] = Prefs::GetInt(PKeys::FinishedEpisode[episode], 1) != 0;
 }
 
 bool GameProgressManager::EpisodeFinishedStatus(int episode) {
-  if (episode < 0 || episode >= PKeys::kEpisodeCount) return false;
+  if (!Kept(episode)) return false;
   return Prefs::GetInt(PKeys::FinishedEpisode[episode], 0) != 0;
 }
 
 void GameProgressManager::SaveLastLevelPlayed(int levelIndex, int episode) {
+  if (!Kept(episode)) return;
   Prefs::SetInt(PKeys::LastLevelPlayedInEpisode[episode], levelIndex);
   _lastLevelPlayed[episode] = levelIndex;
 }
 
 void GameProgressManager::UnlockEpisode(int episode) {
+  if (!Kept(episode)) return;
   Prefs::SetInt(PKeys::FinishedEpisode[episode], 1);
   Prefs::SetInt(PKeys::LevelReachedInEpisode[episode], 20);
   SaveEpisodeFinishedStatus(episode);

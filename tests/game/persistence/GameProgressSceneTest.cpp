@@ -29,6 +29,23 @@ TEST(GameProgress, TheReachedLevelNeverGoesDown) {
   EXPECT_EQ(Prefs::GetInt("LevelReachedEp3"), 6);
 }
 
+TEST(GameProgress, AnEpisodeWithoutKeysKeepsNoProgressAndTouchesNoOther) {
+  GameTestWorld w;
+  w.CreateWith<GameProgressManager>("Progress");
+  for (int episode : {-1, PKeys::kEpisodeCount, 12}) {
+    GameProgressManager::SaveLevelProgress(4, episode);
+    GameProgressManager::SaveLastLevelPlayed(4, episode);
+    GameProgressManager::SaveEpisodeFinishedStatus(episode);
+    GameProgressManager::UnlockEpisode(episode);
+    EXPECT_FALSE(GameProgressManager::EpisodeFinishedStatus(episode));
+  }
+  for (int episode = 0; episode < PKeys::kEpisodeCount; ++episode) {
+    EXPECT_EQ(GameProgressManager::MaxLevelReached()[episode], 0) << episode;
+    EXPECT_EQ(GameProgressManager::LastLevelPlayed()[episode], 0) << episode;
+    EXPECT_FALSE(GameProgressManager::EpisodeFinished()[episode]) << episode;
+  }
+}
+
 // Twelve levels, the last two not in the chooser: the tenth (index 9) is the last shown.
 std::vector<Level> TwelveLevels() {
   std::vector<Level> levels(12);
