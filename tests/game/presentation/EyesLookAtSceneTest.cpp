@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/presentation/EyesLookAt.h"
+#include "tests/game/objects/MouseRig.h"
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::hoistling {
@@ -97,6 +98,21 @@ TEST(EyesLookAtSceneTest, WithNoTargetThePupilsGoBackToRestOnceAndMayThenBeMoved
   e.left->SetLocalPosition({0.1f, 0.1f, 0});
   w.RunFrames(2);
   ExpectNear(e.left->localPosition(), {0.1f, 0.1f, 0});
+}
+
+// The mouse's one visible eye moves a little towards what it watches, in the mirrored rig too.
+TEST(EyesLookAtSceneTest, TheMousesEyeLooksTowardsItsTarget) {
+  GameTestWorld w;
+  GameObject& mouse = testing::SpawnPrefab("mouse", {0, 0, 0});
+  auto* eyes = mouse.GetComponent<EyesLookAt>();
+  ASSERT_NE(eyes, nullptr);
+  GameObject& kite = w.Create("Kite");
+  kite.transform().SetPosition(eyes->eyeLTrans->position() + Vector3(0, 5, 0));
+  eyes->SetTempLookAtTarget(&kite.transform());
+  w.RunFrames(2);
+  Vector3 moved = eyes->eyeLPupilTrans->position() - eyes->eyeLTrans->position();
+  EXPECT_GT(moved.y, 0.01f) << "the eye looks up";
+  EXPECT_LE(glm::length(Vector2(moved.x, moved.y)), eyes->eyeLMaxMovement + 1e-4f);
 }
 
 }  // namespace
