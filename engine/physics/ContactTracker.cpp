@@ -114,7 +114,7 @@ ContactTracker::Pair& ContactTracker::Open(Collider2D* a, Collider2D* b) {
   uint64_t key = KeyOf(*a, *b);
   if (Pair* p = Find(key)) {
     p->ended = false;
-    p->waiting = false;
+    p->waiting = 0;
     return *p;
   }
   Pair p;
@@ -143,7 +143,15 @@ void ContactTracker::SetOverlaps(const std::vector<std::pair<Collider2D*, Collid
     if (seen[i] || !p.overlap || p.dead) continue;
     p.overlap = false;
     --overlapCount_;
-    if (p.contacts.empty()) p.ended = true;
+    if (p.contacts.empty() && !p.waiting) p.ended = true;
+  }
+}
+
+void ContactTracker::HoldOverlaps(const Collider2D& collider) {
+  for (Pair& p : pairs_) {
+    if (p.dead || p.ended || !p.overlap || (p.first != &collider && p.second != &collider))
+      continue;
+    p.waiting = 2;
   }
 }
 
@@ -184,7 +192,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
   }
   if (Touches(p)) return;
   if (keepContacts_) {
-    p.waiting = true;
+    p.waiting = std::max<uint8_t>(p.waiting, 1);
   } else if (inStep_) {
     p.ended = true;
   } else {
@@ -230,8 +238,8 @@ void ContactTracker::DispatchStep() {
     Pair& p = pairs_[i];
     if (p.dead) continue;
     if (p.waiting) {
-      p.waiting = false;
-      if (!Touches(p)) {
+      --p.waiting;
+      if (!p.waiting && !Touches(p)) {
         if (!p.announced) {
           Kill(p);
           continue;

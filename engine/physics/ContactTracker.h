@@ -37,6 +37,9 @@ class ContactTracker : public b2ContactListener {
 
   void SetInStep(bool inStep);
   void SetKeepContacts(bool keep) { keepContacts_ = keep; }
+  // Keeps the kinematic overlaps of `collider` open through the next two steps: a body made
+  // dynamic gets its Box2D contacts at the end of one step and touches in the next.
+  void HoldOverlaps(const Collider2D& collider);
 
   // Sends the events of the step just taken.
   void DispatchStep();
@@ -75,7 +78,8 @@ class ContactTracker : public b2ContactListener {
     bool overlap = false;
     bool announced = false;
     bool ended = false;
-    bool waiting = false;
+    // Steps the pair is kept open without touching while Box2D rebuilds its contacts.
+    uint8_t waiting = 0;
     bool dead = false;
   };
   enum class Phase { Enter, Stay, Exit };

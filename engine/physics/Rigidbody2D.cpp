@@ -250,6 +250,9 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   tracker.SetKeepContacts(true);
   body_->SetType(ToB2(type));
   tracker.SetKeepContacts(false);
+  if (type == RigidbodyType2D::Dynamic) {
+    for (Collider2D* c : colliders_) tracker.HoldOverlaps(*c);
+  }
   ApplyMass();
   ApplyConstraints();
   for (Collider2D* c : colliders_) c->WakeTouching();

@@ -207,6 +207,39 @@ TEST(KinematicTriggerSceneTest, KinematicBodiesComingAndGoingAreReportedEachStep
   EXPECT_EQ(zone.triggerExit, 2);
 }
 
+// A kinematic body made dynamic inside a trigger is still inside it: Box2D's own contact takes
+// over from the kinematic overlap a step later, and the trigger sees no exit in between.
+TEST(KinematicTriggerSceneTest, BodyMadeDynamicInsideTheTriggerStaysInsideIt) {
+  TestWorld world;
+  GameObject& zoneObject = world.Create("Zone");
+  auto& zoneShape = zoneObject.AddComponent<BoxCollider2D>();
+  zoneShape.SetSize({4, 4});
+  zoneShape.SetIsTrigger(true);
+  EventCounter& zone = zoneObject.AddComponent<EventCounter>();
+  GameObject& mover = world.Create("Mover");
+  auto& body = mover.AddComponent<Rigidbody2D>();
+  body.SetBodyType(RigidbodyType2D::Kinematic);
+  body.SetGravityScale(0);
+  mover.AddComponent<BoxCollider2D>();
+  world.RunFrames(3);
+  ASSERT_EQ(zone.triggerEnter, 1);
+
+  body.SetBodyType(RigidbodyType2D::Dynamic);
+  int stays = zone.triggerStay;
+  world.RunFrames(5);
+  EXPECT_EQ(zone.triggerExit, 0);
+  EXPECT_EQ(zone.triggerEnter, 1);
+  EXPECT_EQ(zone.triggerStay, stays + 5) << "a stay every step, the changing one too";
+
+  // Made dynamic and sent out at once, it still leaves.
+  body.SetBodyType(RigidbodyType2D::Kinematic);
+  world.RunFrames(2);
+  body.SetBodyType(RigidbodyType2D::Dynamic);
+  body.transform().SetPosition({10, 0, 0});
+  world.RunFrames(3);
+  EXPECT_EQ(zone.triggerExit, 1);
+}
+
 struct KinematicCase {
   const char* what;
   RigidbodyType2D otherType;
