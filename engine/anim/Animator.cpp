@@ -201,14 +201,8 @@ void Animator::PlayHash(int hash, int layer, float normalizedTime, std::string_v
     Warn(0, "it has no controller");
     return;
   }
-  int l = layer, s = -1, m = -1;
-  if (!FindTarget(hash, l, s, m)) {
-    Warn(hash, fmt::format("no state or state machine \"{}\" on layer {}", name, layer));
-    return;
-  }
-  LayerPlay& L = layers_[l];
-  if (s >= 0 && normalizedTime == kNoTime && L.current.state == s && !L.inTransition) return;
-  if (m >= 0) s = EnterMachine(l, m);
+  int l = layer;
+  int s = StateToPlay(hash, l, normalizedTime == kNoTime, name);
   if (s < 0) return;
   float time =
       normalizedTime == kNoTime ? 0 : normalizedTime * built_->layers[l].states[s].Length();
@@ -216,17 +210,21 @@ void Animator::PlayHash(int hash, int layer, float normalizedTime, std::string_v
   RunHooks();
 }
 
+int Animator::StateToPlay(int hash, int& layer, bool keepRunning, std::string_view name) {
+  int requested = layer, s = -1, m = -1;
+  if (!FindTarget(hash, layer, s, m)) {
+    Warn(hash, fmt::format("no state or state machine \"{}\" on layer {}", name, requested));
+    return -1;
+  }
+  const LayerPlay& L = layers_[layer];
+  if (s >= 0 && keepRunning && L.current.state == s && !L.inTransition) return -1;
+  return m >= 0 ? EnterMachine(layer, m) : s;
+}
+
 void Animator::PlayInFixedTime(std::string_view stateName, int layer, float fixedTime) {
   if (!EnsureRuntime()) return;
-  int l = layer, s = -1, m = -1;
-  int hash = AnimatorHash(stateName);
-  if (!FindTarget(hash, l, s, m)) {
-    Warn(hash, fmt::format("no state or state machine \"{}\" on layer {}", stateName, layer));
-    return;
-  }
-  LayerPlay& L = layers_[l];
-  if (s >= 0 && fixedTime == kNoTime && L.current.state == s && !L.inTransition) return;
-  if (m >= 0) s = EnterMachine(l, m);
+  int l = layer;
+  int s = StateToPlay(AnimatorHash(stateName), l, fixedTime == kNoTime, stateName);
   if (s < 0) return;
   StartState(l, s, fixedTime == kNoTime ? 0 : std::max(0.0f, fixedTime), 0, 0);
   RunHooks();
@@ -260,13 +258,8 @@ void Animator::CrossFadeInFixedTime(std::string_view stateName, float fixedTrans
                                     int layer, float fixedTimeOffset,
                                     float normalizedTransitionTime) {
   if (!EnsureRuntime()) return;
-  int l = layer, s = -1, m = -1;
-  int hash = AnimatorHash(stateName);
-  if (!FindTarget(hash, l, s, m)) {
-    Warn(hash, fmt::format("no state or state machine \"{}\" on layer {}", stateName, layer));
-    return;
-  }
-  if (m >= 0) s = EnterMachine(l, m);
+  int l = layer;
+  int s = StateToPlay(AnimatorHash(stateName), l, false, stateName);
   if (s < 0) return;
   StartState(l, s, std::max(0.0f, fixedTimeOffset), fixedTransitionDuration,
              normalizedTransitionTime);

@@ -173,6 +173,9 @@ class Animator : public Behaviour {
   using Behaviours = std::vector<std::shared_ptr<StateMachineBehaviour>>;
 
   void PlayHash(int hash, int layer, float normalizedTime, std::string_view name);
+  // The state to start for `hash` (a state, or the entry of a state machine), with `layer` set to
+  // its layer; -1 when there is none, or when `keepRunning` and it is already running.
+  int StateToPlay(int hash, int& layer, bool keepRunning, std::string_view name);
   bool EnsureRuntime();
   void StartOver();
   const AnimatorControllerLayer* LayerDef(int layer) const;
