@@ -156,15 +156,20 @@ TEST(KinematicTriggerSceneTest, BodyMadeKinematicStaysInsideTheTrigger) {
   EXPECT_EQ(zone.triggerExit, 2);
 }
 
+// A static 4 by 4 trigger at the origin, counting what it sees.
+EventCounter& MakeZone(TestWorld& world) {
+  GameObject& zone = world.Create("Zone");
+  auto& shape = zone.AddComponent<BoxCollider2D>();
+  shape.SetSize({4, 4});
+  shape.SetIsTrigger(true);
+  return zone.AddComponent<EventCounter>();
+}
+
 // Triggers find kinematic bodies by themselves; bodies that become kinematic, stop being so,
 // join inside the trigger or leave the world must all be seen, each step, and only while there.
 TEST(KinematicTriggerSceneTest, KinematicBodiesComingAndGoingAreReportedEachStep) {
   TestWorld world;
-  GameObject& zoneObject = world.Create("Zone");
-  auto& zoneShape = zoneObject.AddComponent<BoxCollider2D>();
-  zoneShape.SetSize({4, 4});
-  zoneShape.SetIsTrigger(true);
-  EventCounter& zone = zoneObject.AddComponent<EventCounter>();
+  EventCounter& zone = MakeZone(world);
   auto addMover = [&](const char* name, float x) -> Rigidbody2D& {
     GameObject& mover = world.Create(name);
     mover.transform().SetPosition({x, 0, 0});
@@ -211,11 +216,7 @@ TEST(KinematicTriggerSceneTest, KinematicBodiesComingAndGoingAreReportedEachStep
 // over from the kinematic overlap a step later, and the trigger sees no exit in between.
 TEST(KinematicTriggerSceneTest, BodyMadeDynamicInsideTheTriggerStaysInsideIt) {
   TestWorld world;
-  GameObject& zoneObject = world.Create("Zone");
-  auto& zoneShape = zoneObject.AddComponent<BoxCollider2D>();
-  zoneShape.SetSize({4, 4});
-  zoneShape.SetIsTrigger(true);
-  EventCounter& zone = zoneObject.AddComponent<EventCounter>();
+  EventCounter& zone = MakeZone(world);
   GameObject& mover = world.Create("Mover");
   auto& body = mover.AddComponent<Rigidbody2D>();
   body.SetBodyType(RigidbodyType2D::Kinematic);
