@@ -29,7 +29,13 @@ class GameObject : public Object {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    layer_ = layer;
+    ++layersEpoch_;
+  }
+  // Changes whenever any object's layer is set: a system keeping layers of many objects looks
+  // at them again only then.
+  static uint64_t layersEpoch() { return layersEpoch_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -183,6 +189,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   uint32_t componentsVersion_ = 0;
   inline static uint64_t componentsEpoch_ = 0;
+  inline static uint64_t layersEpoch_ = 0;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;

@@ -35,6 +35,7 @@ class Project {
   void SetLayersCollide(int a, int b, bool collide);
   // Bit per layer that collides with `layer`.
   uint32_t CollisionMask(int layer) const { return collisionMasks_[layer & 31]; }
+  const std::array<uint32_t, kLayerCount>& collisionMasks() const { return collisionMasks_; }
 
   const std::vector<std::string>& scenes() const { return scenes_; }
   int SceneIndex(std::string_view name) const;

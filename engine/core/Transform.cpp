@@ -11,11 +11,38 @@
 
 namespace velbrook::engine {
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+  if (listed_) std::erase(moved_, this);
+}
+
+void Transform::AddFollower(TransformFollower& follower) {
+  followers_.push_back(&follower);
+}
+
+void Transform::RemoveFollower(TransformFollower& follower) {
+  std::erase(followers_, &follower);
+}
+
+void Transform::TellFollowers() {
+  telling_.swap(moved_);
+  for (Transform* t : telling_) t->listed_ = false;
+  // Followers change no hierarchy, so every transform in the list outlives the loop.
+  for (Transform* t : telling_) {
+    for (TransformFollower* f : t->followers_) f->OnTransformMoved();
+  }
+  telling_.clear();
+}
+
+void Transform::ListMoved() {
+  if (followers_.empty() || listed_) return;
+  listed_ = true;
+  moved_.push_back(this);
+}
 
 void Transform::MarkDirty() {
   dirty_ = true;
   ++worldVersion_;
+  ListMoved();
   OnPoseChanged();
   for (Transform* child : children_) child->MarkDirty();
 }
@@ -283,6 +310,8 @@ void Transform::TakeOver(Transform& old) {
   for (Transform* c : children_) c->parent_ = this;
   if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), &old, this);
   old.parent_ = nullptr;
+  followers_ = std::move(old.followers_);
+  old.followers_.clear();
   MarkDirty();
 }
 

@@ -8,6 +8,14 @@
 
 namespace velbrook::engine {
 
+class TransformFollower {
+ public:
+  virtual void OnTransformMoved() = 0;
+
+ protected:
+  ~TransformFollower() = default;
+};
+
 // Position, rotation and scale of an object, relative to its parent. World values are derived
 // on demand and cached until something above changes. Euler angles are degrees, applied Z, X, Y,
 // and read back in [0, 360).
@@ -75,6 +83,15 @@ class Transform : public Component {
   // Increases whenever this transform's world pose may have changed.
   uint64_t worldVersion() const { return worldVersion_; }
 
+  // Followers (physics bodies and colliders) hear of a change of the world pose when their
+  // system next calls TellFollowers, once however often the pose changed, instead of looking at
+  // every transform they follow.
+  void AddFollower(TransformFollower& follower);
+  void RemoveFollower(TransformFollower& follower);
+  // Tells the followers of each transform moved since the last call, in the order the
+  // transforms first moved. Moves made by a follower meanwhile are told at the next call.
+  static void TellFollowers();
+
  protected:
   // A replacement transform (a rect transform) takes over the pose and place of the old one.
   virtual void TakeOver(Transform& old);
@@ -87,6 +104,7 @@ class Transform : public Component {
   friend class Instantiator;
   friend class SceneLoader;
   void MarkDirty();
+  void ListMoved();
   void UpdateWorld() const;
   void RemoveChild(Transform* child);
   void AttachTo(Transform* parent, int index);
@@ -101,6 +119,11 @@ class Transform : public Component {
   mutable Matrix4 localToWorld_{1};
   mutable Quaternion worldRotation_{1, 0, 0, 0};
   uint64_t worldVersion_ = 1;
+  std::vector<TransformFollower*> followers_;
+  bool listed_ = false;
+
+  inline static std::vector<Transform*> moved_;
+  inline static std::vector<Transform*> telling_;
 };
 
 }  // namespace velbrook::engine

@@ -161,6 +161,10 @@ void Collider2D::OnDisable() {
   PhysicsWorld::Get().RemoveCollider(*this);
 }
 
+void Collider2D::OnTransformMoved() {
+  if (body_) SyncTransform();
+}
+
 void Collider2D::SetIsTrigger(bool trigger) {
   if (isTrigger_ == trigger) return;
   isTrigger_ = trigger;

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Project.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 
 class b2Body;
@@ -52,7 +53,7 @@ class ShapeSink {
 // or above it; without one it stands still on a static body of its own. Its shapes follow the
 // transform: moving or scaling a collider's object relative to its body reshapes it before the
 // next step, without ending contacts that still touch.
-class Collider2D : public Behaviour {
+class Collider2D : public Behaviour, public TransformFollower {
  public:
   bool isTrigger() const { return isTrigger_; }
   // Changing it ends current contacts and triggers; they begin anew as the other kind.
@@ -93,6 +94,9 @@ class Collider2D : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+  // Moved relative to its body, it is reshaped at the next step (or query); on a body of its
+  // own, the body follows.
+  void OnTransformMoved() override;
 
   static void Describe(TypeDescriber<Collider2D>& d);
 

@@ -44,7 +44,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : world_(physics::ToB2(engine.project
   world_.SetDestructionListener(&goodbye_);
   b2BodyDef def;
   ground_ = world_.CreateBody(&def);
-  for (int i = 0; i < 32; ++i) masks_[i] = engine.project().CollisionMask(i);
+  masks_ = engine.project().collisionMasks();
   filter_.SetMasks(masks_);
 }
 
@@ -76,12 +76,14 @@ void PhysicsWorld::JointGoodbye::SayGoodbye(b2Joint* joint) {
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
   body.registered_ = true;
+  body.transform().AddFollower(body);
   pendingBodies_.push_back(&body);
   pending_ = true;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
   body.registered_ = false;
+  body.transform().RemoveFollower(body);
   std::erase(pendingBodies_, &body);
   std::erase(movers_, &body);
   body.movePending_ = body.rotatePending_ = false;
@@ -107,6 +109,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
   collider.registered_ = true;
+  collider.transform().AddFollower(collider);
   colliders_.push_back(&collider);
   QueueAttach(collider);
 }
@@ -120,6 +123,7 @@ void PhysicsWorld::QueueAttach(Collider2D& collider) {
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
   collider.registered_ = false;
+  collider.transform().RemoveFollower(collider);
   if (collider.pending_) std::erase(pendingColliders_, &collider);
   collider.pending_ = false;
   collider.Detach(false);
@@ -202,20 +206,20 @@ void PhysicsWorld::FlushJoints() {
 void PhysicsWorld::SyncTransforms() {
   if (pending_) FlushShapes();
   CheckLayerMatrix();
-  for (Rigidbody2D* body : bodies_) {
-    if (body->TransformMoved()) body->ReadTransform();
-  }
-  for (size_t i = 0; i < colliders_.size(); ++i) {
-    Collider2D* c = colliders_[i];
-    if (!c->body_) continue;
-    const GameObject& g = c->gameObject();
-    if (g.layer() != c->layer_) {
-      c->layer_ = g.layer();
-      for (b2Fixture* f : c->fixtures_) f->Refilter();
-    }
-    if (g.transform().worldVersion() != c->seenVersion_) c->SyncTransform();
-  }
+  CheckLayers();
+  Transform::TellFollowers();
   Flush();
+}
+
+void PhysicsWorld::CheckLayers() {
+  if (GameObject::layersEpoch() == layersEpoch_) return;
+  layersEpoch_ = GameObject::layersEpoch();
+  for (Collider2D* c : colliders_) {
+    int layer = c->gameObject().layer();
+    if (!c->body_ || layer == c->layer_) continue;
+    c->layer_ = layer;
+    for (b2Fixture* f : c->fixtures_) f->Refilter();
+  }
 }
 
 void PhysicsWorld::PrepareQuery() {
@@ -228,11 +232,8 @@ void PhysicsWorld::PrepareQuery() {
 
 void PhysicsWorld::CheckLayerMatrix() {
   const Project& project = Engine::Current().project();
-  // Compared before anything is stored, so the usual case is a short vector compare.
-  bool same = true;
-  for (int i = 0; i < 32; ++i) same &= project.CollisionMask(i) == masks_[i];
-  if (same) return;
-  for (int i = 0; i < 32; ++i) masks_[i] = project.CollisionMask(i);
+  if (project.collisionMasks() == masks_) return;
+  masks_ = project.collisionMasks();
   filter_.SetMasks(masks_);
   for (Collider2D* c : colliders_) {
     for (b2Fixture* f : c->fixtures_) f->Refilter();

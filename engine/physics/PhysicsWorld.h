@@ -88,6 +88,7 @@ class PhysicsWorld : public EngineSystem {
   void FlushJoints();
 
   void CheckLayerMatrix();
+  void CheckLayers();
   void ApplyEffectors();
   void FindOverlaps();
   void WriteTransforms();
@@ -109,6 +110,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Rigidbody2D*> kinematics_;
   std::vector<std::pair<Collider2D*, Collider2D*>> overlaps_;
   std::array<uint32_t, 32> masks_{};
+  uint64_t layersEpoch_ = 0;
   bool pending_ = false;
   bool jointsPending_ = false;
   bool resort_ = false;

@@ -74,6 +74,10 @@ void Rigidbody2D::OnDisable() {
   PhysicsWorld::Get().RemoveBody(*this);
 }
 
+void Rigidbody2D::OnTransformMoved() {
+  if (body_ && TransformMoved()) ReadTransform();
+}
+
 b2Body* Rigidbody2D::EnsureBody() const {
   if (!body_ && registered_) PhysicsWorld::Get().Flush();
   return body_;

@@ -63,7 +63,7 @@ VELBROOK_ENUM(RigidbodySleepMode2D, NeverSleep, StartAwake, StartAsleep)
 // object) they are kept and applied when it joins. Angles are degrees, angular velocity degrees
 // per second, torque newton metres (per radian). Disabling the component or its object removes
 // the body: its colliders then join the next body up the hierarchy, or stand still on their own.
-class Rigidbody2D : public Behaviour {
+class Rigidbody2D : public Behaviour, public TransformFollower {
  public:
   RigidbodyType2D bodyType() const { return bodyType_; }
   void SetBodyType(RigidbodyType2D type);
@@ -147,6 +147,8 @@ class Rigidbody2D : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+  // A transform moved from outside moves the body at the next step (or query).
+  void OnTransformMoved() override;
 
   static void Describe(TypeDescriber<Rigidbody2D>& d);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::test {
@@ -119,6 +120,71 @@ TEST(Transform, SiblingOrderCanBeChanged) {
   EXPECT_EQ(x.transform().GetSiblingIndex(), 1);
   x.transform().SetAsLastSibling();
   EXPECT_EQ(y.transform().GetSiblingIndex(), 1);
+}
+
+// Counts the moves it is told of.
+struct MoveCounter : TransformFollower {
+  int told = 0;
+  void OnTransformMoved() override { ++told; }
+};
+
+TEST(TransformFollowers, ToldOnceOfEachMovedTransformUntilRemoved) {
+  TestWorld w;
+  GameObject& parent = w.Create("P");
+  GameObject& child = w.Create("C", &parent);
+  GameObject& other = w.Create("O");
+  MoveCounter onChild, onOther;
+  child.transform().AddFollower(onChild);
+  other.transform().AddFollower(onOther);
+  Transform::TellFollowers();
+  EXPECT_EQ(onChild.told, 0);
+
+  parent.transform().SetPosition({1, 0, 0});
+  parent.transform().SetLocalScale({2, 2, 1});
+  child.transform().SetLocalPosition({0, 1, 0});
+  Transform::TellFollowers();
+  EXPECT_EQ(onChild.told, 1) << "three changes between two calls are one move";
+  EXPECT_EQ(onOther.told, 0);
+
+  other.transform().SetParent(&child.transform());
+  Transform::TellFollowers();
+  EXPECT_EQ(onOther.told, 1) << "a new parent may move it";
+
+  child.transform().RemoveFollower(onChild);
+  parent.transform().SetPosition({5, 0, 0});
+  Transform::TellFollowers();
+  EXPECT_EQ(onChild.told, 1);
+  EXPECT_EQ(onOther.told, 2) << "moving the grandparent moves it";
+  other.transform().RemoveFollower(onOther);
+}
+
+TEST(TransformFollowers, ADestroyedMovedTransformIsNotVisited) {
+  TestWorld w;
+  GameObject& g = w.Create("G");
+  MoveCounter counter;
+  g.transform().AddFollower(counter);
+  g.transform().SetPosition({1, 2, 0});
+  DestroyNow(&g);
+  w.RunFrames(1);  // releases the object
+  int before = counter.told;
+  Transform::TellFollowers();
+  EXPECT_EQ(counter.told, before) << "the released transform left the list";
+}
+
+TEST(TransformFollowers, AReplacementTransformKeepsTheFollowers) {
+  TestWorld w;
+  GameObject& g = w.Create("G");
+  MoveCounter counter;
+  g.transform().AddFollower(counter);
+  Transform::TellFollowers();
+  counter.told = 0;
+  g.AddComponent<RectTransform>();
+  Transform::TellFollowers();
+  EXPECT_EQ(counter.told, 1);
+  g.transform().SetPosition({3, 0, 0});
+  Transform::TellFollowers();
+  EXPECT_EQ(counter.told, 2);
+  g.transform().RemoveFollower(counter);
 }
 
 struct IPokeable {

@@ -121,6 +121,28 @@ TEST(TransformSyncSceneTest, BodyKeepsDepthAndTiltAndFollowsMoves) {
   EXPECT_NEAR(body.angularVelocity(), 90, 1e-3f);
 }
 
+// Moving an ancestor without a body moves what it carries: a sleeping body and a static
+// collider.
+TEST(TransformSyncSceneTest, MovingAnAncestorMovesItsBodiesAndColliders) {
+  TestWorld world;
+  GameObject& cart = world.Create("Cart");
+  GameObject& crate = world.Create("Crate", &cart);
+  auto& body = crate.AddComponent<Rigidbody2D>();
+  crate.AddComponent<BoxCollider2D>();
+  body.SetGravityScale(0);
+  GameObject& wall = world.Create("Wall", &cart);
+  wall.transform().SetLocalPosition({3, 0, 0});
+  wall.AddComponent<BoxCollider2D>();
+  world.RunFrames(2);
+  body.Sleep();
+  cart.transform().SetPosition({10, 5, 0});
+  world.RunFrames(1);
+  EXPECT_NEAR(body.position().x, 10, 1e-4f);
+  EXPECT_NEAR(body.position().y, 5, 1e-4f);
+  EXPECT_TRUE(wall.GetComponent<BoxCollider2D>()->OverlapPoint({13, 5}));
+  EXPECT_FALSE(wall.GetComponent<BoxCollider2D>()->OverlapPoint({3, 0}));
+}
+
 // --- mass ---
 
 struct MassCase {
