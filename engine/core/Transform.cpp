@@ -40,9 +40,13 @@ void Transform::ListMoved() {
 }
 
 void Transform::MarkDirty() {
+  ListMoved();
+  MarkDirtyUnlisted();
+}
+
+void Transform::MarkDirtyUnlisted() {
   dirty_ = true;
   ++worldVersion_;
-  ListMoved();
   OnPoseChanged();
   for (Transform* child : children_) child->MarkDirty();
 }
@@ -94,6 +98,16 @@ void Transform::SetRotation(Quaternion q) {
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+  AssignPose(p, q);
+  MarkDirty();
+}
+
+void Transform::SetPositionAndRotationAsFollower(Vector3 p, Quaternion q) {
+  AssignPose(p, q);
+  MarkDirtyUnlisted();
+}
+
+void Transform::AssignPose(Vector3 p, Quaternion q) {
   if (parent_) {
     localPosition_ = parent_->InverseTransformPoint(p);
     localRotation_ = glm::normalize(glm::inverse(parent_->rotation()) * q);
@@ -101,7 +115,6 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
     localPosition_ = p;
     localRotation_ = glm::normalize(q);
   }
-  MarkDirty();
 }
 
 Vector3 Transform::lossyScale() const {

@@ -43,6 +43,9 @@ class Transform : public Component {
   void SetEulerAngles(Vector3 e) { SetRotation(math::EulerToQuaternion(e)); }
   // Both at once: one change for the subtree to hear instead of two.
   void SetPositionAndRotation(Vector3 p, Quaternion q);
+  // The same, by a follower writing back the pose it follows: this transform's followers are
+  // not told of it (the writer answers for them), those of its descendants are.
+  void SetPositionAndRotationAsFollower(Vector3 p, Quaternion q);
   Vector3 lossyScale() const;
   const Matrix4& localToWorldMatrix() const;
   Matrix4 worldToLocalMatrix() const;
@@ -104,7 +107,9 @@ class Transform : public Component {
   friend class Instantiator;
   friend class SceneLoader;
   void MarkDirty();
+  void MarkDirtyUnlisted();
   void ListMoved();
+  void AssignPose(Vector3 p, Quaternion q);
   void UpdateWorld() const;
   void RemoveChild(Transform* child);
   void AttachTo(Transform* parent, int index);

@@ -232,7 +232,7 @@ void Rigidbody2D::WritePose() {
                      ? glm::angleAxis(angle, Vector3(0, 0, 1))
                      : math::EulerToQuaternion({eulerX_, eulerY_, angle * math::kRad2Deg});
   float z = t.parent() ? t.position().z : t.localPosition().z;
-  t.SetPositionAndRotation({p.x, p.y, z}, q);
+  t.SetPositionAndRotationAsFollower({p.x, p.y, z}, q);
   MarkSynced();
   for (Collider2D* c : colliders_) c->seenVersion_ = c->transform().worldVersion();
 }

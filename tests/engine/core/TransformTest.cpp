@@ -158,6 +158,23 @@ TEST(TransformFollowers, ToldOnceOfEachMovedTransformUntilRemoved) {
   other.transform().RemoveFollower(onOther);
 }
 
+TEST(TransformFollowers, AFollowersWriteIsToldOnlyBelowIt) {
+  TestWorld w;
+  GameObject& body = w.Create("Body");
+  GameObject& child = w.Create("Child", &body);
+  MoveCounter onBody, onChild;
+  body.transform().AddFollower(onBody);
+  child.transform().AddFollower(onChild);
+  Transform::TellFollowers();
+  body.transform().SetPositionAndRotationAsFollower({1, 2, 0}, Quaternion(1, 0, 0, 0));
+  Transform::TellFollowers();
+  EXPECT_EQ(onBody.told, 0);
+  EXPECT_EQ(onChild.told, 1);
+  ExpectNear(child.transform().position(), {1, 2, 0});
+  body.transform().RemoveFollower(onBody);
+  child.transform().RemoveFollower(onChild);
+}
+
 TEST(TransformFollowers, ADestroyedMovedTransformIsNotVisited) {
   TestWorld w;
   GameObject& g = w.Create("G");
