@@ -25,6 +25,10 @@ PhysicsWorld* PhysicsWorld::current_ = nullptr;
 
 namespace {
 
+bool SamePose(const b2Transform& a, const b2Transform& b) {
+  return a.p == b.p && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+
 // Whether the object stays active once the deactivation under way has run its course; an
 // ancestor already switched off takes its subtree with it.
 bool StaysActive(const GameObject& object) {
@@ -103,7 +107,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
   }
   body.DestroyBody();
   std::erase(bodies_, &body);
-  kinematicsStale_ = true;
+  listsStale_ = true;
   tracker_.FlushExits();
 }
 
@@ -175,7 +179,7 @@ void PhysicsWorld::FlushShapes() {
     if (!body->registered_ || body->body_) continue;
     body->CreateBody();
     bodies_.push_back(body);
-    kinematicsStale_ = true;
+    listsStale_ = true;
   }
   // Bodies first, so colliders find them; attaching never queues more bodies.
   while (!pendingColliders_.empty()) {
@@ -306,18 +310,10 @@ class OverlapFinder : public b2QueryCallback {
 }  // namespace
 
 void PhysicsWorld::FindOverlaps() {
-  if (kinematicsStale_) {
-    // In the order of bodies_, so overlapping pairs keep opening in the same order.
-    kinematics_.clear();
-    for (Rigidbody2D* body : bodies_) {
-      if (body->bodyType_ == RigidbodyType2D::Kinematic) kinematics_.push_back(body);
-    }
-    kinematicsStale_ = false;
-  }
+  RefreshLists();
   overlaps_.clear();
   OverlapFinder finder(filter_, overlaps_);
   for (Rigidbody2D* body : kinematics_) {
-    if (!body->simulated_) continue;
     for (Collider2D* c : body->colliders_) {
       for (b2Fixture* f : c->fixtures_) {
         for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
@@ -342,16 +338,36 @@ void PhysicsWorld::WriteTransforms() {
         bodies_.begin(), bodies_.end(),
         [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
     resort_ = false;
-    kinematicsStale_ = true;
+    listsStale_ = true;
   }
+  RefreshLists();
   // Only a body that moved writes: a transform moved from outside is read at the next step.
-  // Most bodies of a settled world have not, so the test is made here rather than per call.
+  // Most bodies of a settled world have not; the pose each had at the last look, kept here
+  // beside its Box2D body, tells them apart without touching their components.
+  for (Writer& w : writers_) {
+    const b2Transform& now = w.body->GetTransform();
+    if (SamePose(now, w.seen)) continue;
+    w.seen = now;
+    Rigidbody2D& body = *w.owner;
+    if (now.p == body.writtenPosition_ && w.body->GetAngle() == body.writtenAngle_) continue;
+    body.WritePose();
+  }
+}
+
+void PhysicsWorld::RefreshLists() {
+  if (!listsStale_) return;
+  listsStale_ = false;
+  kinematics_.clear();
+  writers_.clear();
+  // In the order of bodies_: parents write before children, and overlapping pairs keep opening
+  // in the same order.
   for (Rigidbody2D* body : bodies_) {
-    const b2Body* b = body->body_;
-    if (!b || body->bodyType_ == RigidbodyType2D::Static || !body->simulated_) continue;
-    if (b->GetPosition() == body->writtenPosition_ && b->GetAngle() == body->writtenAngle_)
-      continue;
-    body->WritePose();
+    if (!body->body_ || body->bodyType_ == RigidbodyType2D::Static || !body->simulated_) continue;
+    if (body->bodyType_ == RigidbodyType2D::Kinematic) kinematics_.push_back(body);
+    // Seen as nowhere, so the first look asks the body.
+    b2Transform nowhere;
+    nowhere.p.Set(NAN, NAN);
+    writers_.push_back({body->body_, body, nowhere});
   }
 }
 

@@ -82,7 +82,7 @@ class PhysicsWorld : public EngineSystem {
   void AddEffector(Effector2D& effector);
   void RemoveEffector(Effector2D& effector);
   void ResortBodies() { resort_ = true; }
-  void KinematicsChanged() { kinematicsStale_ = true; }
+  void BodiesChanged() { listsStale_ = true; }
   void QueueMove(Rigidbody2D& body);
   void FlushShapes();
   void FlushJoints();
@@ -92,6 +92,7 @@ class PhysicsWorld : public EngineSystem {
   void ApplyEffectors();
   void FindOverlaps();
   void WriteTransforms();
+  void RefreshLists();
   void BreakJoints();
 
   b2World world_;
@@ -106,7 +107,14 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Joint2D*> joints_;
   std::vector<Effector2D*> effectors_;
   std::vector<Rigidbody2D*> movers_;
-  // The kinematic bodies among bodies_, in the same order, for the overlap search.
+  // The simulated bodies that move (kinematic and dynamic) among bodies_, in the same order,
+  // for the write-back, and the kinematic ones, for the overlap search.
+  struct Writer {
+    b2Body* body;
+    Rigidbody2D* owner;
+    b2Transform seen;
+  };
+  std::vector<Writer> writers_;
   std::vector<Rigidbody2D*> kinematics_;
   std::vector<std::pair<Collider2D*, Collider2D*>> overlaps_;
   std::array<uint32_t, 32> masks_{};
@@ -114,7 +122,7 @@ class PhysicsWorld : public EngineSystem {
   bool pending_ = false;
   bool jointsPending_ = false;
   bool resort_ = false;
-  bool kinematicsStale_ = false;
+  bool listsStale_ = false;
   float inverseStep_ = 0;
 
   static PhysicsWorld* current_;

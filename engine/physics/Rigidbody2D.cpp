@@ -249,7 +249,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   if (bodyType_ == type) return;
   bodyType_ = type;
   if (!body_) return;
-  PhysicsWorld::Get().KinematicsChanged();
+  PhysicsWorld::Get().BodiesChanged();
   ContactTracker& tracker = PhysicsWorld::Get().contacts();
   tracker.SetKeepContacts(true);
   body_->SetType(ToB2(type));
@@ -271,6 +271,7 @@ void Rigidbody2D::SetSimulated(bool simulated) {
   if (simulated_ == simulated) return;
   simulated_ = simulated;
   if (!body_) return;
+  PhysicsWorld::Get().BodiesChanged();
   body_->SetEnabled(simulated);
   ContactTracker& tracker = PhysicsWorld::Get().contacts();
   if (!simulated) {
