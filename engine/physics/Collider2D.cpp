@@ -332,7 +332,7 @@ Collider2D::RelativePose Collider2D::ComputeRelativePose() const {
 void Collider2D::Attach(Rigidbody2D* body) {
   PhysicsWorld& world = PhysicsWorld::Get();
   layer_ = gameObject().layer();
-  rigidbody_ = body;
+  SetRigidbody(body);
   if (body) {
     body_ = body->body_;
     body->colliders_.push_back(this);
@@ -364,7 +364,7 @@ void Collider2D::Detach(bool keepContacts) {
     rigidbody_->ApplyMass();
   }
   body_ = nullptr;
-  rigidbody_ = nullptr;
+  SetRigidbody(nullptr);
   ownsBody_ = false;
   effector_ = nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -156,23 +157,48 @@ class Collider2D : public Behaviour, public TransformFollower {
   Effector2D* effector_ = nullptr;
   bool registered_ = false;
   bool pending_ = false;
+  void SetRigidbody(Rigidbody2D* body) {
+    rigidbody_ = body;
+    receivers_.epoch = Receivers::kStale;
+  }
+
   // The behaviours that take contact or trigger events: those of its object, then, for a
   // collider on a child of its body, those of the body's object. Kept until either object's
   // component list changes or the collider joins another body; while no list anywhere has
-  // changed (the epoch) and the body is the same, that is known without looking further.
+  // changed (the epoch), that is known without looking further. What every event reads, with
+  // the first few receivers, is on one cache line.
   struct Receiver {
     Behaviour* behaviour;
     uint32_t hooks;
   };
-  struct Receivers {
+  struct alignas(64) Receivers {
+    static constexpr uint64_t kStale = ~uint64_t{0};
+    static constexpr uint16_t kInline = 3;
+    uint64_t epoch = kStale;
+    uint16_t count = 0;
+    uint16_t busy = 0;
+    std::array<Receiver, kInline> first{};
+    std::vector<Receiver> rest;
     const GameObject* object = nullptr;
     const GameObject* bodyObject = nullptr;
-    const Rigidbody2D* rigidbody = nullptr;
-    uint64_t epoch = 0;
     uint32_t version = 0;
     uint32_t bodyVersion = 0;
-    int busy = 0;
-    std::vector<Receiver> list;
+
+    const Receiver& operator[](uint16_t i) const {
+      return i < kInline ? first[i] : rest[i - kInline];
+    }
+    void Add(Receiver receiver) {
+      if (count < kInline) {
+        first[count] = receiver;
+      } else {
+        rest.push_back(receiver);
+      }
+      ++count;
+    }
+    void Clear() {
+      count = 0;
+      rest.clear();
+    }
   };
   Receivers receivers_;
 };

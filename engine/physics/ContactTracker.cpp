@@ -28,11 +28,9 @@ const GameObject* BodyObjectOf(const Collider2D& collider, const Rigidbody2D* bo
 // stay allocated until the end of the frame, so an older list is still safe.
 inline void ContactTracker::Refresh(Collider2D& collider) {
   Collider2D::Receivers& r = collider.receivers_;
-  if (r.busy) return;
   uint64_t epoch = GameObject::componentsEpoch();
-  if (r.epoch == epoch && r.rigidbody == collider.rigidbody_) return;
+  if (r.epoch == epoch || r.busy) return;
   r.epoch = epoch;
-  r.rigidbody = collider.rigidbody_;
   const GameObject& own = collider.gameObject();
   const GameObject* bodyObject = BodyObjectOf(collider, collider.rigidbody_);
   if (r.object == &own && r.version == own.componentsVersion() && r.bodyObject == bodyObject &&
@@ -47,11 +45,11 @@ void ContactTracker::Rebuild(Collider2D::Receivers& r, const GameObject& own,
   r.version = own.componentsVersion();
   r.bodyObject = bodyObject;
   r.bodyVersion = bodyObject ? bodyObject->componentsVersion() : 0;
-  r.list.clear();
+  r.Clear();
   auto add = [&r](const GameObject& object) {
     for (const auto& c : object.components()) {
       uint32_t hooks = c->typeInfo().hookMask & (kHookContact | kHookTrigger);
-      if (hooks) r.list.push_back({static_cast<Behaviour*>(c.get()), hooks});
+      if (hooks) r.Add({static_cast<Behaviour*>(c.get()), hooks});
     }
   };
   add(own);
@@ -63,7 +61,8 @@ void ContactTracker::ForEachReceiver(Collider2D& collider, uint32_t hook, F&& vi
   Refresh(collider);
   Collider2D::Receivers& r = collider.receivers_;
   ++r.busy;
-  for (const Collider2D::Receiver& receiver : r.list) {
+  for (uint16_t i = 0; i < r.count; ++i) {
+    const Collider2D::Receiver& receiver = r[i];
     if ((receiver.hooks & hook) && receiver.behaviour->isActiveAndEnabled())
       visit(*receiver.behaviour);
   }

@@ -101,7 +101,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
     bool stays = c->registered_ && StaysActive(c->gameObject());
     c->DestroyFixtures(stays);
     c->body_ = nullptr;
-    c->rigidbody_ = nullptr;
+    c->SetRigidbody(nullptr);
     c->effector_ = nullptr;
     if (stays) QueueAttach(*c);
   }
