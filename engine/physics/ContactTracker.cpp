@@ -27,10 +27,13 @@ const GameObject* BodyObjectOf(const Collider2D& collider, const Rigidbody2D* bo
 // Rebuilt only when a component list changed, and never while being walked: its behaviours
 // stay allocated until the end of the frame, so an older list is still safe.
 inline void ContactTracker::Refresh(Collider2D& collider) {
+  if (collider.receivers_.epoch != GameObject::componentsEpoch()) RefreshStale(collider);
+}
+
+void ContactTracker::RefreshStale(Collider2D& collider) {
   Collider2D::Receivers& r = collider.receivers_;
-  uint64_t epoch = GameObject::componentsEpoch();
-  if (r.epoch == epoch || r.busy) return;
-  r.epoch = epoch;
+  if (r.busy) return;
+  r.epoch = GameObject::componentsEpoch();
   const GameObject& own = collider.gameObject();
   const GameObject* bodyObject = BodyObjectOf(collider, collider.rigidbody_);
   if (r.object == &own && r.version == own.componentsVersion() && r.bodyObject == bodyObject &&
@@ -61,11 +64,13 @@ void ContactTracker::ForEachReceiver(Collider2D& collider, uint32_t hook, F&& vi
   Refresh(collider);
   Collider2D::Receivers& r = collider.receivers_;
   ++r.busy;
-  for (uint16_t i = 0; i < r.count; ++i) {
-    const Collider2D::Receiver& receiver = r[i];
+  auto each = [hook, &visit](const Collider2D::Receiver& receiver) {
     if ((receiver.hooks & hook) && receiver.behaviour->isActiveAndEnabled())
       visit(*receiver.behaviour);
-  }
+  };
+  uint16_t inlined = std::min(r.count, Collider2D::Receivers::kInline);
+  for (uint16_t i = 0; i < inlined; ++i) each(r.first[i]);
+  for (size_t i = 0; i + inlined < r.count; ++i) each(r.rest[i]);
   --r.busy;
 }
 
@@ -236,33 +241,44 @@ void ContactTracker::DispatchStep() {
   for (uint32_t i = 0; i < pairs_.size(); ++i) {
     Pair& p = pairs_[i];
     if (p.dead) continue;
-    if (p.waiting) {
-      --p.waiting;
-      if (!p.waiting && !Touches(p)) {
-        if (!p.announced) {
-          Kill(p);
-          continue;
-        }
-        p.ended = true;
-      }
+    if (!Steady(p)) {
+      DispatchChange(i);
+    } else if (p.trigger) {
+      StayTrigger(p);
+    } else if (Awake(p)) {
+      Send(Phase::Stay, i);
     }
-    if (!p.announced) {
-      p.announced = true;
-      Send(Phase::Enter, i);
-      if (pairs_[i].dead || !pairs_[i].ended) continue;
-    } else if (!p.ended) {
-      if (p.trigger) {
-        StayTrigger(p);
-      } else if (Awake(p)) {
-        Send(Phase::Stay, i);
-      }
-      continue;
-    }
-    Kill(pairs_[i]);
-    Send(Phase::Exit, i);
   }
   --depth_;
   FlushExits();
+}
+
+void ContactTracker::DispatchChange(uint32_t i) {
+  Pair& p = pairs_[i];
+  if (p.waiting) {
+    --p.waiting;
+    if (!p.waiting && !Touches(p)) {
+      if (!p.announced) {
+        Kill(p);
+        return;
+      }
+      p.ended = true;
+    }
+  }
+  if (!p.announced) {
+    p.announced = true;
+    Send(Phase::Enter, i);
+    if (pairs_[i].dead || !pairs_[i].ended) return;
+  } else if (!p.ended) {
+    if (p.trigger) {
+      StayTrigger(p);
+    } else if (Awake(p)) {
+      Send(Phase::Stay, i);
+    }
+    return;
+  }
+  Kill(pairs_[i]);
+  Send(Phase::Exit, i);
 }
 
 // Most events of a step are trigger stays, so they take a shorter way than Send.

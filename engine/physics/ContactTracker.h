@@ -86,6 +86,9 @@ class ContactTracker : public b2ContactListener {
 
   static uint64_t KeyOf(const Collider2D& a, const Collider2D& b);
   static bool Touches(const Pair& p) { return !p.contacts.empty() || p.overlap; }
+  // Announced and going on: it only stays this step.
+  static bool Steady(const Pair& p) { return p.announced && !p.ended && !p.waiting; }
+  void DispatchChange(uint32_t index);
   Pair& Open(Collider2D* a, Collider2D* b);
   static Vector2 VelocityOf(const Collider2D& collider);
   static bool Awake(const Pair& pair);
@@ -100,6 +103,7 @@ class ContactTracker : public b2ContactListener {
   template <class F>
   static void ForEachReceiver(Collider2D& collider, uint32_t hook, F&& visit);
   static void Refresh(Collider2D& collider);
+  static void RefreshStale(Collider2D& collider);
   static void Rebuild(Collider2D::Receivers& receivers, const GameObject& own,
                       const GameObject* bodyObject);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -25,8 +26,9 @@ PhysicsWorld* PhysicsWorld::current_ = nullptr;
 
 namespace {
 
+// Bit for bit: a change is what is looked for, and the unseen pose is a NaN.
 bool SamePose(const b2Transform& a, const b2Transform& b) {
-  return a.p == b.p && a.q.s == b.q.s && a.q.c == b.q.c;
+  return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // Whether the object stays active once the deactivation under way has run its course; an

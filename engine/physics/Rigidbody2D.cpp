@@ -106,7 +106,7 @@ void Rigidbody2D::CreateBody() {
   body_ = world.world().CreateBody(&def);
   eulerX_ = euler.x;
   eulerY_ = euler.y;
-  MarkSynced();
+  MarkSynced(transform());
   depth_ = Depth();
   world.ResortBodies();
   ApplyMass();
@@ -210,7 +210,7 @@ void Rigidbody2D::ReadTransform() {
                std::fabs(angle - body_->GetAngle()) > kPoseTolerance;
   if (!moved) return;
   body_->SetTransform(p, angle);
-  MarkSynced();
+  MarkSynced(t);
   if (simulated_) body_->SetAwake(bodyType_ != RigidbodyType2D::Static);
   for (Collider2D* c : colliders_) c->WakeTouching();
   if (HasFlag(constraints_, RigidbodyConstraints2D::FreezePositionX) ||
@@ -233,12 +233,15 @@ void Rigidbody2D::WritePose() {
                      : math::EulerToQuaternion({eulerX_, eulerY_, angle * math::kRad2Deg});
   float z = t.parent() ? t.position().z : t.localPosition().z;
   t.SetPositionAndRotationAsFollower({p.x, p.y, z}, q);
-  MarkSynced();
-  for (Collider2D* c : colliders_) c->seenVersion_ = c->transform().worldVersion();
+  MarkSynced(t);
+  for (Collider2D* c : colliders_) {
+    const Transform& own = &c->gameObject() == &gameObject() ? t : c->transform();
+    c->seenVersion_ = own.worldVersion();
+  }
 }
 
-void Rigidbody2D::MarkSynced() {
-  syncedVersion_ = transform().worldVersion();
+void Rigidbody2D::MarkSynced(const Transform& t) {
+  syncedVersion_ = t.worldVersion();
   writtenPosition_ = body_->GetPosition();
   writtenAngle_ = body_->GetAngle();
 }

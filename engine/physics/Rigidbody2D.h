@@ -171,7 +171,7 @@ class Rigidbody2D : public Behaviour, public TransformFollower {
   void ReadTransform();
   // After a step, for a body that moved: writes its pose to the transform.
   void WritePose();
-  void MarkSynced();
+  void MarkSynced(const Transform& t);
   int Depth() const;
   // A pending move becomes this step's velocity; afterwards the own velocity comes back.
   void StartMove(float inverseStep);
