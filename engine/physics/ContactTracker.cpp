@@ -238,7 +238,8 @@ void ContactTracker::Forget(const Collider2D& collider) {
 void ContactTracker::DispatchStep() {
   ++depth_;
   // Pairs only begin inside a step, so the list does not grow while events are sent.
-  for (uint32_t i = 0; i < pairs_.size(); ++i) {
+  const uint32_t count = static_cast<uint32_t>(pairs_.size());
+  for (uint32_t i = 0; i < count; ++i) {
     Pair& p = pairs_[i];
     if (p.dead) continue;
     if (!Steady(p)) {
