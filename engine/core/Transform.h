@@ -114,18 +114,19 @@ class Transform : public Component {
   void RemoveChild(Transform* child);
   void AttachTo(Transform* parent, int index);
 
+  // What a move writes comes first, on as few cache lines as it can.
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
-  Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-
-  mutable bool dirty_ = true;
-  mutable Matrix4 localToWorld_{1};
-  mutable Quaternion worldRotation_{1, 0, 0, 0};
   uint64_t worldVersion_ = 1;
   std::vector<TransformFollower*> followers_;
+  mutable bool dirty_ = true;
   bool listed_ = false;
+  Vector3 localScale_{1, 1, 1};
+
+  mutable Matrix4 localToWorld_{1};
+  mutable Quaternion worldRotation_{1, 0, 0, 0};
 
   inline static std::vector<Transform*> moved_;
   inline static std::vector<Transform*> telling_;

@@ -103,7 +103,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   if (inStep_ && !contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor())
     fresh_.push_back({contact, {0, 0}, {0, 0}});
   Pair& p = Open(a, b);
-  p.contacts.push_back(contact);
+  DetailOf(p).contacts.push_back(contact);
+  ++p.contactCount;
   p.bodyA = contact->GetFixtureA()->GetBody();
   p.bodyB = contact->GetFixtureB()->GetBody();
 }
@@ -124,11 +125,13 @@ ContactTracker::Pair& ContactTracker::Open(Collider2D* a, Collider2D* b) {
   Pair p;
   p.first = a;
   p.second = b;
-  p.key = key;
   p.trigger = a->isTrigger() || b->isTrigger();
-  p.enterVelocity = VelocityOf(*b) - VelocityOf(*a);
+  PairDetail detail;
+  detail.key = key;
+  detail.enterVelocity = VelocityOf(*b) - VelocityOf(*a);
   index_.emplace(key, static_cast<uint32_t>(pairs_.size()));
-  pairs_.push_back(std::move(p));
+  pairs_.push_back(p);
+  details_.push_back(std::move(detail));
   return pairs_.back();
 }
 
@@ -147,7 +150,7 @@ void ContactTracker::SetOverlaps(const std::vector<std::pair<Collider2D*, Collid
     if (seen[i] || !p.overlap || p.dead) continue;
     p.overlap = false;
     --overlapCount_;
-    if (p.contacts.empty() && !p.waiting) p.ended = true;
+    if (!p.contactCount && !p.waiting) p.ended = true;
   }
 }
 
@@ -165,7 +168,7 @@ void ContactTracker::EndOverlaps(const Collider2D& collider) {
     if (p.dead || !p.overlap || (p.first != &collider && p.second != &collider)) continue;
     p.overlap = false;
     --overlapCount_;
-    if (p.contacts.empty()) End(i);
+    if (!p.contactCount) End(i);
   }
 }
 
@@ -189,10 +192,12 @@ void ContactTracker::EndContact(b2Contact* contact) {
   auto it = index_.find(KeyOf(*a, *b));
   if (it == index_.end()) return;
   Pair& p = pairs_[it->second];
-  auto found = std::find(p.contacts.begin(), p.contacts.end(), contact);
-  if (found != p.contacts.end()) {
-    *found = p.contacts.back();
-    p.contacts.pop_back();
+  std::vector<b2Contact*>& contacts = details_[it->second].contacts;
+  auto found = std::find(contacts.begin(), contacts.end(), contact);
+  if (found != contacts.end()) {
+    *found = contacts.back();
+    contacts.pop_back();
+    --p.contactCount;
   }
   if (Touches(p)) return;
   if (keepContacts_) {
@@ -220,7 +225,7 @@ void ContactTracker::Kill(Pair& pair) {
   pair.dead = true;
   if (pair.overlap) --overlapCount_;
   pair.overlap = false;
-  index_.erase(pair.key);
+  index_.erase(DetailOf(pair).key);
   ++deadCount_;
 }
 
@@ -228,7 +233,8 @@ void ContactTracker::Forget(const Collider2D& collider) {
   for (uint32_t i = 0; i < pairs_.size(); ++i) {
     Pair& p = pairs_[i];
     if (p.dead || p.ended || (p.first != &collider && p.second != &collider)) continue;
-    p.contacts.clear();
+    details_[i].contacts.clear();
+    p.contactCount = 0;
     if (p.overlap) --overlapCount_;
     p.overlap = false;
     End(i);
@@ -312,12 +318,14 @@ void ContactTracker::Compact() {
   for (size_t i = 0; i < pairs_.size(); ++i) {
     if (pairs_[i].dead) continue;
     if (kept != i) {
-      pairs_[kept] = std::move(pairs_[i]);
-      index_[pairs_[kept].key] = static_cast<uint32_t>(kept);
+      pairs_[kept] = pairs_[i];
+      details_[kept] = std::move(details_[i]);
+      index_[details_[kept].key] = static_cast<uint32_t>(kept);
     }
     ++kept;
   }
   pairs_.resize(kept);
+  details_.resize(kept);
   deadCount_ = 0;
 }
 
@@ -357,12 +365,13 @@ void ContactTracker::SendContact(Phase phase, const Pair& pair, bool firstSide) 
   contact.rigidbody = other.rigidbody_;
   contact.ownCollider = &own;
   contact.ownRigidbody = own.rigidbody_;
+  const PairDetail& detail = DetailOf(pair);
   if (phase == Phase::Enter) {
-    contact.relativeVelocity = firstSide ? pair.enterVelocity : -pair.enterVelocity;
+    contact.relativeVelocity = firstSide ? detail.enterVelocity : -detail.enterVelocity;
   } else {
     contact.relativeVelocity = VelocityOf(other) - VelocityOf(own);
   }
-  if (phase != Phase::Exit) contact.source_ = &pair.contacts;
+  if (phase != Phase::Exit) contact.source_ = &detail.contacts;
   if (phase == Phase::Enter) contact.fresh_ = this;
   ForEachReceiver(own, kHookContact, [&](Behaviour& b) {
     switch (phase) {

@@ -64,15 +64,13 @@ class ContactTracker : public b2ContactListener {
   const float* FreshImpulses(const b2Contact* contact, bool normal) const;
 
  private:
+  // What every step reads of a pair; the rest is in its detail, at the same index.
   struct Pair {
     Collider2D* first = nullptr;
     Collider2D* second = nullptr;
-    std::vector<b2Contact*> contacts;
     b2Body* bodyA = nullptr;
     b2Body* bodyB = nullptr;
-    // The second collider's body velocity minus the first's when the pair began.
-    Vector2 enterVelocity{0, 0};
-    uint64_t key = 0;
+    uint16_t contactCount = 0;
     bool trigger = false;
     // Touching without a Box2D contact, as found by the last SetOverlaps.
     bool overlap = false;
@@ -82,10 +80,17 @@ class ContactTracker : public b2ContactListener {
     uint8_t waiting = 0;
     bool dead = false;
   };
+  struct PairDetail {
+    std::vector<b2Contact*> contacts;
+    // The second collider's body velocity minus the first's when the pair began.
+    Vector2 enterVelocity{0, 0};
+    uint64_t key = 0;
+  };
   enum class Phase { Enter, Stay, Exit };
 
   static uint64_t KeyOf(const Collider2D& a, const Collider2D& b);
-  static bool Touches(const Pair& p) { return !p.contacts.empty() || p.overlap; }
+  static bool Touches(const Pair& p) { return p.contactCount || p.overlap; }
+  PairDetail& DetailOf(const Pair& p) { return details_[&p - pairs_.data()]; }
   // Announced and going on: it only stays this step.
   static bool Steady(const Pair& p) { return p.announced && !p.ended && !p.waiting; }
   void DispatchChange(uint32_t index);
@@ -116,6 +121,7 @@ class ContactTracker : public b2ContactListener {
   };
 
   std::vector<Pair> pairs_;
+  std::vector<PairDetail> details_;
   std::vector<Fresh> fresh_;
   std::unordered_map<uint64_t, uint32_t> index_;
   std::vector<uint32_t> exits_;
