@@ -103,7 +103,12 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
 }
 
 void Transform::SetPositionAndRotationAsFollower(Vector3 p, Quaternion q) {
-  AssignPose(p, q);
+  if (parent_) {
+    AssignPose(p, q);
+  } else {
+    localPosition_ = p;
+    localRotation_ = q;
+  }
   MarkDirtyUnlisted();
 }
 

@@ -44,7 +44,8 @@ class Transform : public Component {
   // Both at once: one change for the subtree to hear instead of two.
   void SetPositionAndRotation(Vector3 p, Quaternion q);
   // The same, by a follower writing back the pose it follows: this transform's followers are
-  // not told of it (the writer answers for them), those of its descendants are.
+  // not told of it (the writer answers for them), those of its descendants are. The rotation
+  // must be of unit length.
   void SetPositionAndRotationAsFollower(Vector3 p, Quaternion q);
   Vector3 lossyScale() const;
   const Matrix4& localToWorldMatrix() const;

@@ -24,6 +24,10 @@ struct Pose2D {
 };
 Pose2D PoseOf(const Transform& transform);
 
+// The turn about z that Box2D keeps as a cosine and a sine, as a unit quaternion, without
+// going back to the angle.
+Quaternion TurnAboutZ(const b2Rot& rotation);
+
 // Rotates v by an angle given as its cosine and sine.
 inline Vector2 Rotate(Vector2 v, float c, float s) {
   return {c * v.x - s * v.y, s * v.x + c * v.y};

@@ -20,6 +20,7 @@ namespace {
 
 using physics::FromB2;
 using physics::ToB2;
+using physics::TurnAboutZ;
 
 constexpr float kPoseTolerance = 1e-6f;
 
@@ -226,11 +227,12 @@ void Rigidbody2D::WritePose() {
     eulerX_ = euler.x;
     eulerY_ = euler.y;
   }
-  const b2Vec2& p = body_->GetPosition();
-  float angle = body_->GetAngle();
-  Quaternion q = eulerX_ == 0 && eulerY_ == 0
-                     ? glm::angleAxis(angle, Vector3(0, 0, 1))
-                     : math::EulerToQuaternion({eulerX_, eulerY_, angle * math::kRad2Deg});
+  const b2Transform& pose = body_->GetTransform();
+  const b2Vec2& p = pose.p;
+  Quaternion q =
+      eulerX_ == 0 && eulerY_ == 0
+          ? TurnAboutZ(pose.q)
+          : math::EulerToQuaternion({eulerX_, eulerY_, body_->GetAngle() * math::kRad2Deg});
   float z = t.parent() ? t.position().z : t.localPosition().z;
   t.SetPositionAndRotationAsFollower({p.x, p.y, z}, q);
   MarkSynced(t);
