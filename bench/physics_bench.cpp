@@ -8,8 +8,8 @@
 // side of every trigger pair on every step and of every touching pair with an awake body. The
 // bare side walks Box2D's contact list after each step, as a game written on Box2D would. A run
 // whose two sides counted differently fails.
-// Each run builds a fresh world and times the same 300 steps (5 s); the summary prints the
-// median processor time per step and the ratios.
+// Each run builds a fresh world and times the same 300 steps (5 s), 9 runs of the pile and 31
+// of the crane; the summary prints the median processor time per step and the ratios.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -402,10 +402,10 @@ void CraneBare(benchmark::State& state) {
   StepBare(state, "Crane", BuildBareCrane);
 }
 
-void Register(const char* name, void (*fn)(benchmark::State&)) {
+void Register(const char* name, void (*fn)(benchmark::State&), int repetitions) {
   benchmark::RegisterBenchmark(name, fn)
       ->Iterations(kSteps)
-      ->Repetitions(9)
+      ->Repetitions(repetitions)
       ->ReportAggregatesOnly(true)
       ->Unit(benchmark::kMicrosecond);
 }
@@ -428,10 +428,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Register("Pile/Engine", PileEngine);
-  Register("Pile/Bare", PileBare);
-  Register("Crane/Engine", CraneEngine);
-  Register("Crane/Bare", CraneBare);
+  // A crane run takes about 2 ms, so it is repeated more for a steady median.
+  Register("Pile/Engine", PileEngine, 9);
+  Register("Pile/Bare", PileBare, 9);
+  Register("Crane/Engine", CraneEngine, 31);
+  Register("Crane/Bare", CraneBare, 31);
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
