@@ -63,11 +63,16 @@ template <class F>
 void ContactTracker::ForEachReceiver(Collider2D& collider, uint32_t hook, F&& visit) {
   Refresh(collider);
   Collider2D::Receivers& r = collider.receivers_;
-  ++r.busy;
   auto each = [hook, &visit](const Collider2D::Receiver& receiver) {
     if ((receiver.hooks & hook) && receiver.behaviour->isActiveAndEnabled())
       visit(*receiver.behaviour);
   };
+  // The usual case: nothing of the list is read after the call, so it needs no guard.
+  if (r.count == 1) {
+    each(r.first[0]);
+    return;
+  }
+  ++r.busy;
   uint16_t inlined = std::min(r.count, Collider2D::Receivers::kInline);
   for (uint16_t i = 0; i < inlined; ++i) each(r.first[i]);
   for (size_t i = 0; i + inlined < r.count; ++i) each(r.rest[i]);
