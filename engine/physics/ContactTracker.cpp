@@ -248,10 +248,12 @@ void ContactTracker::Forget(const Collider2D& collider) {
 
 void ContactTracker::DispatchStep() {
   ++depth_;
-  // Pairs only begin inside a step, so the list does not grow while events are sent.
+  // Pairs only begin inside a step and the list is compacted only once no events are being
+  // sent, so it stays where it is while they are.
+  Pair* const pairs = pairs_.data();
   const uint32_t count = static_cast<uint32_t>(pairs_.size());
   for (uint32_t i = 0; i < count; ++i) {
-    Pair& p = pairs_[i];
+    Pair& p = pairs[i];
     if (p.dead) continue;
     if (!Steady(p)) {
       DispatchChange(i);
