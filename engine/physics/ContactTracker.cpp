@@ -85,10 +85,10 @@ uint64_t ContactTracker::KeyOf(const Collider2D& a, const Collider2D& b) {
   return (x << 32) | y;
 }
 
+// A collider's Box2D body is its component's, or a static one of its own that never moves.
 Vector2 ContactTracker::VelocityOf(const Collider2D& collider) {
-  const Rigidbody2D* body = collider.rigidbody_;
-  if (!body || !body->body_) return {0, 0};
-  return physics::FromB2(body->body_->GetLinearVelocity());
+  if (!collider.body_) return {0, 0};
+  return physics::FromB2(collider.body_->GetLinearVelocity());
 }
 
 ContactTracker::Pair* ContactTracker::Find(uint64_t key) {
