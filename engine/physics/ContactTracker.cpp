@@ -123,8 +123,8 @@ ContactTracker::Pair& ContactTracker::Open(Collider2D* a, Collider2D* b) {
   if (a->id().index > b->id().index) std::swap(a, b);
   uint64_t key = KeyOf(*a, *b);
   if (Pair* p = Find(key)) {
-    p->ended = false;
-    p->waiting = 0;
+    p->life.ended = false;
+    p->life.waiting = 0;
     return *p;
   }
   Pair p;
@@ -152,25 +152,26 @@ void ContactTracker::SetOverlaps(const std::vector<std::pair<Collider2D*, Collid
   }
   for (uint32_t i = 0; i < seen.size(); ++i) {
     Pair& p = pairs_[i];
-    if (seen[i] || !p.overlap || p.dead) continue;
+    if (seen[i] || !p.overlap || p.life.dead) continue;
     p.overlap = false;
     --overlapCount_;
-    if (!p.contactCount && !p.waiting) p.ended = true;
+    if (!p.contactCount && !p.life.waiting) p.life.ended = true;
   }
 }
 
 void ContactTracker::HoldOverlaps(const Collider2D& collider) {
   for (Pair& p : pairs_) {
-    if (p.dead || p.ended || !p.overlap || (p.first != &collider && p.second != &collider))
+    if (p.life.dead || p.life.ended || !p.overlap ||
+        (p.first != &collider && p.second != &collider))
       continue;
-    p.waiting = 2;
+    p.life.waiting = 2;
   }
 }
 
 void ContactTracker::EndOverlaps(const Collider2D& collider) {
   for (uint32_t i = 0; i < pairs_.size(); ++i) {
     Pair& p = pairs_[i];
-    if (p.dead || !p.overlap || (p.first != &collider && p.second != &collider)) continue;
+    if (p.life.dead || !p.overlap || (p.first != &collider && p.second != &collider)) continue;
     p.overlap = false;
     --overlapCount_;
     if (!p.contactCount) End(i);
@@ -206,9 +207,9 @@ void ContactTracker::EndContact(b2Contact* contact) {
   }
   if (Touches(p)) return;
   if (keepContacts_) {
-    p.waiting = std::max<uint8_t>(p.waiting, 1);
+    p.life.waiting = std::max<uint8_t>(p.life.waiting, 1);
   } else if (inStep_) {
-    p.ended = true;
+    p.life.ended = true;
   } else {
     End(it->second);
   }
@@ -216,18 +217,18 @@ void ContactTracker::EndContact(b2Contact* contact) {
 
 void ContactTracker::End(uint32_t index) {
   Pair& p = pairs_[index];
-  if (!p.announced) {
+  if (!p.life.announced) {
     Kill(p);
     return;
   }
-  if (p.ended) return;
-  p.ended = true;
+  if (p.life.ended) return;
+  p.life.ended = true;
   exits_.push_back(index);
 }
 
 void ContactTracker::Kill(Pair& pair) {
-  if (pair.dead) return;
-  pair.dead = true;
+  if (pair.life.dead) return;
+  pair.life.dead = true;
   if (pair.overlap) --overlapCount_;
   pair.overlap = false;
   index_.erase(DetailOf(pair).key);
@@ -237,7 +238,7 @@ void ContactTracker::Kill(Pair& pair) {
 void ContactTracker::Forget(const Collider2D& collider) {
   for (uint32_t i = 0; i < pairs_.size(); ++i) {
     Pair& p = pairs_[i];
-    if (p.dead || p.ended || (p.first != &collider && p.second != &collider)) continue;
+    if (p.life.dead || p.life.ended || (p.first != &collider && p.second != &collider)) continue;
     details_[i].contacts.clear();
     p.contactCount = 0;
     if (p.overlap) --overlapCount_;
@@ -254,9 +255,8 @@ void ContactTracker::DispatchStep() {
   const uint32_t count = static_cast<uint32_t>(pairs_.size());
   for (uint32_t i = 0; i < count; ++i) {
     Pair& p = pairs[i];
-    if (p.dead) continue;
     if (!Steady(p)) {
-      DispatchChange(i);
+      if (!p.life.dead) DispatchChange(i);
     } else if (p.trigger) {
       StayTrigger(p);
     } else if (Awake(p)) {
@@ -269,21 +269,21 @@ void ContactTracker::DispatchStep() {
 
 void ContactTracker::DispatchChange(uint32_t i) {
   Pair& p = pairs_[i];
-  if (p.waiting) {
-    --p.waiting;
-    if (!p.waiting && !Touches(p)) {
-      if (!p.announced) {
+  if (p.life.waiting) {
+    --p.life.waiting;
+    if (!p.life.waiting && !Touches(p)) {
+      if (!p.life.announced) {
         Kill(p);
         return;
       }
-      p.ended = true;
+      p.life.ended = true;
     }
   }
-  if (!p.announced) {
-    p.announced = true;
+  if (!p.life.announced) {
+    p.life.announced = true;
     Send(Phase::Enter, i);
-    if (pairs_[i].dead || !pairs_[i].ended) return;
-  } else if (!p.ended) {
+    if (pairs_[i].life.dead || !pairs_[i].life.ended) return;
+  } else if (!p.life.ended) {
     if (p.trigger) {
       StayTrigger(p);
     } else if (Awake(p)) {
@@ -300,7 +300,7 @@ void ContactTracker::StayTrigger(const Pair& pair) {
   Collider2D& a = *pair.first;
   Collider2D& b = *pair.second;
   ForEachReceiver(a, kHookTrigger, [&b](Behaviour& receiver) { receiver.OnTriggerStay(b); });
-  if (pair.dead) return;
+  if (pair.life.dead) return;
   ForEachReceiver(b, kHookTrigger, [&a](Behaviour& receiver) { receiver.OnTriggerStay(a); });
 }
 
@@ -310,7 +310,7 @@ void ContactTracker::FlushExits() {
     std::vector<uint32_t> queue;
     queue.swap(exits_);
     for (uint32_t index : queue) {
-      if (pairs_[index].dead) continue;
+      if (pairs_[index].life.dead) continue;
       Kill(pairs_[index]);
       Send(Phase::Exit, index);
     }
@@ -323,7 +323,7 @@ void ContactTracker::Compact() {
   if (deadCount_ == 0) return;
   size_t kept = 0;
   for (size_t i = 0; i < pairs_.size(); ++i) {
-    if (pairs_[i].dead) continue;
+    if (pairs_[i].life.dead) continue;
     if (kept != i) {
       pairs_[kept] = pairs_[i];
       details_[kept] = std::move(details_[i]);
@@ -343,10 +343,10 @@ void ContactTracker::Send(Phase phase, uint32_t index) {
   // A receiver on the first side may end the pair; the second side then hears its exit instead.
   if (p.trigger) {
     SendTrigger(phase, a, b);
-    if (phase == Phase::Exit || !p.dead) SendTrigger(phase, b, a);
+    if (phase == Phase::Exit || !p.life.dead) SendTrigger(phase, b, a);
   } else {
     SendContact(phase, p, true);
-    if (phase == Phase::Exit || !p.dead) SendContact(phase, p, false);
+    if (phase == Phase::Exit || !p.life.dead) SendContact(phase, p, false);
   }
 }
 
@@ -406,12 +406,12 @@ bool ContactTracker::IsTouching(const Collider2D& a, const Collider2D& b) const 
   auto it = index_.find(KeyOf(a, b));
   if (it == index_.end()) return false;
   const Pair& p = pairs_[it->second];
-  return !p.dead && !p.ended && (Touches(p) || p.waiting);
+  return !p.life.dead && !p.life.ended && (Touches(p) || p.life.waiting);
 }
 
 bool ContactTracker::IsTouchingLayers(const Collider2D& collider, uint32_t mask) const {
   for (const Pair& p : pairs_) {
-    if (p.dead || p.ended || (!Touches(p) && !p.waiting)) continue;
+    if (p.life.dead || p.life.ended || (!Touches(p) && !p.life.waiting)) continue;
     const Collider2D* other = nullptr;
     if (p.first == &collider) other = p.second;
     if (p.second == &collider) other = p.first;

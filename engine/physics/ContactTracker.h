@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -64,6 +65,15 @@ class ContactTracker : public b2ContactListener {
   const float* FreshImpulses(const b2Contact* contact, bool normal) const;
 
  private:
+  // Where a pair is in its life, in one word: a step tells a pair that only stays by one test.
+  struct Life {
+    bool announced = false;
+    bool ended = false;
+    // Steps the pair is kept open without touching while Box2D rebuilds its contacts.
+    uint8_t waiting = 0;
+    bool dead = false;
+  };
+  static constexpr uint32_t kStaying = std::bit_cast<uint32_t>(Life{true, false, 0, false});
   // What every step reads of a pair; the rest is in its detail, at the same index.
   struct Pair {
     Collider2D* first = nullptr;
@@ -74,11 +84,7 @@ class ContactTracker : public b2ContactListener {
     bool trigger = false;
     // Touching without a Box2D contact, as found by the last SetOverlaps.
     bool overlap = false;
-    bool announced = false;
-    bool ended = false;
-    // Steps the pair is kept open without touching while Box2D rebuilds its contacts.
-    uint8_t waiting = 0;
-    bool dead = false;
+    Life life;
   };
   struct PairDetail {
     std::vector<b2Contact*> contacts;
@@ -91,8 +97,8 @@ class ContactTracker : public b2ContactListener {
   static uint64_t KeyOf(const Collider2D& a, const Collider2D& b);
   static bool Touches(const Pair& p) { return p.contactCount || p.overlap; }
   PairDetail& DetailOf(const Pair& p) { return details_[&p - pairs_.data()]; }
-  // Announced and going on: it only stays this step.
-  static bool Steady(const Pair& p) { return p.announced && !p.ended && !p.waiting; }
+  // Announced, going on and alive: it only stays this step.
+  static bool Steady(const Pair& p) { return std::bit_cast<uint32_t>(p.life) == kStaying; }
   void DispatchChange(uint32_t index);
   Pair& Open(Collider2D* a, Collider2D* b);
   static Vector2 VelocityOf(const Collider2D& collider);
@@ -135,7 +141,7 @@ class ContactTracker : public b2ContactListener {
 template <class F>
 void ContactTracker::ForEachEffectorOverlap(F&& visit) const {
   for (const Pair& p : pairs_) {
-    if (p.dead || !p.trigger || !Touches(p)) continue;
+    if (p.life.dead || !p.trigger || !Touches(p)) continue;
     Collider2D* a = p.first;
     Collider2D* b = p.second;
     if (a->effector_ && !b->isTrigger()) visit(*a->effector_, *a, *b);
