@@ -60,12 +60,17 @@ void ContactTracker::Rebuild(Collider2D::Receivers& r, const GameObject& own,
 }
 
 template <class F>
+void ContactTracker::Visit(const Collider2D::Receiver& receiver, uint32_t hook, F&& visit) {
+  if ((receiver.hooks & hook) && receiver.behaviour->isActiveAndEnabled())
+    visit(*receiver.behaviour);
+}
+
+template <class F>
 void ContactTracker::ForEachReceiver(Collider2D& collider, uint32_t hook, F&& visit) {
   Refresh(collider);
   Collider2D::Receivers& r = collider.receivers_;
   auto each = [hook, &visit](const Collider2D::Receiver& receiver) {
-    if ((receiver.hooks & hook) && receiver.behaviour->isActiveAndEnabled())
-      visit(*receiver.behaviour);
+    Visit(receiver, hook, visit);
   };
   // The usual case: nothing of the list is read after the call, so it needs no guard.
   if (r.count == 1) {
@@ -247,6 +252,28 @@ void ContactTracker::Forget(const Collider2D& collider) {
   }
 }
 
+// Most events of a step are trigger stays and most colliders have one receiver, so that case
+// is made in the loop and the rest by the general walk.
+inline void ContactTracker::StayTrigger(const Pair& pair) {
+  StayTriggerSide(*pair.first, *pair.second);
+  if (!pair.life.dead) StayTriggerSide(*pair.second, *pair.first);
+}
+
+inline void ContactTracker::StayTriggerSide(Collider2D& self, Collider2D& other) {
+  Refresh(self);
+  const Collider2D::Receivers& r = self.receivers_;
+  if (r.count != 1) {
+    StayTriggerAll(self, other);
+    return;
+  }
+  Visit(r.first[0], kHookTrigger, [&other](Behaviour& receiver) { receiver.OnTriggerStay(other); });
+}
+
+void ContactTracker::StayTriggerAll(Collider2D& self, Collider2D& other) {
+  ForEachReceiver(self, kHookTrigger,
+                  [&other](Behaviour& receiver) { receiver.OnTriggerStay(other); });
+}
+
 void ContactTracker::DispatchStep() {
   ++depth_;
   // Pairs only begin inside a step and the list is compacted only once no events are being
@@ -293,15 +320,6 @@ void ContactTracker::DispatchChange(uint32_t i) {
   }
   Kill(pairs_[i]);
   Send(Phase::Exit, i);
-}
-
-// Most events of a step are trigger stays, so they take a shorter way than Send.
-void ContactTracker::StayTrigger(const Pair& pair) {
-  Collider2D& a = *pair.first;
-  Collider2D& b = *pair.second;
-  ForEachReceiver(a, kHookTrigger, [&b](Behaviour& receiver) { receiver.OnTriggerStay(b); });
-  if (pair.life.dead) return;
-  ForEachReceiver(b, kHookTrigger, [&a](Behaviour& receiver) { receiver.OnTriggerStay(a); });
 }
 
 void ContactTracker::FlushExits() {

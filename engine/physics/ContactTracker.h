@@ -109,8 +109,12 @@ class ContactTracker : public b2ContactListener {
   void Send(Phase phase, uint32_t index);
   void SendTrigger(Phase phase, Collider2D& self, Collider2D& other);
   void StayTrigger(const Pair& pair);
+  void StayTriggerSide(Collider2D& self, Collider2D& other);
+  void StayTriggerAll(Collider2D& self, Collider2D& other);
   void SendContact(Phase phase, const Pair& pair, bool firstSide);
   void Compact();
+  template <class F>
+  static void Visit(const Collider2D::Receiver& receiver, uint32_t hook, F&& visit);
   template <class F>
   static void ForEachReceiver(Collider2D& collider, uint32_t hook, F&& visit);
   static void Refresh(Collider2D& collider);
