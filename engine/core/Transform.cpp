@@ -17,15 +17,20 @@ Transform::~Transform() {
 
 void Transform::AddFollower(TransformFollower& follower) {
   followers_.push_back(&follower);
+  listable_ = !listed_;
 }
 
 void Transform::RemoveFollower(TransformFollower& follower) {
   std::erase(followers_, &follower);
+  if (followers_.empty()) listable_ = false;
 }
 
 void Transform::TellFollowers() {
   telling_.swap(moved_);
-  for (Transform* t : telling_) t->listed_ = false;
+  for (Transform* t : telling_) {
+    t->listed_ = false;
+    t->listable_ = !t->followers_.empty();
+  }
   // Followers change no hierarchy, so every transform in the list outlives the loop.
   for (Transform* t : telling_) {
     for (TransformFollower* f : t->followers_) f->OnTransformMoved();
@@ -33,20 +38,17 @@ void Transform::TellFollowers() {
   telling_.clear();
 }
 
-void Transform::ListMoved() {
-  if (followers_.empty() || listed_) return;
+// Out of the way of a move of a transform nobody follows, the usual case.
+[[gnu::cold]] void Transform::ListMoved() {
+  listable_ = false;
   listed_ = true;
   moved_.push_back(this);
 }
 
-void Transform::MarkDirty() {
-  ListMoved();
-  MarkDirtyUnlisted();
-}
-
-void Transform::MarkDirtyUnlisted() {
+void Transform::MarkDirty(bool list) {
   dirty_ = true;
   ++worldVersion_;
+  if (list && listable_) ListMoved();
   OnPoseChanged();
   for (Transform* child : children_) child->MarkDirty();
 }
@@ -109,7 +111,7 @@ void Transform::SetPositionAndRotationAsFollower(Vector3 p, Quaternion q) {
     localPosition_ = p;
     localRotation_ = q;
   }
-  MarkDirtyUnlisted();
+  MarkDirty(false);
 }
 
 void Transform::AssignPose(Vector3 p, Quaternion q) {
@@ -330,6 +332,8 @@ void Transform::TakeOver(Transform& old) {
   old.parent_ = nullptr;
   followers_ = std::move(old.followers_);
   old.followers_.clear();
+  old.listable_ = false;
+  listable_ = !followers_.empty() && !listed_;
   MarkDirty();
 }
 

@@ -107,8 +107,8 @@ class Transform : public Component {
   friend class Engine;
   friend class Instantiator;
   friend class SceneLoader;
-  void MarkDirty();
-  void MarkDirtyUnlisted();
+  // `list`: whether this transform's followers are to be told (its descendants' always are).
+  void MarkDirty(bool list = true);
   void ListMoved();
   void AssignPose(Vector3 p, Quaternion q);
   void UpdateWorld() const;
@@ -124,6 +124,8 @@ class Transform : public Component {
   std::vector<TransformFollower*> followers_;
   mutable bool dirty_ = true;
   bool listed_ = false;
+  // Followed and not listed yet: what a move looks at.
+  bool listable_ = false;
   Vector3 localScale_{1, 1, 1};
 
   mutable Matrix4 localToWorld_{1};
