@@ -184,9 +184,6 @@ class Collider2D : public Behaviour, public TransformFollower {
     uint32_t version = 0;
     uint32_t bodyVersion = 0;
 
-    const Receiver& operator[](uint16_t i) const {
-      return i < kInline ? first[i] : rest[i - kInline];
-    }
     void Add(Receiver receiver) {
       if (count < kInline) {
         first[count] = receiver;

@@ -60,27 +60,30 @@ void ContactTracker::Rebuild(Collider2D::Receivers& r, const GameObject& own,
 }
 
 template <class F>
-void ContactTracker::Visit(const Collider2D::Receiver& receiver, uint32_t hook, F&& visit) {
+inline void ContactTracker::Visit(const Collider2D::Receiver& receiver, uint32_t hook, F&& visit) {
   if ((receiver.hooks & hook) && receiver.behaviour->isActiveAndEnabled())
     visit(*receiver.behaviour);
 }
 
+// Most events go to a collider with one receiver: that case is short enough to be made where
+// the event is sent, and nothing of the list is read after the call, so it needs no guard.
 template <class F>
-void ContactTracker::ForEachReceiver(Collider2D& collider, uint32_t hook, F&& visit) {
+inline void ContactTracker::ForEachReceiver(Collider2D& collider, uint32_t hook, F&& visit) {
   Refresh(collider);
   Collider2D::Receivers& r = collider.receivers_;
-  auto each = [hook, &visit](const Collider2D::Receiver& receiver) {
-    Visit(receiver, hook, visit);
-  };
-  // The usual case: nothing of the list is read after the call, so it needs no guard.
   if (r.count == 1) {
-    each(r.first[0]);
+    Visit(r.first[0], hook, visit);
     return;
   }
+  WalkReceivers(r, hook, visit);
+}
+
+template <class F>
+void ContactTracker::WalkReceivers(Collider2D::Receivers& r, uint32_t hook, F&& visit) {
   ++r.busy;
   uint16_t inlined = std::min(r.count, Collider2D::Receivers::kInline);
-  for (uint16_t i = 0; i < inlined; ++i) each(r.first[i]);
-  for (size_t i = 0; i + inlined < r.count; ++i) each(r.rest[i]);
+  for (uint16_t i = 0; i < inlined; ++i) Visit(r.first[i], hook, visit);
+  for (size_t i = 0; i + inlined < r.count; ++i) Visit(r.rest[i], hook, visit);
   --r.busy;
 }
 
@@ -252,26 +255,13 @@ void ContactTracker::Forget(const Collider2D& collider) {
   }
 }
 
-// Most events of a step are trigger stays and most colliders have one receiver, so that case
-// is made in the loop and the rest by the general walk.
+// Most events of a step are trigger stays, so they take a shorter way than Send.
 inline void ContactTracker::StayTrigger(const Pair& pair) {
-  StayTriggerSide(*pair.first, *pair.second);
-  if (!pair.life.dead) StayTriggerSide(*pair.second, *pair.first);
-}
-
-inline void ContactTracker::StayTriggerSide(Collider2D& self, Collider2D& other) {
-  Refresh(self);
-  const Collider2D::Receivers& r = self.receivers_;
-  if (r.count != 1) {
-    StayTriggerAll(self, other);
-    return;
-  }
-  Visit(r.first[0], kHookTrigger, [&other](Behaviour& receiver) { receiver.OnTriggerStay(other); });
-}
-
-void ContactTracker::StayTriggerAll(Collider2D& self, Collider2D& other) {
-  ForEachReceiver(self, kHookTrigger,
-                  [&other](Behaviour& receiver) { receiver.OnTriggerStay(other); });
+  Collider2D& a = *pair.first;
+  Collider2D& b = *pair.second;
+  ForEachReceiver(a, kHookTrigger, [&b](Behaviour& receiver) { receiver.OnTriggerStay(b); });
+  if (pair.life.dead) return;
+  ForEachReceiver(b, kHookTrigger, [&a](Behaviour& receiver) { receiver.OnTriggerStay(a); });
 }
 
 void ContactTracker::DispatchStep() {
@@ -282,9 +272,8 @@ void ContactTracker::DispatchStep() {
   const uint32_t count = static_cast<uint32_t>(pairs_.size());
   for (uint32_t i = 0; i < count; ++i) {
     Pair& p = pairs[i];
-    if (!Steady(p)) {
-      if (!p.life.dead) DispatchChange(i);
-    } else if (p.trigger) {
+    if (!Steady(p) && (p.life.dead || !DispatchChange(i))) continue;
+    if (p.trigger) {
       StayTrigger(p);
     } else if (Awake(p)) {
       Send(Phase::Stay, i);
@@ -294,14 +283,14 @@ void ContactTracker::DispatchStep() {
   FlushExits();
 }
 
-void ContactTracker::DispatchChange(uint32_t i) {
+bool ContactTracker::DispatchChange(uint32_t i) {
   Pair& p = pairs_[i];
   if (p.life.waiting) {
     --p.life.waiting;
     if (!p.life.waiting && !Touches(p)) {
       if (!p.life.announced) {
         Kill(p);
-        return;
+        return false;
       }
       p.life.ended = true;
     }
@@ -309,17 +298,13 @@ void ContactTracker::DispatchChange(uint32_t i) {
   if (!p.life.announced) {
     p.life.announced = true;
     Send(Phase::Enter, i);
-    if (pairs_[i].life.dead || !pairs_[i].life.ended) return;
+    if (p.life.dead || !p.life.ended) return false;
   } else if (!p.life.ended) {
-    if (p.trigger) {
-      StayTrigger(p);
-    } else if (Awake(p)) {
-      Send(Phase::Stay, i);
-    }
-    return;
+    return true;
   }
-  Kill(pairs_[i]);
+  Kill(p);
   Send(Phase::Exit, i);
+  return false;
 }
 
 void ContactTracker::FlushExits() {

@@ -99,7 +99,8 @@ class ContactTracker : public b2ContactListener {
   PairDetail& DetailOf(const Pair& p) { return details_[&p - pairs_.data()]; }
   // Announced, going on and alive: it only stays this step.
   static bool Steady(const Pair& p) { return std::bit_cast<uint32_t>(p.life) == kStaying; }
-  void DispatchChange(uint32_t index);
+  // Sends what a pair's change of life calls for; true when it goes on and stays this step.
+  bool DispatchChange(uint32_t index);
   Pair& Open(Collider2D* a, Collider2D* b);
   static Vector2 VelocityOf(const Collider2D& collider);
   static bool Awake(const Pair& pair);
@@ -109,14 +110,14 @@ class ContactTracker : public b2ContactListener {
   void Send(Phase phase, uint32_t index);
   void SendTrigger(Phase phase, Collider2D& self, Collider2D& other);
   void StayTrigger(const Pair& pair);
-  void StayTriggerSide(Collider2D& self, Collider2D& other);
-  void StayTriggerAll(Collider2D& self, Collider2D& other);
   void SendContact(Phase phase, const Pair& pair, bool firstSide);
   void Compact();
   template <class F>
   static void Visit(const Collider2D::Receiver& receiver, uint32_t hook, F&& visit);
   template <class F>
   static void ForEachReceiver(Collider2D& collider, uint32_t hook, F&& visit);
+  template <class F>
+  static void WalkReceivers(Collider2D::Receivers& receivers, uint32_t hook, F&& visit);
   static void Refresh(Collider2D& collider);
   static void RefreshStale(Collider2D& collider);
   static void Rebuild(Collider2D::Receivers& receivers, const GameObject& own,
