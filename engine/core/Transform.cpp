@@ -16,12 +16,14 @@ Transform::~Transform() {
 }
 
 void Transform::AddFollower(TransformFollower& follower) {
+  assert(!follower.followed_ && "a follower follows one transform");
+  follower.followed_ = this;
   followers_.push_back(&follower);
   listable_ = !listed_;
 }
 
 void Transform::RemoveFollower(TransformFollower& follower) {
-  std::erase(followers_, &follower);
+  if (std::erase(followers_, &follower)) follower.followed_ = nullptr;
   if (followers_.empty()) listable_ = false;
 }
 
@@ -49,7 +51,6 @@ void Transform::MarkDirty(bool list) {
   dirty_ = true;
   ++worldVersion_;
   if (list && listable_) ListMoved();
-  OnPoseChanged();
   for (Transform* child : children_) child->MarkDirty();
 }
 
@@ -332,6 +333,7 @@ void Transform::TakeOver(Transform& old) {
   old.parent_ = nullptr;
   followers_ = std::move(old.followers_);
   old.followers_.clear();
+  for (TransformFollower* f : followers_) f->followed_ = this;
   old.listable_ = false;
   listable_ = !followers_.empty() && !listed_;
   MarkDirty();

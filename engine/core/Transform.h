@@ -8,12 +8,22 @@
 
 namespace velbrook::engine {
 
+class Transform;
+
+// Told by the transform it follows when that moved; it keeps which one that is (a replacement
+// transform takes its followers over), so a follower reaches it without a lookup.
 class TransformFollower {
  public:
   virtual void OnTransformMoved() = 0;
+  // Null while following none.
+  Transform* followed() const { return followed_; }
 
  protected:
   ~TransformFollower() = default;
+
+ private:
+  friend class Transform;
+  Transform* followed_ = nullptr;
 };
 
 // Position, rotation and scale of an object, relative to its parent. World values are derived
@@ -99,8 +109,6 @@ class Transform : public Component {
  protected:
   // A replacement transform (a rect transform) takes over the pose and place of the old one.
   virtual void TakeOver(Transform& old);
-  // Called after the world pose changed; rect transforms re-layout.
-  virtual void OnPoseChanged() {}
 
  private:
   friend class GameObject;

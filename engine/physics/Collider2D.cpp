@@ -389,7 +389,7 @@ void Collider2D::DestroyFixtures(bool keepContacts) {
 }
 
 void Collider2D::SyncTransform() {
-  uint64_t version = transform().worldVersion();
+  uint64_t version = followed()->worldVersion();
   if (version == seenVersion_) return;
   seenVersion_ = version;
   if (FindBody() != rigidbody_) {

@@ -220,7 +220,7 @@ void Rigidbody2D::ReadTransform() {
 }
 
 void Rigidbody2D::WritePose() {
-  Transform& t = transform();
+  Transform& t = *followed();
   if (t.worldVersion() != syncedVersion_) {
     // A parent body moved this transform in the same pass; its x and y angles may have changed.
     Vector3 euler = t.eulerAngles();
@@ -236,10 +236,7 @@ void Rigidbody2D::WritePose() {
   float z = t.parent() ? t.position().z : t.localPosition().z;
   t.SetPositionAndRotationAsFollower({p.x, p.y, z}, q);
   MarkSynced(t);
-  for (Collider2D* c : colliders_) {
-    const Transform& own = &c->gameObject() == &gameObject() ? t : c->transform();
-    c->seenVersion_ = own.worldVersion();
-  }
+  for (Collider2D* c : colliders_) c->seenVersion_ = c->followed()->worldVersion();
 }
 
 void Rigidbody2D::MarkSynced(const Transform& t) {

@@ -167,7 +167,7 @@ class Rigidbody2D : public Behaviour, public TransformFollower {
   void DestroyConstraintJoint();
   void KeepVelocities();
   // Transform sync.
-  bool TransformMoved() const { return transform().worldVersion() != syncedVersion_; }
+  bool TransformMoved() const { return followed()->worldVersion() != syncedVersion_; }
   void ReadTransform();
   // After a step, for a body that moved: writes its pose to the transform.
   void WritePose();
@@ -177,9 +177,15 @@ class Rigidbody2D : public Behaviour, public TransformFollower {
   void StartMove(float inverseStep);
   void EndMove();
 
+  // What the write-back after a step reads comes first, beside the followed transform: the
+  // transform version the body last read or wrote, and the parts of the pose it keeps.
   b2Body* body_ = nullptr;
-  b2Joint* constraintJoint_ = nullptr;
+  uint64_t syncedVersion_ = 0;
+  b2Vec2 writtenPosition_{0, 0};
+  float writtenAngle_ = 0;
+  float eulerX_ = 0, eulerY_ = 0;
   std::vector<Collider2D*> colliders_;
+  b2Joint* constraintJoint_ = nullptr;
   bool registered_ = false;
 
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
@@ -197,11 +203,6 @@ class Rigidbody2D : public Behaviour, public TransformFollower {
   CollisionDetectionMode2D collisionDetection_ = CollisionDetectionMode2D::Discrete;
   RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
 
-  // The transform version the body last read or wrote, and the parts of the pose it keeps.
-  uint64_t syncedVersion_ = 0;
-  b2Vec2 writtenPosition_{0, 0};
-  float writtenAngle_ = 0;
-  float eulerX_ = 0, eulerY_ = 0;
   int depth_ = 0;
   // A pending move, and the velocities it displaces for one step.
   bool movePending_ = false, rotatePending_ = false;

@@ -150,7 +150,9 @@ TEST(TransformFollowers, ToldOnceOfEachMovedTransformUntilRemoved) {
   Transform::TellFollowers();
   EXPECT_EQ(onOther.told, 1) << "a new parent may move it";
 
+  EXPECT_EQ(onChild.followed(), &child.transform());
   child.transform().RemoveFollower(onChild);
+  EXPECT_EQ(onChild.followed(), nullptr);
   parent.transform().SetPosition({5, 0, 0});
   Transform::TellFollowers();
   EXPECT_EQ(onChild.told, 1);
@@ -198,6 +200,7 @@ TEST(TransformFollowers, AReplacementTransformKeepsTheFollowers) {
   g.AddComponent<RectTransform>();
   Transform::TellFollowers();
   EXPECT_EQ(counter.told, 1);
+  EXPECT_EQ(counter.followed(), &g.transform());
   g.transform().SetPosition({3, 0, 0});
   Transform::TellFollowers();
   EXPECT_EQ(counter.told, 2);
