@@ -160,12 +160,14 @@ void GameObject::Deactivated() {
 
 void GameObject::MakeLive(Behaviour& b) {
   b.live_ = true;
+  ++behavioursEpoch_;
   Engine::Current().BecameLive(b);
   b.OnEnable();
 }
 
 void GameObject::MakeNotLive(Behaviour& b) {
   b.live_ = false;
+  ++behavioursEpoch_;
   Engine::Current().StoppedBeingLive(b);
   b.OnDisable();
 }

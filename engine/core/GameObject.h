@@ -100,9 +100,9 @@ class GameObject : public Object {
   // Changes whenever a component joins the list or leaves it (destroyed ones leave at the end of
   // the frame), so lookups can be cached.
   uint32_t componentsVersion() const { return componentsVersion_; }
-  // Changes whenever any object's component list changes: one look tells a cache built from
-  // many objects' lists that none of them changed.
-  static uint64_t componentsEpoch() { return componentsEpoch_; }
+  // Changes whenever any object's component list changes or any behaviour becomes live or
+  // stops being live: one look tells a cache of many objects' behaviours that none changed.
+  static uint64_t behavioursEpoch() { return behavioursEpoch_; }
   GameObject* parentObject() const;
   // "Root/Child/Grandchild" from the top of its scene.
   std::string Path() const;
@@ -181,14 +181,14 @@ class GameObject : public Object {
   static void DestroyComponentNow(Component& c);
   void ComponentsChanged() {
     ++componentsVersion_;
-    ++componentsEpoch_;
+    ++behavioursEpoch_;
   }
 
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   uint32_t componentsVersion_ = 0;
-  inline static uint64_t componentsEpoch_ = 0;
+  inline static uint64_t behavioursEpoch_ = 0;
   inline static uint64_t layersEpoch_ = 0;
   std::string tag_ = "Untagged";
   int layer_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -139,6 +140,9 @@ class Collider2D : public Behaviour, public TransformFollower {
   // Checks a transform change since the last step: reshape, teleport or change of body.
   void SyncTransform();
 
+  // The followed transform's version when last looked at: its body's write-back sets it, beside
+  // the follower's pointer to the transform.
+  uint64_t seenVersion_ = 0;
   bool isTrigger_ = false;
   Vector2 offset_{0, 0};
   float density_ = 1;
@@ -152,7 +156,6 @@ class Collider2D : public Behaviour, public TransformFollower {
   bool ownsBody_ = false;
   std::vector<b2Fixture*> fixtures_;
   RelativePose pose_;
-  uint64_t seenVersion_ = 0;
   int layer_ = 0;
   Effector2D* effector_ = nullptr;
   bool registered_ = false;
@@ -163,13 +166,16 @@ class Collider2D : public Behaviour, public TransformFollower {
   }
 
   // The behaviours that take contact or trigger events: those of its object, then, for a
-  // collider on a child of its body, those of the body's object. Kept until either object's
-  // component list changes or the collider joins another body; while no list anywhere has
-  // changed (the epoch), that is known without looking further. What every event reads, with
-  // the first few receivers, is on one cache line.
+  // collider on a child of its body, those of the body's object, each with the hooks it has and
+  // those it had while live (none while not).
+  // Kept until either object's component list changes or the collider joins another body; while
+  // no behaviour anywhere has changed (the epoch), that is known without looking further. What
+  // every event reads, with the first few receivers, is on one cache line, so an event touches
+  // of a behaviour only what its own call does.
   struct Receiver {
     Behaviour* behaviour;
     uint32_t hooks;
+    uint32_t liveHooks;
   };
   struct alignas(64) Receivers {
     static constexpr uint64_t kStale = ~uint64_t{0};
@@ -195,6 +201,12 @@ class Collider2D : public Behaviour, public TransformFollower {
     void Clear() {
       count = 0;
       rest.clear();
+    }
+    template <class F>
+    void ForEach(F&& visit) {
+      uint16_t inlined = std::min(count, kInline);
+      for (uint16_t i = 0; i < inlined; ++i) visit(first[i]);
+      for (Receiver& receiver : rest) visit(receiver);
     }
   };
   Receivers receivers_;

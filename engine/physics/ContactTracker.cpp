@@ -24,22 +24,25 @@ const GameObject* BodyObjectOf(const Collider2D& collider, const Rigidbody2D* bo
 
 }  // namespace
 
-// Rebuilt only when a component list changed, and never while being walked: its behaviours
-// stay allocated until the end of the frame, so an older list is still safe.
-inline void ContactTracker::Refresh(Collider2D& collider) {
-  if (collider.receivers_.epoch != GameObject::componentsEpoch()) RefreshStale(collider);
+uint32_t ContactTracker::HooksNow(const Collider2D::Receiver& receiver) {
+  return receiver.behaviour->isActiveAndEnabled() ? receiver.hooks : 0;
 }
 
-void ContactTracker::RefreshStale(Collider2D& collider) {
+// Rebuilt only when a component list changed, its liveness read again when a behaviour's
+// changed, and neither while being walked: its behaviours stay allocated until the end of the
+// frame, so an older list is still safe.
+void ContactTracker::Refresh(Collider2D& collider) {
   Collider2D::Receivers& r = collider.receivers_;
-  if (r.busy) return;
-  r.epoch = GameObject::componentsEpoch();
+  if (r.epoch == GameObject::behavioursEpoch() || r.busy) return;
+  r.epoch = GameObject::behavioursEpoch();
   const GameObject& own = collider.gameObject();
   const GameObject* bodyObject = BodyObjectOf(collider, collider.rigidbody_);
-  if (r.object == &own && r.version == own.componentsVersion() && r.bodyObject == bodyObject &&
-      (!bodyObject || r.bodyVersion == bodyObject->componentsVersion()))
+  if (r.object != &own || r.version != own.componentsVersion() || r.bodyObject != bodyObject ||
+      (bodyObject && r.bodyVersion != bodyObject->componentsVersion())) {
+    Rebuild(r, own, bodyObject);
     return;
-  Rebuild(r, own, bodyObject);
+  }
+  r.ForEach([](Collider2D::Receiver& receiver) { receiver.liveHooks = HooksNow(receiver); });
 }
 
 void ContactTracker::Rebuild(Collider2D::Receivers& r, const GameObject& own,
@@ -52,38 +55,47 @@ void ContactTracker::Rebuild(Collider2D::Receivers& r, const GameObject& own,
   auto add = [&r](const GameObject& object) {
     for (const auto& c : object.components()) {
       uint32_t hooks = c->typeInfo().hookMask & (kHookContact | kHookTrigger);
-      if (hooks) r.Add({static_cast<Behaviour*>(c.get()), hooks});
+      if (!hooks) continue;
+      Collider2D::Receiver receiver{static_cast<Behaviour*>(c.get()), hooks, 0};
+      receiver.liveHooks = HooksNow(receiver);
+      r.Add(receiver);
     }
   };
   add(own);
   if (bodyObject) add(*bodyObject);
 }
 
+// The kept hooks hold while nothing changed since the list was refreshed; a receiver called
+// before may have changed that (or the list, busy, could not be refreshed).
 template <class F>
-inline void ContactTracker::Visit(const Collider2D::Receiver& receiver, uint32_t hook, F&& visit) {
-  if ((receiver.hooks & hook) && receiver.behaviour->isActiveAndEnabled())
-    visit(*receiver.behaviour);
+inline void ContactTracker::Visit(const Collider2D::Receivers& r,
+                                  const Collider2D::Receiver& receiver, uint32_t hook, F&& visit) {
+  uint32_t hooks =
+      r.epoch == GameObject::behavioursEpoch() ? receiver.liveHooks : HooksNow(receiver);
+  if (hooks & hook) visit(*receiver.behaviour);
 }
 
-// Most events go to a collider with one receiver: that case is short enough to be made where
-// the event is sent, and nothing of the list is read after the call, so it needs no guard.
+// Most events go to a collider with one receiver and a list up to date: that case is short
+// enough to be made where the event is sent, and nothing of the list is read after the call,
+// so it needs no guard.
 template <class F>
 inline void ContactTracker::ForEachReceiver(Collider2D& collider, uint32_t hook, F&& visit) {
-  Refresh(collider);
-  Collider2D::Receivers& r = collider.receivers_;
-  if (r.count == 1) {
-    Visit(r.first[0], hook, visit);
+  const Collider2D::Receivers& r = collider.receivers_;
+  if (r.count == 1 && r.epoch == GameObject::behavioursEpoch()) {
+    if (r.first[0].liveHooks & hook) visit(*r.first[0].behaviour);
     return;
   }
-  WalkReceivers(r, hook, visit);
+  WalkReceivers(collider, hook, visit);
 }
 
 template <class F>
-void ContactTracker::WalkReceivers(Collider2D::Receivers& r, uint32_t hook, F&& visit) {
+void ContactTracker::WalkReceivers(Collider2D& collider, uint32_t hook, F&& visit) {
+  Refresh(collider);
+  Collider2D::Receivers& r = collider.receivers_;
   ++r.busy;
   uint16_t inlined = std::min(r.count, Collider2D::Receivers::kInline);
-  for (uint16_t i = 0; i < inlined; ++i) Visit(r.first[i], hook, visit);
-  for (size_t i = 0; i + inlined < r.count; ++i) Visit(r.rest[i], hook, visit);
+  for (uint16_t i = 0; i < inlined; ++i) Visit(r, r.first[i], hook, visit);
+  for (size_t i = 0; i + inlined < r.count; ++i) Visit(r, r.rest[i], hook, visit);
   --r.busy;
 }
 

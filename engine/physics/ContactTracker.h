@@ -113,13 +113,15 @@ class ContactTracker : public b2ContactListener {
   void SendContact(Phase phase, const Pair& pair, bool firstSide);
   void Compact();
   template <class F>
-  static void Visit(const Collider2D::Receiver& receiver, uint32_t hook, F&& visit);
+  static void Visit(const Collider2D::Receivers& receivers, const Collider2D::Receiver& receiver,
+                    uint32_t hook, F&& visit);
   template <class F>
   static void ForEachReceiver(Collider2D& collider, uint32_t hook, F&& visit);
   template <class F>
-  static void WalkReceivers(Collider2D::Receivers& receivers, uint32_t hook, F&& visit);
+  static void WalkReceivers(Collider2D& collider, uint32_t hook, F&& visit);
   static void Refresh(Collider2D& collider);
-  static void RefreshStale(Collider2D& collider);
+  // A receiver's hooks if its behaviour is live, else none.
+  static uint32_t HooksNow(const Collider2D::Receiver& receiver);
   static void Rebuild(Collider2D::Receivers& receivers, const GameObject& own,
                       const GameObject* bodyObject);
 

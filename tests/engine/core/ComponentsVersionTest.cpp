@@ -28,26 +28,36 @@ TEST(ComponentsVersion, ChangesWhenComponentsJoinOrLeaveTheList) {
   EXPECT_NE(g.componentsVersion(), added);
 }
 
-// The epoch moves with any object's version, so a cache built from several objects' lists can
-// skip looking at each of them while it stands still.
-TEST(ComponentsVersion, EpochMovesWithAnyObjectsList) {
+// The epoch moves with any object's version and with any behaviour's liveness, so a cache of
+// several objects' behaviours can skip looking at each of them while it stands still.
+TEST(ComponentsVersion, BehavioursEpochMovesWithAnyListOrLiveness) {
   TestWorld w;
   GameObject& g = w.Create("Thing");
   GameObject& other = w.Create("Other");
   auto& part = g.AddComponent<Part>();
   w.RunFrames(1);
-  uint64_t settled = GameObject::componentsEpoch();
+  uint64_t epoch = GameObject::behavioursEpoch();
+  w.RunFrames(2);
+  EXPECT_EQ(GameObject::behavioursEpoch(), epoch) << "nothing changed";
+  auto moved = [&epoch] {
+    uint64_t now = GameObject::behavioursEpoch();
+    bool changed = now != epoch;
+    epoch = now;
+    return changed;
+  };
   part.SetEnabled(false);
-  other.SetActive(false);
-  other.SetActive(true);
-  w.RunFrames(1);
-  EXPECT_EQ(GameObject::componentsEpoch(), settled);
+  EXPECT_TRUE(moved()) << "a behaviour disabled";
+  part.SetEnabled(true);
+  EXPECT_TRUE(moved()) << "a behaviour enabled";
+  g.SetActive(false);
+  EXPECT_TRUE(moved()) << "its object deactivated";
+  g.SetActive(true);
+  EXPECT_TRUE(moved()) << "its object activated";
   other.AddComponent<Part>();
-  uint64_t added = GameObject::componentsEpoch();
-  EXPECT_NE(added, settled);
+  EXPECT_TRUE(moved()) << "a component added";
   Destroy(&part);
   w.RunFrames(1);
-  EXPECT_NE(GameObject::componentsEpoch(), added);
+  EXPECT_TRUE(moved()) << "a component destroyed";
 }
 
 }  // namespace

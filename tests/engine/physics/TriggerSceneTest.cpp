@@ -128,6 +128,53 @@ TEST(TriggerReceiverSceneTest, ReceiversOfAChildTriggerAndItsBodyFollowEveryChan
   EXPECT_EQ(zone.triggerExit, 0);
 }
 
+// Switches other behaviours off from inside a stay, as a game's reaction to a touch may.
+class StaySwitch : public Behaviour {
+ public:
+  std::vector<Behaviour*> targets;
+  void OnTriggerStay(Collider2D&) override {
+    for (Behaviour* b : targets) b->SetEnabled(false);
+  }
+};
+
+// A receiver switched off in a step by one told before it hears nothing more, whether it sits
+// after it on the same collider or alone on the other side of the pair; switched on again it
+// hears the next stay.
+TEST(TriggerReceiverSceneTest, AReceiverSwitchedOffDuringTheDispatchHearsNoMore) {
+  TestWorld world;
+  GameObject& zone = world.Create("Zone");
+  auto& zoneShape = zone.AddComponent<BoxCollider2D>();
+  zoneShape.SetIsTrigger(true);
+  GameObject& visitor = world.Create("Visitor");
+  visitor.AddComponent<Rigidbody2D>().SetGravityScale(0);
+  auto& visitorShape = visitor.AddComponent<BoxCollider2D>();
+  // A pair tells the side of the older collider first.
+  bool zoneFirst = zoneShape.id().index < visitorShape.id().index;
+  GameObject& first = zoneFirst ? zone : visitor;
+  GameObject& second = zoneFirst ? visitor : zone;
+  std::vector<std::string> log;
+  auto& trip = first.AddComponent<StaySwitch>();
+  StayLog& beside = AddStayLog(first, "beside", log);
+  StayLog& across = AddStayLog(second, "across", log);
+  world.RunFrames(2);
+  using Names = std::vector<std::string>;
+  log.clear();
+  world.RunFrames(1);
+  ASSERT_EQ(log, (Names{"beside", "across"}));
+
+  trip.targets = {&beside, &across};
+  log.clear();
+  world.RunFrames(1);
+  EXPECT_EQ(log, Names{});
+
+  trip.targets.clear();
+  beside.SetEnabled(true);
+  across.SetEnabled(true);
+  log.clear();
+  world.RunFrames(1);
+  EXPECT_EQ(log, (Names{"beside", "across"}));
+}
+
 // A body made kinematic inside a trigger stays inside it: triggers report bodies Box2D itself
 // lets touch nothing but dynamic ones. Its solid contact with the ground does end.
 TEST(KinematicTriggerSceneTest, BodyMadeKinematicStaysInsideTheTrigger) {
