@@ -40,10 +40,12 @@ void Joint2D::OnDisable() {
 
 void Joint2D::SetBreakForce(float force) {
   breakForce_ = force;
+  if (registered_) PhysicsWorld::Get().JointsChanged();
 }
 
 void Joint2D::SetBreakTorque(float torque) {
   breakTorque_ = torque;
+  if (registered_) PhysicsWorld::Get().JointsChanged();
 }
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
@@ -96,8 +98,10 @@ bool Joint2D::TryCreate() {
     other = connected->body_;
   }
   joint_ = CreateJoint(world.world(), *other, *own->body_, connected);
-  if (joint_) joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
-  return joint_ != nullptr;
+  if (!joint_) return false;
+  joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+  world.JointsChanged();
+  return true;
 }
 
 void Joint2D::DestroyJoint() {
@@ -105,8 +109,10 @@ void Joint2D::DestroyJoint() {
   // The bodies may rest against each other; let them notice the joint is gone.
   joint_->GetBodyA()->SetAwake(true);
   joint_->GetBodyB()->SetAwake(true);
-  PhysicsWorld::Get().world().DestroyJoint(joint_);
+  PhysicsWorld& world = PhysicsWorld::Get();
+  world.world().DestroyJoint(joint_);
   joint_ = nullptr;
+  world.JointsChanged();
 }
 
 void Joint2D::Break() {

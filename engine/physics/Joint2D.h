@@ -55,8 +55,10 @@ class Joint2D : public Behaviour {
   // Derived setters call this after a change that needs a new Box2D joint.
   void Recreate();
   b2Joint* joint() const { return joint_; }
-  // Before each step, for settings Box2D needs refreshed (springs follow the bodies' masses).
+  // Before each step, for settings Box2D needs refreshed (springs follow the bodies' masses);
+  // called only for joints that asked for it in their constructor.
   virtual void BeforeStep() {}
+  void RefreshBeforeEachStep() { refreshedBeforeStep_ = true; }
 
  private:
   friend class PhysicsWorld;
@@ -71,6 +73,7 @@ class Joint2D : public Behaviour {
   float breakTorque_ = kInfinity;
   b2Joint* joint_ = nullptr;
   bool registered_ = false;
+  bool refreshedBeforeStep_ = false;
   bool broken_ = false;
   Vector2 brokenForce_{0, 0};
   float brokenTorque_ = 0;

@@ -42,7 +42,8 @@ bool StaysActive(const GameObject& object) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : world_(physics::ToB2(engine.project().gravity())) {
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : world_(physics::ToB2(engine.project().gravity())), project_(engine.project()) {
   assert(!current_ && "one physics world at a time");
   current_ = this;
   world_.SetContactListener(&tracker_);
@@ -50,8 +51,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : world_(physics::ToB2(engine.project
   world_.SetDestructionListener(&goodbye_);
   b2BodyDef def;
   ground_ = world_.CreateBody(&def);
-  masks_ = engine.project().collisionMasks();
-  filter_.SetMasks(masks_);
+  collisionStamp_ = project_.collisionStamp();
+  filter_.SetMasks(project_.collisionMasks());
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -76,6 +77,7 @@ void PhysicsWorld::JointGoodbye::SayGoodbye(b2Joint* joint) {
   if (!owner) return;
   owner->joint_ = nullptr;
   current_->QueueJoints();
+  current_->JointsChanged();
 }
 
 // --- joining and leaving ---
@@ -142,12 +144,14 @@ void PhysicsWorld::AddJoint(Joint2D& joint) {
   joint.registered_ = true;
   joints_.push_back(&joint);
   QueueJoints();
+  JointsChanged();
 }
 
 void PhysicsWorld::RemoveJoint(Joint2D& joint) {
   joint.registered_ = false;
   joint.DestroyJoint();
   std::erase(joints_, &joint);
+  JointsChanged();
 }
 
 void PhysicsWorld::AddEffector(Effector2D& effector) {
@@ -237,10 +241,9 @@ void PhysicsWorld::PrepareQuery() {
 }
 
 void PhysicsWorld::CheckLayerMatrix() {
-  const Project& project = Engine::Current().project();
-  if (project.collisionMasks() == masks_) return;
-  masks_ = project.collisionMasks();
-  filter_.SetMasks(masks_);
+  if (project_.collisionStamp() == collisionStamp_) return;
+  collisionStamp_ = project_.collisionStamp();
+  filter_.SetMasks(project_.collisionMasks());
   for (Collider2D* c : colliders_) {
     for (b2Fixture* f : c->fixtures_) f->Refilter();
   }
@@ -252,9 +255,8 @@ void PhysicsWorld::OnFixedStep(double dt) {
   if (dt <= 0) return;
   inverseStep_ = static_cast<float>(1.0 / dt);
   SyncTransforms();
-  for (Joint2D* j : joints_) {
-    if (j->joint_) j->BeforeStep();
-  }
+  RefreshJointLists();
+  for (Joint2D* j : refreshed_) j->BeforeStep();
   ApplyEffectors();
   std::vector<Rigidbody2D*> movers = std::move(movers_);
   movers_.clear();
@@ -373,10 +375,22 @@ void PhysicsWorld::RefreshLists() {
   }
 }
 
-void PhysicsWorld::BreakJoints() {
-  std::vector<Joint2D*> breaking;
+void PhysicsWorld::RefreshJointLists() {
+  if (!jointListsStale_) return;
+  jointListsStale_ = false;
+  refreshed_.clear();
+  breakable_.clear();
   for (Joint2D* j : joints_) {
-    if (!j->joint_ || (std::isinf(j->breakForce_) && std::isinf(j->breakTorque_))) continue;
+    if (!j->joint_) continue;
+    if (j->refreshedBeforeStep_) refreshed_.push_back(j);
+    if (!std::isinf(j->breakForce_) || !std::isinf(j->breakTorque_)) breakable_.push_back(j);
+  }
+}
+
+void PhysicsWorld::BreakJoints() {
+  RefreshJointLists();
+  std::vector<Joint2D*> breaking;
+  for (Joint2D* j : breakable_) {
     float force = j->joint_->GetReactionForce(inverseStep_).Length();
     float torque = std::fabs(j->joint_->GetReactionTorque(inverseStep_));
     if (force > j->breakForce_ || torque > j->breakTorque_) breaking.push_back(j);

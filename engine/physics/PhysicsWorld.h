@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +16,7 @@ class Collider2D;
 class Effector2D;
 class Engine;
 class Joint2D;
+class Project;
 class Rigidbody2D;
 
 // The one Box2D world of a run, shared by every loaded scene. Gravity and the fixed step come
@@ -79,6 +79,7 @@ class PhysicsWorld : public EngineSystem {
   void AddJoint(Joint2D& joint);
   void RemoveJoint(Joint2D& joint);
   void QueueJoints() { jointsPending_ = pending_ = true; }
+  void JointsChanged() { jointListsStale_ = true; }
   void AddEffector(Effector2D& effector);
   void RemoveEffector(Effector2D& effector);
   void ResortBodies() { resort_ = true; }
@@ -93,6 +94,7 @@ class PhysicsWorld : public EngineSystem {
   void FindOverlaps();
   void WriteTransforms();
   void RefreshLists();
+  void RefreshJointLists();
   void BreakJoints();
 
   b2World world_;
@@ -105,6 +107,9 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Collider2D*> colliders_;
   std::vector<Collider2D*> pendingColliders_;
   std::vector<Joint2D*> joints_;
+  // Of the joints in the world, those refreshed before each step and those that can break.
+  std::vector<Joint2D*> refreshed_;
+  std::vector<Joint2D*> breakable_;
   std::vector<Effector2D*> effectors_;
   std::vector<Rigidbody2D*> movers_;
   // The simulated bodies that move (kinematic and dynamic) among bodies_, in the same order,
@@ -117,12 +122,14 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Writer> writers_;
   std::vector<Rigidbody2D*> kinematics_;
   std::vector<std::pair<Collider2D*, Collider2D*>> overlaps_;
-  std::array<uint32_t, 32> masks_{};
+  const Project& project_;
+  uint64_t collisionStamp_ = 0;
   uint64_t layersEpoch_ = 0;
   bool pending_ = false;
   bool jointsPending_ = false;
   bool resort_ = false;
   bool listsStale_ = false;
+  bool jointListsStale_ = false;
   float inverseStep_ = 0;
 
   static PhysicsWorld* current_;

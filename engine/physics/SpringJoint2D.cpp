@@ -14,7 +14,9 @@ constexpr float kUnlimited = 1e6f;
 
 VELBROOK_REGISTER(SpringJoint2D)
 
-SpringJoint2D::SpringJoint2D() : AnchoredJoint2D(false) {}
+SpringJoint2D::SpringJoint2D() : AnchoredJoint2D(false) {
+  RefreshBeforeEachStep();
+}
 
 void SpringJoint2D::Describe(TypeDescriber<SpringJoint2D>& d) {
   d.Base<AnchoredJoint2D>()
