@@ -61,6 +61,20 @@ INSTANTIATE_TEST_SUITE_P(Loads, HingeBreakSceneTest,
                                            BreakCase{"unbreakable", Joint2D::kInfinity, false}),
                          [](const auto& info) { return CaseName(info); });
 
+// A hinge made breakable while it already holds its load breaks at the next step.
+TEST(HingeBreakSceneTest, ABreakForceLoweredUnderTheLoadBreaksAtTheNextStep) {
+  TestWorld world;
+  ASSERT_NE(world.LoadFixtureScene("physics/hinge"), nullptr);
+  float weight = Get<Rigidbody2D>("Weight").mass() * std::fabs(Physics2D::gravity().y);
+  auto& hinge = Get<HingeJoint2D>("Weight");
+  world.RunFrames(10);
+  ASSERT_TRUE(hinge.isInWorld());
+  EventCounter& counter = CounterOf("Weight");
+  hinge.SetBreakForce(0.5f * weight);
+  world.RunFrames(1);
+  EXPECT_EQ(counter.jointBreaks, 1);
+}
+
 // The break callback sees the joint already out of the world, with the force that broke it.
 TEST(HingeBreakSceneTest, BrokenJointReportsWhatBrokeIt) {
   TestWorld world;
