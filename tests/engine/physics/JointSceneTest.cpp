@@ -273,6 +273,24 @@ TEST_P(CollisionBetweenJoinedTest, JointDecidesWhetherItsBodiesCollide) {
 
 INSTANTIATE_TEST_SUITE_P(Joined, CollisionBetweenJoinedTest, ::testing::Bool());
 
+// A spring's stiffness follows its bob's mass: made heavier (and woken) while hanging, the bob
+// settles at the stretch its frequency gives, not deeper.
+TEST(SpringJointSceneTest, StretchKeepsToTheFrequencyWhenTheBobGetsHeavier) {
+  TestWorld world;
+  Rig rig = MakeRig(world, {0, 4});
+  auto& spring = rig.bob->AddComponent<SpringJoint2D>();
+  spring.SetConnectedBody(rig.anchor->GetComponent<Rigidbody2D>());
+  spring.SetFrequency(2);
+  spring.SetDampingRatio(1);
+  spring.SetDistance(1);
+  world.RunFor(3);
+  float settled = Length(Planar(*rig.bob) - Planar(*rig.anchor));
+  rig.body->SetMass(4);
+  rig.body->WakeUp();
+  world.RunFor(3);
+  EXPECT_NEAR(Length(Planar(*rig.bob) - Planar(*rig.anchor)), settled, 0.01f);
+}
+
 // Connecting a joint to another body at run time re-anchors it where the bodies are then.
 TEST(JointReconnectSceneTest, ConnectingLaterAnchorsWhereTheBodiesAre) {
   TestWorld world;
