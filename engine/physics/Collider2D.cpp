@@ -336,6 +336,7 @@ void Collider2D::Attach(Rigidbody2D* body) {
   if (body) {
     body_ = body->body_;
     body->colliders_.push_back(this);
+    if (&body->gameObject() != &gameObject()) body->childColliders_.push_back(this);
   } else {
     physics::Pose2D pose = physics::PoseOf(transform());
     b2BodyDef def;
@@ -361,6 +362,7 @@ void Collider2D::Detach(bool keepContacts) {
     PhysicsWorld::Get().world().DestroyBody(body_);
   } else if (rigidbody_) {
     std::erase(rigidbody_->colliders_, this);
+    std::erase(rigidbody_->childColliders_, this);
     rigidbody_->ApplyMass();
   }
   body_ = nullptr;

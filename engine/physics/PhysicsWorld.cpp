@@ -101,6 +101,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
   // contacts carry on if they still touch then.
   std::vector<Collider2D*> colliders = std::move(body.colliders_);
   body.colliders_.clear();
+  body.childColliders_.clear();
   for (Collider2D* c : colliders) {
     bool stays = c->registered_ && StaysActive(c->gameObject());
     c->DestroyFixtures(stays);

@@ -236,7 +236,9 @@ void Rigidbody2D::WritePose() {
   float z = t.parent() ? t.position().z : t.localPosition().z;
   t.SetPositionAndRotationAsFollower({p.x, p.y, z}, q);
   MarkSynced(t);
-  for (Collider2D* c : colliders_) c->seenVersion_ = c->followed()->worldVersion();
+  // Colliders on this object are not told of the body's own write; those below it are, and
+  // are marked as having seen it so the move is not taken for a change of shape.
+  for (Collider2D* c : childColliders_) c->seenVersion_ = c->followed()->worldVersion();
 }
 
 void Rigidbody2D::MarkSynced(const Transform& t) {

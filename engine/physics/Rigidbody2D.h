@@ -184,6 +184,8 @@ class Rigidbody2D : public Behaviour, public TransformFollower {
   b2Vec2 writtenPosition_{0, 0};
   float writtenAngle_ = 0;
   float eulerX_ = 0, eulerY_ = 0;
+  // Of its colliders, those on other objects (below it).
+  std::vector<Collider2D*> childColliders_;
   std::vector<Collider2D*> colliders_;
   b2Joint* constraintJoint_ = nullptr;
   bool registered_ = false;
