@@ -140,8 +140,8 @@ class Collider2D : public Behaviour, public TransformFollower {
   // Checks a transform change since the last step: reshape, teleport or change of body.
   void SyncTransform();
 
-  // The followed transform's version when last looked at: its body's write-back sets it, beside
-  // the follower's pointer to the transform.
+  // The followed transform's version when last looked at, beside the follower's pointer to it;
+  // for a collider below its body the body's write-back sets it.
   uint64_t seenVersion_ = 0;
   bool isTrigger_ = false;
   Vector2 offset_{0, 0};
@@ -166,12 +166,12 @@ class Collider2D : public Behaviour, public TransformFollower {
   }
 
   // The behaviours that take contact or trigger events: those of its object, then, for a
-  // collider on a child of its body, those of the body's object, each with the hooks it has and
-  // those it had while live (none while not).
-  // Kept until either object's component list changes or the collider joins another body; while
-  // no behaviour anywhere has changed (the epoch), that is known without looking further. What
-  // every event reads, with the first few receivers, is on one cache line, so an event touches
-  // of a behaviour only what its own call does.
+  // collider on a child of its body, those of the body's object, each with its hooks and the
+  // hooks it takes while live (none while not). Kept until either object's component list
+  // changes or the collider joins another body; while no behaviour anywhere has changed (the
+  // epoch), that is known without looking further. What every event reads, with the first few
+  // receivers, is on one cache line, so an event touches of a behaviour only what its own call
+  // does.
   struct Receiver {
     Behaviour* behaviour;
     uint32_t hooks;
