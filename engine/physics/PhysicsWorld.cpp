@@ -145,14 +145,12 @@ void PhysicsWorld::AddJoint(Joint2D& joint) {
   joint.registered_ = true;
   joints_.push_back(&joint);
   QueueJoints();
-  JointsChanged();
 }
 
 void PhysicsWorld::RemoveJoint(Joint2D& joint) {
   joint.registered_ = false;
   joint.DestroyJoint();
   std::erase(joints_, &joint);
-  JointsChanged();
 }
 
 void PhysicsWorld::AddEffector(Effector2D& effector) {

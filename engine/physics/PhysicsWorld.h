@@ -79,6 +79,7 @@ class PhysicsWorld : public EngineSystem {
   void AddJoint(Joint2D& joint);
   void RemoveJoint(Joint2D& joint);
   void QueueJoints() { jointsPending_ = pending_ = true; }
+  // A joint's Box2D joint came or went, or its break limits changed: the joint lists follow.
   void JointsChanged() { jointListsStale_ = true; }
   void AddEffector(Effector2D& effector);
   void RemoveEffector(Effector2D& effector);
