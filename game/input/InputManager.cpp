@@ -118,12 +118,14 @@ void InputManager::OnStart() {
 
 void InputManager::OnLateUpdate() {
   if (!isInstance || MainMenuVisible()) return;
-  if (Application::isTouchDevice()) {
-    if (Input::touchCount() > 0) HandleTouchInput(Input::GetTouch(0));
-    return;
+  // A finger steers wherever there is one, not only on phones; the mouse stands in for it
+  // while no finger is down.
+  if (Input::touchCount() > 0) {
+    HandleTouchInput(Input::GetTouch(0));
+  } else if (!Application::isTouchDevice() && ConvertMouseInput()) {
+    HandleTouchInput(mouseConversionTouch);
   }
-  if (ConvertMouseInput()) HandleTouchInput(mouseConversionTouch);
-  lastMousePosition = Input::mousePosition();
+  if (!Application::isTouchDevice()) lastMousePosition = Input::mousePosition();
 }
 
 bool InputManager::ConvertMouseInput() {

@@ -34,9 +34,10 @@ std::string RunProgram(const std::string& arguments, int& status) {
   return output;
 }
 
-// The scripted session of tests/e2e/crane_carry.json: the finger drags the hook onto the
-// container crate, rests past the pick-up delay, carries the crate to the right and lets it
-// go with a flick. The test level's throw mark logs where the crate ended.
+// The scripted session of tests/e2e/crane_carry.json, the one played with a mouse (the level
+// solutions are touch): the pointer drags the hook onto the container crate, rests past the
+// pick-up delay, carries the crate to the right and lets it go with a flick. The test level's
+// throw mark logs where the crate ended.
 TEST(CraneCarry, AFlickThrowsTheCarriedCrateBeyondTheMark) {
   std::string dataDir = (fs::temp_directory_path() / "hoistling-crane-carry").string();
   std::string shots = dataDir + "/shots";

@@ -166,7 +166,7 @@ TEST(EpisodeOne, TheCrateLevelIsNotWonByTheMouseAlone) {
   Json script = {{"events", Json::array()}};
   for (const Json& event : solution["events"]) {
     script["events"].push_back(event);
-    if (event["type"] == "mouseUp") break;
+    if (event["type"] == "touchUp") break;
   }
   ProgramRun run = RunProgram(kLevels[1], script, 30);
   ASSERT_EQ(run.status, 0) << run.output;

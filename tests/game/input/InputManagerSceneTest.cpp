@@ -203,26 +203,49 @@ TEST_F(InputManagerSceneTest, ConvertedMouseTouchCarriesTheMovementSinceTheLastF
   EXPECT_EQ(r.heard, (std::vector<std::string>{"down", "test", "move", "test"}));
 }
 
-TEST_F(InputManagerSceneTest, TouchDeviceHandsOnlyTheFirstFingerOn) {
-  PlatformScope touchDevice(RuntimePlatform::Android);
-  Recorder& r = Receiver<Recorder>("Receiver");
-  world.MouseDown(500, 500);
-  world.RunFrames(1);
-  EXPECT_TRUE(r.heard.empty()) << "the mouse is not read on a touch device";
+TEST_F(InputManagerSceneTest, EveryPlatformHandsOnlyTheFirstFingerOn) {
+  for (RuntimePlatform platform : {RuntimePlatform::Desktop, RuntimePlatform::Android}) {
+    SCOPED_TRACE(platform == RuntimePlatform::Desktop ? "desktop" : "touch device");
+    PlatformScope scope(platform);
+    Recorder& r = Receiver<Recorder>("Receiver");
+    world.Touch(0).Down(100, 100);
+    world.Touch(1).Down(600, 300);
+    world.RunFrames(1);
+    world.Touch(1).Move(700, 300);
+    world.RunFrames(1);
+    world.Touch(0).Up(100, 100);
+    world.RunFrames(1);
 
+    EXPECT_EQ(r.heard, (std::vector<std::string>{"down", "test", "held", "test", "up", "test"}));
+    for (const Touch& t : r.tested) {
+      EXPECT_EQ(t.fingerId, 0);
+      EXPECT_EQ(t.position, Vector2(100, 100));
+    }
+    world.Touch(1).Up(700, 300);
+    world.RunFrames(1);
+    Destroy(&r.gameObject());
+    world.RunFrames(1);
+  }
+}
+
+TEST_F(InputManagerSceneTest, FingerDownHidesTheMouseAndATouchDeviceNeverReadsIt) {
+  Recorder& desktop = Receiver<Recorder>("Desktop");
   world.Touch(0).Down(100, 100);
-  world.Touch(1).Down(600, 300);
-  world.RunFrames(1);
-  world.Touch(1).Move(700, 300);
+  world.MouseDown(500, 500);
   world.RunFrames(1);
   world.Touch(0).Up(100, 100);
   world.RunFrames(1);
+  for (const Touch& t : desktop.tested) EXPECT_EQ(t.position, Vector2(100, 100));
+  world.MouseUp(500, 500);
+  world.RunFrames(1);
+  Destroy(&desktop.gameObject());
+  world.RunFrames(1);
 
-  EXPECT_EQ(r.heard, (std::vector<std::string>{"down", "test", "held", "test", "up", "test"}));
-  for (const Touch& t : r.tested) {
-    EXPECT_EQ(t.fingerId, 0);
-    EXPECT_EQ(t.position, Vector2(100, 100));
-  }
+  PlatformScope touchDevice(RuntimePlatform::Android);
+  Recorder& phone = Receiver<Recorder>("Phone");
+  world.MouseDown(500, 500);
+  world.RunFrames(1);
+  EXPECT_TRUE(phone.heard.empty()) << "the mouse is not read on a touch device";
 }
 
 struct DepthCase {
