@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct PlayCase {
+  const char* name;
   const char* storedPrefs;    // the preference file before the run, or empty for a first start
   const char* expectedLevel;  // the start of its scene name
 };
@@ -45,9 +46,11 @@ TEST_P(TitleCardPlay, GoesOnAtTheFurthestLevelReachedAndClosesTheIntro) {
 
 INSTANTIATE_TEST_SUITE_P(
     Progress, TitleCardPlay,
-    testing::Values(PlayCase{"", "E01_001_"},
-                    PlayCase{R"({ "LevelReachedEp1": {"int": 2} })", "E01_003_"},
-                    PlayCase{R"({ "LevelReachedEp1": {"int": 40} })", "E01_004_"}));
+    testing::Values(
+        PlayCase{"FirstStart", "", "E01_001_"},
+        PlayCase{"ThirdLevelReached", R"({ "LevelReachedEp1": {"int": 2} })", "E01_003_"},
+        PlayCase{"ReachedPastTheLastLevel", R"({ "LevelReachedEp1": {"int": 40} })", "E01_004_"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velbrook::test

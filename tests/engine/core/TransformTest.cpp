@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/TestNames.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::test {
@@ -34,7 +35,12 @@ INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTrip,
                          ::testing::Values(Vector3(0, 0, 0), Vector3(0, 0, 90), Vector3(0, 0, -90),
                                            Vector3(0, 0, 450), Vector3(30, 0, 0),
                                            Vector3(10, 20, 30), Vector3(-45, 170, 5),
-                                           Vector3(90, 0, 30)));
+                                           Vector3(90, 0, 30)),
+                         [](const auto& info) {
+                           const Vector3& e = info.param;
+                           return "X" + NameFromNumber(e.x) + "_Y" + NameFromNumber(e.y) + "_Z" +
+                                  NameFromNumber(e.z);
+                         });
 
 TEST(Transform, EulerAnglesComposeZThenXThenY) {
   // Turning a point on x by Z 90 puts it on y; X 90 then turns y onto z; Y 90 turns z onto x.
@@ -107,7 +113,10 @@ TEST_P(PositionAndRotation, SetsTheWorldPoseOfTheObjectAndItsChildren) {
   EXPECT_GT(child.transform().worldVersion(), versionBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parents, PositionAndRotation, ::testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(Parents, PositionAndRotation, ::testing::Values(false, true),
+                         [](const auto& info) {
+                           return std::string(info.param ? "UnderAParent" : "UnderNoParent");
+                         });
 
 TEST(Transform, SiblingOrderCanBeChanged) {
   TestWorld w;

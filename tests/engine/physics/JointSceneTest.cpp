@@ -271,7 +271,11 @@ TEST_P(CollisionBetweenJoinedTest, JointDecidesWhetherItsBodiesCollide) {
   EXPECT_EQ(counter.contactEnter, GetParam() ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Joined, CollisionBetweenJoinedTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Joined, CollisionBetweenJoinedTest, ::testing::Bool(),
+                         [](const auto& info) {
+                           return std::string(info.param ? "CollisionEnabled"
+                                                         : "CollisionDisabled");
+                         });
 
 // A spring's stiffness follows its bob's mass: made heavier (and woken) while hanging, the bob
 // settles at the stretch its frequency gives, not deeper.

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/PhysicsMath.h"
+#include "tests/support/TestNames.h"
 
 namespace velbrook::test {
 namespace {
@@ -29,7 +30,8 @@ TEST_P(TurnAboutZTest, MatchesTheTurnByTheAngle) {
 INSTANTIATE_TEST_SUITE_P(Angles, TurnAboutZTest,
                          ::testing::Values(0.0f, 0.3f, -0.3f, 1.5707964f, 2.0f, 3.0f, -3.0f,
                                            3.1405926f, 3.1415925f, 3.1425927f, -3.1415925f, 4.0f,
-                                           7.5f, -20.0f));
+                                           7.5f, -20.0f),
+                         [](const auto& info) { return NameFromNumber(info.param); });
 
 }  // namespace
 }  // namespace velbrook::test

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/TestNames.h"
 
 namespace velbrook::test {
 namespace {
@@ -34,7 +35,8 @@ TEST_P(OrthographicAtDepth, ScreenCornersMapToTheViewEdgesAtThatDepth) {
   EXPECT_NEAR(c.WorldUnitsPerPixel(d), 10.0f / 720, 1e-6f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, OrthographicAtDepth, ::testing::Values(0.5f, 10.0f, 250.0f));
+INSTANTIATE_TEST_SUITE_P(Depths, OrthographicAtDepth, ::testing::Values(0.5f, 10.0f, 250.0f),
+                         [](const auto& info) { return NameFromNumber(info.param); });
 
 class PerspectiveAtDepth : public ::testing::TestWithParam<float> {};
 
@@ -54,7 +56,8 @@ TEST_P(PerspectiveAtDepth, TheViewWidensWithDistance) {
   EXPECT_NEAR(c.WorldUnitsPerPixel(d), 2 * halfHeight / 720, 1e-5f * d);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, PerspectiveAtDepth, ::testing::Values(1.0f, 10.0f, 100.0f));
+INSTANTIATE_TEST_SUITE_P(Depths, PerspectiveAtDepth, ::testing::Values(1.0f, 10.0f, 100.0f),
+                         [](const auto& info) { return NameFromNumber(info.param); });
 
 TEST(Camera, PerspectiveDeltaOfOnePointShrinksWithDepth) {
   TestWorld w;

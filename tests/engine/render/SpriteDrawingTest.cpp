@@ -3,6 +3,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/TestNames.h"
 
 namespace velbrook::test {
 namespace {
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"nearer wins at equal order", "Default", 0, -1, "Default", 0, 1, kRed},
         SortCase{"farther loses at equal order", "Default", 0, 2, "Default", 0, 1, kBlue},
         SortCase{"creation breaks the last tie", "Default", 0, 0, "Default", 0, 0, kBlue}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return NameFromText(info.param.what); });
 
 TEST(SpriteDrawing, SortingGroupKeepsItsMembersTogether) {
   TestWorld w;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/TestNames.h"
 
 namespace velbrook::test {
 namespace {
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {0, -5},
                                  {0, 720 - 105 * kScale},
                                  {1280, 720 - 5 * kScale}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return NameFromText(info.param.what); });
 
 TEST(RectTransform, ChangingThePivotKeepsTheAnchoredPositionAndMovesTheRect) {
   TestWorld w;

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/TestNames.h"
 
 namespace velbrook::test {
 namespace {
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0.25f, 0.75f}, true},
                   {{0.25f, 0.25f}, false}}},
         FillCase{"radial nothing", FillMethod::Radial360, 0, 0, true, {{{0.5f, 0.5f}, false}}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return NameFromText(info.param.what); });
 
 TEST(UiDrawing, PreserveAspectFitsTheSpriteInside) {
   DrawScene s;

@@ -209,7 +209,12 @@ INSTANTIATE_TEST_SUITE_P(Scenes, CraneEpisodeSettings,
                                            EpisodeCase{"E02_001_CraneRig", false, 1.6f},
                                            EpisodeCase{"E02_001_CraneRig", true, 1.2f},
                                            EpisodeCase{"E01_001_CraneRig", true, 1.2f},
-                                           EpisodeCase{"crane_rig", false, 1.5f}));
+                                           EpisodeCase{"crane_rig", false, 1.5f}),
+                         [](const auto& info) {
+                           const EpisodeCase& c = info.param;
+                           return std::string(c.scene) +
+                                  (c.wreckingBallLevel ? "_WreckingBall" : "");
+                         });
 
 TEST(CraneControllerSceneTest, ALockedDropWithoutForceUsesUpThePermissionAndKeepsTheLoad) {
   GameTestWorld w;

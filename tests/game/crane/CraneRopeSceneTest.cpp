@@ -8,6 +8,7 @@
 #include "game/crane/RopeLineBendable.h"
 #include "game/crane/RopeLineRender.h"
 #include "tests/game/crane/HookRig.h"
+#include "tests/support/TestNames.h"
 
 namespace velbrook::hoistling {
 namespace {
@@ -83,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(Lengths, RopeLineBendablePoints,
                                            BendCase{2.5f, 4, 12},
                                            // 2.5 and 3.5 inner points round to the even neighbour.
                                            BendCase{0.625f, 4, 4}, BendCase{0.875f, 4, 6},
-                                           BendCase{0.25f, 4, 3}));
+                                           BendCase{0.25f, 4, 3}),
+                         [](const auto& info) {
+                           return "Length" + test::NameFromNumber(info.param.length) + "_Detail" +
+                                  std::to_string(info.param.detail);
+                         });
 
 TEST(CraneRopeSceneTest, AWreckingBallHangsOnTheHookFromTheStart) {
   GameTestWorld w;

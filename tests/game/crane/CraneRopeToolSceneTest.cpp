@@ -9,6 +9,7 @@
 #include "game/objects/CraneMovableCrate.h"
 #include "game/presentation/EyesLookAt.h"
 #include "tests/game/crane/HookRig.h"
+#include "tests/support/TestNames.h"
 
 namespace velbrook::hoistling {
 namespace {
@@ -157,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A thing is not: it keeps its carrying weights and the rope its moving ones.
         WeightCase{"movable_thing", "MovableThing", 0.44f, 3, 0.6f},
         // The empty hook's weights (mass 1) stay for a scrap wall.
-        WeightCase{"movable_thing", "MovableThing (ScrapWall)", 0.44f, 1, 0.6f}));
+        WeightCase{"movable_thing", "MovableThing (ScrapWall)", 0.44f, 1, 0.6f}),
+    [](const auto& info) { return test::NameFromText(info.param.name); });
 
 TEST(CraneRopeToolSceneTest, ASecondObjectPassingThroughTheHookDoesNotTakeTheLoadsWeights) {
   GameTestWorld w;

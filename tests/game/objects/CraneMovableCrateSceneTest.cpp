@@ -95,7 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {3, 0, 0.5f, 1},
                   {6, 0.5f, 0.05f, 4},
-                  {4, 0.5f, 0.5f, 1.3f}}));
+                  {4, 0.5f, 0.5f, 1.3f}}),
+    [](const auto& info) {
+      const ClassCase& c = info.param;
+      return std::string(c.prefab) + (c.adjustWeights ? "_AdjustWeights" : "_KeepWeights");
+    });
 
 // Drops the crate from a little height onto the ground and lets it settle.
 void Land(GameTestWorld& w, Rigidbody2D& body, float x) {

@@ -6,12 +6,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Codec.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "game/audio/AudioManager.h"
 #include "game/objects/MouseScreamer.h"
 #include "game/objects/PhysicsTracker.h"
 #include "tests/game/crane/HookRig.h"
 #include "tests/game/objects/MouseRig.h"
+#include "tests/support/TestNames.h"
 
 namespace velbrook::hoistling {
 namespace {
@@ -46,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Heights, LandingWindow,
                          ::testing::Values(LandingCase{0.3f, MouseState::Landing},
                                            LandingCase{0.1f, MouseState::Standing},
                                            LandingCase{0.5f, MouseState::InAir},
-                                           LandingCase{2, MouseState::InAir}));
+                                           LandingCase{2, MouseState::InAir}),
+                         [](const auto& info) {
+                           return "Height" + test::NameFromNumber(info.param.height);
+                         });
 
 TEST(CraneMovableMouseSceneTest, ALandingMouseGetsUpAndStandsWithItsIdles) {
   GameTestWorld w;
@@ -367,7 +372,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlCase{ControlState::Cutscene, false, false, false, 0},
                       ControlCase{ControlState::OnlyPhysics, true, true, false, 0},
                       ControlCase{ControlState::Normal, true, true, true, 1},
-                      ControlCase{ControlState::LockedLimitedPhysics, true, true, true, 0}));
+                      ControlCase{ControlState::LockedLimitedPhysics, true, true, true, 0}),
+    [](const auto& info) {
+      return *engine::EnumOf<ControlState>().NameOf(static_cast<int64_t>(info.param.state));
+    });
 
 TEST(CraneMovableMouseSceneTest, OnlyPhysicsLetsGoOfAMouseOnTheHookAndKeepsItFromTheHook) {
   GameTestWorld w;
@@ -449,7 +457,13 @@ INSTANTIATE_TEST_SUITE_P(Angles, UprightVisual,
                                            UprightCase{45, MouseState::InAir, false},
                                            UprightCase{180, MouseState::InAir, false},
                                            UprightCase{315, MouseState::InAir, false},
-                                           UprightCase{90, MouseState::OnHook, true}));
+                                           UprightCase{90, MouseState::OnHook, true}),
+                         [](const auto& info) {
+                           const UprightCase& c = info.param;
+                           return "Angle" + test::NameFromNumber(c.bodyAngle) + "_" +
+                                  *engine::EnumOf<MouseState>().NameOf(
+                                      static_cast<int64_t>(c.state));
+                         });
 
 TEST(CraneMovableMouseSceneTest, IdlesPlayOnlyWhileTheMouseStands) {
   GameTestWorld w;

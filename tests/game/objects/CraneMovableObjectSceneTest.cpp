@@ -6,6 +6,7 @@
 #include "game/objects/CraneMovableThing.h"
 #include "game/objects/PhysicsTracker.h"
 #include "tests/game/crane/HookRig.h"
+#include "tests/support/TestNames.h"
 
 namespace velbrook::hoistling {
 namespace {
@@ -47,7 +48,12 @@ INSTANTIATE_TEST_SUITE_P(Angles, LockInPlaceSnap,
                          ::testing::Values(SnapCase{44, 0, 0}, SnapCase{46, 0, 90},
                                            SnapCase{-30, 0, 0}, SnapCase{134, 0, 90},
                                            SnapCase{136, 0, 180}, SnapCase{300, 0, 270},
-                                           SnapCase{320, 0, 0}, SnapCase{10, 15, 15}));
+                                           SnapCase{320, 0, 0}, SnapCase{10, 15, 15}),
+                         [](const auto& info) {
+                           const SnapCase& c = info.param;
+                           return "Lying" + test::NameFromNumber(c.lyingAt) + "_Offset" +
+                                  test::NameFromNumber(c.offset);
+                         });
 
 // A crate floating free, tracked while it moves right at 2 units per second.
 struct ThrownCrate {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/objects/RandomAnimatorIdle.h"
+#include "tests/support/TestNames.h"
 
 namespace velbrook::hoistling {
 namespace {
@@ -23,7 +24,10 @@ TEST_P(RandomIdleDraw, PicksTheFirstIdleWhoseRunningWeightReachesTheDraw) {
 
 INSTANTIATE_TEST_SUITE_P(Draws, RandomIdleDraw,
                          ::testing::Values(DrawCase{0, 0}, DrawCase{4, 0}, DrawCase{4.01f, 1},
-                                           DrawCase{6, 1}, DrawCase{6.01f, 2}, DrawCase{7.5f, 2}));
+                                           DrawCase{6, 1}, DrawCase{6.01f, 2}, DrawCase{7.5f, 2}),
+                         [](const auto& info) {
+                           return "Draw" + test::NameFromNumber(info.param.draw);
+                         });
 
 TEST(RandomAnimatorIdleTest, AnIdleOfNoWeightIsSkippedAndAnEmptyListPicksNothing) {
   RandomAnimatorIdle idle;

@@ -140,6 +140,7 @@ TEST(SoundGenerator, VerboseReportsLevelsOfEveryFile) {
 }
 
 struct BadCase {
+  const char* name;
   const char* effect;
   std::vector<std::string> expected;
 };
@@ -167,35 +168,50 @@ TEST_P(BadDescription, FailsNamingTheEffectAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadDescription,
     testing::Values(
-        BadCase{R"([{"name": "wobbly", "kind": "kazoo", "duration": 1}])",
+        BadCase{"UnknownKind",
+                R"([{"name": "wobbly", "kind": "kazoo", "duration": 1}])",
                 {"effect 'wobbly'", "unknown kind 'kazoo'"}},
-        BadCase{R"([{"name": "backwards", "kind": "tone", "duration": -1}])",
+        BadCase{"NegativeDuration",
+                R"([{"name": "backwards", "kind": "tone", "duration": -1}])",
                 {"effect 'backwards'", "'duration'"}},
-        BadCase{R"([{"name": "typo", "kind": "tone", "duration": 0.2, "frequncy": 300}])",
+        BadCase{"MisspeltParameter",
+                R"([{"name": "typo", "kind": "tone", "duration": 0.2, "frequncy": 300}])",
                 {"effect 'typo'", "unknown parameter 'frequncy'"}},
-        BadCase{R"([{"name": "wordy", "kind": "tone", "duration": 0.2, "frequency": "high"}])",
+        BadCase{"ParameterNotANumber",
+                R"([{"name": "wordy", "kind": "tone", "duration": 0.2, "frequency": "high"}])",
                 {"effect 'wordy'", "'frequency' must be a number"}},
-        BadCase{R"([{"name": "pop_loop", "kind": "pop", "duration": 0.2, "loop": true}])",
+        BadCase{"PopThatLoops",
+                R"([{"name": "pop_loop", "kind": "pop", "duration": 0.2, "loop": true}])",
                 {"effect 'pop_loop'", "cannot loop"}},
-        BadCase{R"([{"name": "hum", "kind": "motor_hum", "duration": 1, "loop": true,
+        BadCase{"LoopWithAnEnvelope",
+                R"([{"name": "hum", "kind": "motor_hum", "duration": 1, "loop": true,
                      "release": 0.1}])",
                 {"effect 'hum'", "takes no attack, decay or release"}},
-        BadCase{R"([{"name": "../evil", "kind": "tone", "duration": 0.2}])",
+        BadCase{"NameLeavingTheFolder",
+                R"([{"name": "../evil", "kind": "tone", "duration": 0.2}])",
                 {"effect '../evil'", "the name must"}},
-        BadCase{R"([{"name": "twice", "kind": "pop", "duration": 0.1},
+        BadCase{"NameUsedTwice",
+                R"([{"name": "twice", "kind": "pop", "duration": 0.1},
                     {"name": "twice", "kind": "pop", "duration": 0.1}])",
                 {"effect 'twice'", "used twice"}},
-        BadCase{R"([{"kind": "tone", "duration": 0.2}])", {"effect '#2'", "'name' is required"}},
-        BadCase{R"([{"name": "hush", "kind": "tone", "duration": 0.2, "frequency": 30000}])",
+        BadCase{"NameMissing",
+                R"([{"kind": "tone", "duration": 0.2}])",
+                {"effect '#2'", "'name' is required"}},
+        BadCase{"FrequencyOutOfRange",
+                R"([{"name": "hush", "kind": "tone", "duration": 0.2, "frequency": 30000}])",
                 {"effect 'hush'", "'frequency' must be between"}},
-        BadCase{R"([{"name": "tune", "kind": "music", "duration": 3, "tempo": 120,
+        BadCase{"MelodyShorterThanTheDuration",
+                R"([{"name": "tune", "kind": "music", "duration": 3, "tempo": 120,
                      "melody": [0, 2, 4, 5]}])",
                 {"effect 'tune'", "the melody lasts 1.0000 s but the duration is 3.0000 s"}},
-        BadCase{R"([{"name": "stack", "kind": "layers", "duration": 0.5,
+        BadCase{"UnknownLayerKind",
+                R"([{"name": "stack", "kind": "layers", "duration": 0.5,
                      "layers": [{"kind": "pop"}, {"kind": "nope"}]}])",
                 {"effect 'stack layer 2'", "unknown kind 'nope'"}},
-        BadCase{R"([{"name": "overfull", "kind": "jingle", "duration": 0.2, "notes": 8}])",
-                {"effect 'overfull'", "the notes need"}}));
+        BadCase{"TooManyNotes",
+                R"([{"name": "overfull", "kind": "jingle", "duration": 0.2, "notes": 8}])",
+                {"effect 'overfull'", "the notes need"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundGenerator, UnreadableJsonNamesTheFile) {
   TempDir dir;

@@ -120,7 +120,8 @@ TEST_P(ShellText, IsSpokenAsPlainTextAndRunsNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ShellText, testing::Values("tones", "espeak"));
+INSTANTIATE_TEST_SUITE_P(Modes, ShellText, testing::Values("tones", "espeak"),
+                         [](const auto& info) { return info.param; });
 
 TEST(SpeechBuilder, EspeakSpeaksEveryLineTheSameWayTwice) {
   if (kEspeak.empty()) GTEST_SKIP() << "espeak-ng is not installed";
@@ -163,6 +164,7 @@ TEST(SpeechBuilder, EntryMissingInOneLocaleFailsNamingIt) {
 }
 
 struct BadTable {
+  const char* name;
   const char* file;
   const char* contents;
   const char* expected;
@@ -187,13 +189,17 @@ TEST_P(BadTables, FailClearlyAndWriteNothingOutside) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadTables,
     testing::Values(
-        BadTable{"Speak_X.json", R"({"../../../escape": "Hi"})",
+        BadTable{"EntryNameLeavingTheFolder", "Speak_X.json", R"({"../../../escape": "Hi"})",
                  "entry '../../../escape': names may use only letters"},
-        BadTable{"Speak_X.json", R"({"hello": 3})", "entry 'hello': the text must be a non-empty"},
-        BadTable{"Speak_X.json", R"({"hello": ""})", "entry 'hello': the text must be a non-empty"},
-        BadTable{"Speak_X.json", R"(["hello"])", "Speak_X.json: must be an object"},
-        BadTable{"Speak_X.json", R"({"hello": )", "Speak_X.json: not valid JSON"},
-        BadTable{"Speak X.json", R"({"hello": "Hi"})", "table names may use only"}));
+        BadTable{"TextNotAString", "Speak_X.json", R"({"hello": 3})",
+                 "entry 'hello': the text must be a non-empty"},
+        BadTable{"TextEmpty", "Speak_X.json", R"({"hello": ""})",
+                 "entry 'hello': the text must be a non-empty"},
+        BadTable{"NotAnObject", "Speak_X.json", R"(["hello"])", "Speak_X.json: must be an object"},
+        BadTable{"NotJson", "Speak_X.json", R"({"hello": )", "Speak_X.json: not valid JSON"},
+        BadTable{"TableNameWithASpace", "Speak X.json", R"({"hello": "Hi"})",
+                 "table names may use only"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Content checks: every line and string the game asks for exists in all three languages.
 LocaleTableSet LoadContent(const char* locale, const char* kind) {
