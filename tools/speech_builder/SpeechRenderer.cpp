@@ -20,8 +20,8 @@ constexpr const char* kVariant = "+f5";
 // Slower than espeak-ng's 175 words a minute, with a short pause between words, and only a
 // touch above its pitch (the variant is already high): a calm pace a small child can follow.
 constexpr const char* kPitch = "55";
-constexpr const char* kWordsPerMinute = "130";
-constexpr const char* kWordGap = "3";
+constexpr const char* kWordsPerMinute = "140";
+constexpr const char* kWordGap = "1";
 constexpr double kSecondsPerCharacter = 0.075;
 constexpr double kShortestTone = 0.8;
 constexpr double kEdgeFade = 0.005;
