@@ -99,6 +99,8 @@ TEST_F(SoundComponentsSceneTest, AnAudioTriggerPlaysForItsTagAtMostOncePerInterv
       {"only once", "Mouse", true, 0, {0.1, 0.5, 0.9}, 1},
   };
   Manager();
+  // Past the first interval of the run, which counts from a last trigger at time 0.
+  world.RunFor(1);
   auto list = std::make_shared<SFXSoundList>();
   list->sfxClips.push_back({1, AudioClip::Create("splash", 441, 1, 44100)});
   for (const TriggerCase& c : cases) {
