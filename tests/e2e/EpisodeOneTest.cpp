@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,10 @@ struct SpokenCase {
   // level's intro once the mouse has come through the mousehole.
   std::vector<std::string> lines;
 };
+
+void PrintTo(const SpokenCase& c, std::ostream* os) {
+  *os << c.solution;
+}
 
 class EpisodeOneSpoken : public testing::TestWithParam<SpokenCase> {};
 
