@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/render/Bitmap.h"
@@ -202,6 +203,23 @@ std::vector<std::string> LinesToTheChild() {
   return names;
 }
 
+// Seconds the longest of the line's three languages lasts, as built.
+double LongestSpoken(const std::string& line) {
+  double longest = 0;
+  for (const char* locale : {"da", "en", "fr"}) {
+    for (const char* table : {"Speak_General", "Speak_Solo_E1"}) {
+      std::string file =
+          engine::AudioClip::FindFile(std::string("speech/") + locale + "/" + table + "/" + line);
+      if (file.empty()) continue;
+      std::string error;
+      auto clip = engine::AudioClip::LoadFile(file, error);
+      EXPECT_TRUE(clip) << file << ": " << error;
+      if (clip) longest = std::max<double>(longest, clip->length());
+    }
+  }
+  return longest;
+}
+
 struct HeardSound {
   uint64_t frame;
   std::string clip;
@@ -241,8 +259,9 @@ void PrintTo(const SpokenCase& c, std::ostream* os) {
 class EpisodeOneSpoken : public testing::TestWithParam<SpokenCase> {};
 
 // Each level tells the child what to do while it opens, praises the child on the frame a goal
-// chimes, and nothing else is said: the episode's primer at every level load stays silent. The
-// level music starts once and goes on through the mousehole into the next level.
+// chimes, and nothing else is said: the episode's primer at every level load stays silent. No
+// two lines overlap, in any language. The level music starts once and goes on through the
+// mousehole into the next level.
 TEST_P(EpisodeOneSpoken, EachLevelSaysItsOwnIntroAndPraise) {
   const SpokenCase& c = GetParam();
   Json script = {{"events", Json::array()}};
@@ -255,6 +274,12 @@ TEST_P(EpisodeOneSpoken, EachLevelSaysItsOwnIntroAndPraise) {
   std::vector<uint64_t> handOvers = FramesOfSound(run, "crane_unfold");
   ASSERT_FALSE(handOvers.empty());
   EXPECT_LT(lines.front().frame, handOvers.front()) << "the intro line comes after the hand-over";
+  // One voice at a time, in whichever language: a line is over before the next begins.
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    double ends = static_cast<double>(lines[i].frame) + LongestSpoken(lines[i].clip) * 60;
+    EXPECT_GE(static_cast<double>(lines[i + 1].frame), ends)
+        << lines[i + 1].clip << " starts while " << lines[i].clip << " is still said";
+  }
   std::vector<uint64_t> chimes = FramesOfSound(run, "jingle_collect");
   for (size_t i = 1; i + 1 < lines.size(); ++i) {
     EXPECT_NE(std::find(chimes.begin(), chimes.end(), lines[i].frame), chimes.end())
