@@ -1,5 +1,7 @@
 #include "engine/app/RunReport.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -9,10 +11,25 @@
 
 namespace velbrook::engine {
 
+namespace {
+
+// The loudest voice of the source playing the clip: the one just started, unless the same clip
+// already sounds there as loud or louder.
+float StartGain(const AudioSystem& audio, const AudioSource* source, const std::string& clip) {
+  float gain = 0;
+  for (const AudioVoiceInfo& voice : audio.Voices(source)) {
+    if (voice.clip == clip) gain = std::max(gain, voice.gain);
+  }
+  return gain;
+}
+
+}  // namespace
+
 RunReport::RunReport(Engine& engine) : engine_(engine) {
   if (AudioSystem* audio = engine.GetSystem<AudioSystem>()) {
-    token_ = audio->voiceStarted.AddListener([this](AudioSource*, AudioClip* clip) {
-      sounds_.push_back({engine_.clock().frameCount, clip ? clip->name() : std::string()});
+    token_ = audio->voiceStarted.AddListener([this, audio](AudioSource* source, AudioClip* clip) {
+      std::string name = clip ? clip->name() : std::string();
+      sounds_.push_back({engine_.clock().frameCount, name, StartGain(*audio, source, name)});
     });
   }
 }
@@ -31,7 +48,8 @@ bool RunReport::Write(const std::string& file) const {
   for (Scene* s : engine_.scenes().loadedScenes()) scenes.push_back(s->name());
   report["scenes"] = scenes;
   Json sounds = Json::array();
-  for (const Sound& s : sounds_) sounds.push_back({{"frame", s.frame}, {"clip", s.clip}});
+  for (const Sound& s : sounds_)
+    sounds.push_back({{"frame", s.frame}, {"clip", s.clip}, {"gain", s.gain}});
   report["sounds"] = sounds;
   return Files::WriteAllText(file, report.dump(1));
 }

@@ -9,7 +9,8 @@ namespace velbrook::engine {
 class Engine;
 
 // What a run ended with, for tests that drive the whole program: the scenes open at the end (in
-// load order), the active one, and every sound started, in order, with its frame.
+// load order), the active one, and every sound started, in order, with its frame and the gain it
+// started at (0 is silent: a muted source, a one-shot at volume 0, music that fades in).
 class RunReport {
  public:
   explicit RunReport(Engine& engine);
@@ -23,6 +24,7 @@ class RunReport {
   struct Sound {
     uint64_t frame;
     std::string clip;
+    float gain;
   };
   Engine& engine_;
   std::vector<Sound> sounds_;

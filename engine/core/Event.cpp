@@ -27,12 +27,15 @@ void EventBase::InvokePersistent(const Value* eventArg) const {
 namespace event_detail {
 namespace {
 
+bool IsObjectPath(const std::string& text) {
+  return text.rfind("ref:", 0) == 0 || text.rfind("asset:", 0) == 0;
+}
+
 ValueKind KindOfJson(const Json& j) {
   if (j.is_boolean()) return ValueKind::Bool;
   if (j.is_number_integer()) return ValueKind::Int;
   if (j.is_number()) return ValueKind::Float;
-  if (j.is_string() && j.get_ref<const std::string&>().rfind("ref:", 0) == 0)
-    return ValueKind::Object;
+  if (j.is_string() && IsObjectPath(j.get_ref<const std::string&>())) return ValueKind::Object;
   if (j.is_string()) return ValueKind::String;
   return ValueKind::None;
 }
@@ -41,8 +44,10 @@ const MethodInfo* PickMethod(const TypeInfo& type, const std::string& name, cons
   if (!arg) return type.FindMethod(name);
   ValueKind kind = KindOfJson(*arg);
   if (const MethodInfo* m = type.FindMethod(name, kind)) return m;
-  // Whole numbers may go to a float parameter; names to an enumeration parameter.
+  // Whole numbers may go to a float parameter; names to an enumeration parameter; an asset path
+  // may be plain text to a string parameter.
   if (kind == ValueKind::Int) return type.FindMethod(name, ValueKind::Float);
+  if (kind == ValueKind::Object) return type.FindMethod(name, ValueKind::String);
   if (kind == ValueKind::String) {
     const MethodInfo* m = type.FindMethod(name, ValueKind::Int);
     if (m && m->enumInfo) return m;
@@ -79,6 +84,11 @@ bool ReadArg(const Json& j, PersistentCall& call, LoadContext& ctx) {
     case ValueKind::Object: {
       PersistentCall* slot = &call;
       const TypeInfo* wanted = m.objectType;
+      if (wanted->kind == TypeKind::Asset) {
+        call.assetArg = codec_detail::LoadAssetForField(j, *wanted, ctx);
+        call.objectArg = call.assetArg.get();
+        return call.assetArg != nullptr;
+      }
       ctx.DeferRef(j.get<std::string>(), wanted, [slot, wanted](Object* t) -> std::string {
         if (!wanted->IsInstance(t)) return codec_detail::WrongTypeMessage(*wanted, t);
         slot->objectArg = t;

@@ -22,6 +22,8 @@ struct PersistentCall {
   Value arg;
   // An object argument is held by reference, so a destroyed one reads as nothing.
   Ref<Object> objectArg;
+  // A data asset argument ("asset:PATH") is kept loaded for as long as the listener is.
+  std::shared_ptr<Asset> assetArg;
   bool hasArg = false;
 };
 

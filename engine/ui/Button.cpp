@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/Reflection.h"
+#include "engine/ui/EventSystem.h"
 
 namespace velbrook::engine {
 
@@ -12,6 +13,7 @@ void Button::Describe(TypeDescriber<Button>& d) {
 
 void Button::Press() {
   if (!IsInteractable()) return;
+  if (EventSystem* events = EventSystem::current()) events->buttonPressed.Invoke(this);
   onClick.Invoke();
 }
 

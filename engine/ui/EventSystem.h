@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace velbrook::engine {
 
+class Button;
 class Engine;
 class GameObject;
 
@@ -47,6 +49,10 @@ class EventSystem : public EngineSystem {
 
   // Pixels a pressed pointer must move before a drag handler takes over.
   static constexpr float kDragThreshold = 5;
+
+  // Every button press, before the button's own listeners run: the one place for what all
+  // buttons share, such as their click sound.
+  Event<Button*> buttonPressed;
 
   void OnFrameStart() override;
 

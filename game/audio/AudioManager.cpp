@@ -11,6 +11,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Wait.h"
+#include "engine/ui/EventSystem.h"
 #include "game/audio/LocalizedSoundBase.h"
 #include "game/audio/SFXSoundList.h"
 #include "game/audio/SFXSounds.h"
@@ -63,6 +64,15 @@ void AudioManager::OnStart() {
   for (const ManagedAudioSource& voice : dialogSources) {
     dialogSpeakDictionary[voice.audio.get()] = nullptr;
   }
+  if (EventSystem* events = EventSystem::current()) {
+    buttonToken_ = events->buttonPressed.AddListener([this](Button*) { PlaySFXUIClick(); });
+  }
+}
+
+void AudioManager::OnDestroy() {
+  if (!buttonToken_) return;
+  if (EventSystem* events = EventSystem::current())
+    events->buttonPressed.RemoveListener(buttonToken_);
 }
 
 void AudioManager::LoadAudioSettings() {

@@ -85,6 +85,7 @@ class AudioManager : public Singleton<AudioManager> {
   void LoadAudioSettings();
 
   void OnStart() override;
+  void OnDestroy() override;
   static void Describe(TypeDescriber<AudioManager>& d);
 
  private:
@@ -98,6 +99,8 @@ class AudioManager : public Singleton<AudioManager> {
   Routine FadeVolume(float start, float target);
 
   RoutineHandle musicRoutine_;
+  // Listens to every button press of the user interface, for the click.
+  int buttonToken_ = 0;
 };
 
 }  // namespace velbrook::hoistling

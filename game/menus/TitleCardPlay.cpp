@@ -8,6 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Wait.h"
 #include "engine/render/Camera.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/LocalizedSoundBase.h"
 #include "game/core/StaticLoader.h"
 #include "game/levels/LevelDataLookup.h"
 #include "game/levels/LevelLoader.h"
@@ -20,7 +22,13 @@ VELBROOK_REGISTER(TitleCardPlay)
 void TitleCardPlay::Describe(TypeDescriber<TitleCardPlay>& d) {
   d.Base<Behaviour>()
       .Field("episode", &TitleCardPlay::episode)
+      .Field("speak_Welcome", &TitleCardPlay::speak_Welcome)
       .Method("Play", &TitleCardPlay::Play);
+}
+
+void TitleCardPlay::OnEnable() {
+  if (!speak_Welcome) return;
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySpeak(speak_Welcome.get(), 1, 1);
 }
 
 void TitleCardPlay::Play() {
@@ -34,6 +42,7 @@ void TitleCardPlay::Play() {
     return;
   }
   playing_ = true;
+  if (AudioManager* audio = AudioManager::Instance()) audio->StopSpeak(speak_Welcome.get());
   int last = static_cast<int>(levels->size()) - 1;
   int level = std::clamp(GameProgressManager::MaxLevelReached()[episode], 0, last);
   ShowSkyOf((*levels)[level].scene);

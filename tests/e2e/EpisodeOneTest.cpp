@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/render/Bitmap.h"
@@ -185,6 +188,129 @@ TEST(EpisodeOne, TheBathLevelsSolutionSendsTheMouseIntoItsHoleAndTheLevelStays) 
   EXPECT_NE(run.output.find("mouse deactivated"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("Scene active, from: " + kLevels[3]), std::string::npos) << run.output;
   EXPECT_EQ(run.report.value("activeScene", ""), kLevels[3]);
+}
+
+// Names of the lines that speak to the child: every spoken line but the mouse's own cries.
+std::vector<std::string> LinesToTheChild() {
+  std::vector<std::string> names;
+  for (const char* table : {"Speak_General", "Speak_Solo_E1"}) {
+    std::string file =
+        std::string(HOISTLING_SOURCE_DIR) + "/content/locales/en/speech/" + table + ".json";
+    Json lines = ReadJson(file);
+    for (const auto& entry : lines.items())
+      if (entry.key().rfind("mouse_", 0) != 0) names.push_back(entry.key());
+  }
+  return names;
+}
+
+// Seconds the longest of the line's three languages lasts, as built.
+double LongestSpoken(const std::string& line) {
+  double longest = 0;
+  for (const char* locale : {"da", "en", "fr"}) {
+    for (const char* table : {"Speak_General", "Speak_Solo_E1"}) {
+      std::string file =
+          engine::AudioClip::FindFile(std::string("speech/") + locale + "/" + table + "/" + line);
+      if (file.empty()) continue;
+      std::string error;
+      auto clip = engine::AudioClip::LoadFile(file, error);
+      EXPECT_TRUE(clip) << file << ": " << error;
+      if (clip) longest = std::max<double>(longest, clip->length());
+    }
+  }
+  return longest;
+}
+
+struct HeardSound {
+  uint64_t frame;
+  std::string clip;
+};
+
+// The sounds of the run that could be heard when they started, of the given names, in order.
+std::vector<HeardSound> Heard(const ProgramRun& run, const std::vector<std::string>& names) {
+  std::vector<HeardSound> heard;
+  for (const Json& sound : run.report.value("sounds", Json::array())) {
+    std::string clip = sound.value("clip", "");
+    if (sound.value("gain", 0.0) <= 0) continue;
+    if (std::find(names.begin(), names.end(), clip) == names.end()) continue;
+    heard.push_back({sound["frame"].get<uint64_t>(), clip});
+  }
+  return heard;
+}
+
+std::vector<std::string> Clips(const std::vector<HeardSound>& sounds) {
+  std::vector<std::string> clips;
+  for (const HeardSound& s : sounds) clips.push_back(s.clip);
+  return clips;
+}
+
+struct SpokenCase {
+  size_t level;
+  std::string solution;
+  int seconds;
+  // Every line heard, in order: the level's intro, what is said at its goals, and the next
+  // level's intro once the mouse has come through the mousehole.
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const SpokenCase& c, std::ostream* os) {
+  *os << c.solution;
+}
+
+class EpisodeOneSpoken : public testing::TestWithParam<SpokenCase> {};
+
+// Each level tells the child what to do while it opens, praises the child on the frame a goal
+// chimes, and nothing else is said: the episode's primer at every level load stays silent. No
+// two lines overlap, in any language. The level music starts once and goes on through the
+// mousehole into the next level.
+TEST_P(EpisodeOneSpoken, EachLevelSaysItsOwnIntroAndPraise) {
+  const SpokenCase& c = GetParam();
+  Json script = {{"events", Json::array()}};
+  AppendSolution(script, c.solution, 0);
+  ProgramRun run = RunProgram(kLevels[c.level], script, c.seconds);
+  ASSERT_EQ(run.status, 0) << run.output;
+
+  std::vector<HeardSound> lines = Heard(run, LinesToTheChild());
+  ASSERT_EQ(Clips(lines), c.lines) << run.output;
+  std::vector<uint64_t> handOvers = FramesOfSound(run, "crane_unfold");
+  ASSERT_FALSE(handOvers.empty());
+  EXPECT_LT(lines.front().frame, handOvers.front()) << "the intro line comes after the hand-over";
+  // One voice at a time, in whichever language: a line is over before the next begins.
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    double ends = static_cast<double>(lines[i].frame) + LongestSpoken(lines[i].clip) * 60;
+    EXPECT_GE(static_cast<double>(lines[i + 1].frame), ends)
+        << lines[i + 1].clip << " starts while " << lines[i].clip << " is still said";
+  }
+  std::vector<uint64_t> chimes = FramesOfSound(run, "jingle_collect");
+  for (size_t i = 1; i + 1 < lines.size(); ++i) {
+    EXPECT_NE(std::find(chimes.begin(), chimes.end(), lines[i].frame), chimes.end())
+        << lines[i].clip << " is not said with a goal's chime";
+  }
+  EXPECT_EQ(FramesOfSound(run, "music_loop_level").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, EpisodeOneSpoken,
+    testing::Values(
+        SpokenCase{0, kLevels[0], 15, {"E01_L1_intro", "E01_L1_outro", "E01_L2_intro"}},
+        SpokenCase{
+            1, kLevels[1], 27, {"E01_L2_intro", "well_done", "E01_L2_outro", "E01_L3_intro"}},
+        SpokenCase{1,
+                   kLevels[1] + "_MouseFirst",
+                   32,
+                   {"E01_L2_intro", "E01_L2_outro", "well_done", "E01_L3_intro"}},
+        SpokenCase{2, kLevels[2], 18, {"E01_L3_intro", "E01_L3_outro", "E01_L4_intro"}}),
+    [](const testing::TestParamInfo<SpokenCase>& info) { return info.param.solution; });
+
+// The mouse lands in the bath with a splash, and the praise follows once it has climbed out.
+TEST(EpisodeOne, TheBathSplashesBeforeThePraise) {
+  Json script = {{"events", Json::array()}};
+  AppendSolution(script, kLevels[3], 0);
+  ProgramRun run = RunProgram(kLevels[3], script, 26);
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::vector<HeardSound> heard = Heard(run, {"splash", "splash_small", "E01_L4_outro"});
+  ASSERT_GE(heard.size(), 2u) << run.output;
+  EXPECT_NE(heard.front().clip, "E01_L4_outro") << "no splash before the praise";
+  EXPECT_EQ(heard.back().clip, "E01_L4_outro");
 }
 
 // Pixels of `frame` within a few steps of `colour` in every channel.

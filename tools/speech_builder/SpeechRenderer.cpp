@@ -14,11 +14,14 @@
 namespace velbrook::hoistling::tools {
 namespace {
 
-// A little higher and slower than espeak-ng's defaults (50 and 175 words a minute): easier to
-// follow for a small child.
-constexpr const char* kPitch = "62";
+// The soft female variant: no roughness, a little breath and a narrow, friendly pitch range.
+// Every language speaks with it, so the game keeps one voice.
+constexpr const char* kVariant = "+f5";
+// Slower than espeak-ng's 175 words a minute, with a short pause between words, and only a
+// touch above its pitch (the variant is already high): a calm pace a small child can follow.
+constexpr const char* kPitch = "55";
 constexpr const char* kWordsPerMinute = "140";
-constexpr const char* kWordGap = "2";
+constexpr const char* kWordGap = "1";
 constexpr double kSecondsPerCharacter = 0.075;
 constexpr double kShortestTone = 0.8;
 constexpr double kEdgeFade = 0.005;
@@ -64,8 +67,8 @@ Audio SpeechRenderer::Speak(const std::string& locale, const std::string& text,
                             const std::filesystem::path& scratch, const std::string& label) const {
   // "--" ends the options, so a line that starts with '-' is still only text to speak.
   const ProcessResult run =
-      RunProcess({espeak->string(), "-v", VoiceFor(locale), "-p", kPitch, "-s", kWordsPerMinute,
-                  "-g", kWordGap, "-w", scratch.string(), "--", text});
+      RunProcess({espeak->string(), "-v", VoiceFor(locale) + kVariant, "-p", kPitch, "-s",
+                  kWordsPerMinute, "-g", kWordGap, "-w", scratch.string(), "--", text});
   if (run.exitCode != 0) {
     std::filesystem::remove(scratch);
     throw std::runtime_error(

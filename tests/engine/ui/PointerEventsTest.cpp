@@ -118,6 +118,27 @@ TEST(PointerEvents, AButtonThatIsNotInteractableIgnoresClicks) {
   EXPECT_EQ(s.clicks, 1);
 }
 
+// What every button shares (its click sound) hangs on the event system's announcement, which
+// must come once per press, before the button's own listeners, and never for a disabled one.
+TEST(PointerEvents, EveryPressIsAnnouncedOnceBeforeTheButtonsOwnListeners) {
+  UiScene s;
+  std::vector<std::string> order;
+  EventSystem* es = EventSystem::current();
+  ASSERT_NE(es, nullptr);
+  int token = es->buttonPressed.AddListener([&](Button* b) {
+    EXPECT_EQ(b, s.button);
+    order.push_back("announced");
+  });
+  s.button->onClick.AddListener([&] { order.push_back("clicked"); });
+  s.Click(640, 360);
+  s.button->SetInteractable(false);
+  s.Click(640, 360);
+  s.button->SetInteractable(true);
+  s.button->Press();
+  es->buttonPressed.RemoveListener(token);
+  EXPECT_EQ(order, (std::vector<std::string>{"announced", "clicked", "announced", "clicked"}));
+}
+
 TEST(PointerEvents, ALabelOnAButtonPassesTheClickToTheButton) {
   UiScene s;
   RectTransform& label = MakeRect(s.w, "Label", s.button->gameObject(), {100, 40});

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Assets.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/LocalizedSoundBase.h"
 #include "game/audio/SFXSoundList.h"
@@ -186,6 +187,23 @@ TEST_F(AudioManagerSceneTest, NothingToPlayIsReportedAndTakesNoTime) {
   EXPECT_TRUE(world.Logged("No audioclip in silent_line, so can't play the speak."));
   EXPECT_TRUE(Playing(*m.sfxSources[0].audio).empty());
   EXPECT_TRUE(Playing(*m.dialogSources[0].audio).empty());
+}
+
+// Every button clicks through the manager's own click list, without a word in the scene; once
+// the manager is gone a press is silent and harmless.
+TEST_F(AudioManagerSceneTest, AnyButtonPressClicksUntilTheManagerIsGone) {
+  AudioManager& m = Manager(1, 1);
+  Button& button = world.Create("Play").AddComponent<Button>();
+  world.RunFrames(1);
+
+  button.Press();
+  EXPECT_EQ(Playing(*m.sfxSources[0].audio), std::vector<std::string>{"ui_click"});
+
+  world.RunFor(0.2);
+  Destroy(&m.gameObject());
+  world.RunFrames(1);
+  button.Press();
+  world.RunFrames(1);
 }
 
 TEST_F(AudioManagerSceneTest, StopSpeakStopsOnlyThatLineAndForgetsIt) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+class LocalizedSoundBase;
+class SFXSoundList;
+
+// Sounds for animation and scene events, played through the audio manager; silent while there
+// is none.
+class AnimationAudio : public Behaviour {
+ public:
+  void PlaySound(SFXSoundList* sfxList);
+  void PlaySpeak(LocalizedSoundBase* sound);
+  static void Describe(TypeDescriber<AnimationAudio>& d);
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class AudioClip;
+class AudioSource;
+}  // namespace velbrook::engine
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+class LocalizedSoundBase;
+class SFXSoundList;
+
+// A sound when something tagged `targetTag` enters the trigger area: the spoken line if set,
+// else the effect list, else the bare clip on its own voice. At most once per
+// `triggerInteval` seconds; with `onlyTriggerOnce`, once and never again.
+class AudioTrigger : public Behaviour {
+ public:
+  std::shared_ptr<LocalizedSoundBase> localizedSound;
+  std::shared_ptr<SFXSoundList> sfxList;
+  std::shared_ptr<AudioClip> clip;
+  Ref<AudioSource> audioSource;
+  std::string targetTag = "Player";
+  bool onlyTriggerOnce = false;
+  float triggerInteval = 0;
+
+  void OnTriggerEnter(Collider2D& other) override;
+  static void Describe(TypeDescriber<AudioTrigger>& d);
+
+ private:
+  void PlayFirstSet();
+  float lastTriggerTime_ = 0;
+};
+
+}  // namespace velbrook::hoistling

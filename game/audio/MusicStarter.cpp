@@ -1,0 +1,28 @@
+#include "game/audio/MusicStarter.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Wait.h"
+#include "game/audio/AudioManager.h"
+
+namespace velbrook::hoistling {
+
+VELBROOK_REGISTER(MusicStarter)
+
+void MusicStarter::Describe(TypeDescriber<MusicStarter>& d) {
+  d.Base<Behaviour>()
+      .Field("musicClip", &MusicStarter::musicClip)
+      .Field("forceRestart", &MusicStarter::forceRestart)
+      .Field("volume", &MusicStarter::volume);
+}
+
+void MusicStarter::OnStart() {
+  StartRoutine(PlayWhenThereIsAManager());
+}
+
+Routine MusicStarter::PlayWhenThereIsAManager() {
+  co_await wait::Until([] { return AudioManager::Instance() != nullptr; });
+  AudioManager::Instance()->PlayMusic(musicClip, forceRestart, volume);
+}
+
+}  // namespace velbrook::hoistling
