@@ -159,6 +159,28 @@ INSTANTIATE_TEST_SUITE_P(Levels, EpisodeOneLevelAlone,
                            return info.param.solution;
                          });
 
+class EpisodeOneDeveloperKey : public testing::TestWithParam<size_t> {};
+
+// The developer key E, pressed once the crane is handed over, wins the level as the player's win
+// does: the goal's chime plays and the closing cutscene carries the mouse into the next level.
+TEST_P(EpisodeOneDeveloperKey, WinsTheLevel) {
+  size_t level = GetParam();
+  Json script = {{"events", Json::array()}};
+  script["events"].push_back(
+      {{"frame", kHandOverWhenOpenedFirst + 30}, {"type", "key"}, {"key", "E"}});
+  ProgramRun run = RunProgram(kLevels[level], script, 16);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find(Activated(kLevels[level], kLevels[level + 1])), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.report.value("activeScene", ""), kLevels[level + 1]);
+  EXPECT_EQ(LevelReachedInEpisodeOne(run), static_cast<int>(level) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EpisodeOneDeveloperKey, testing::Values(0, 1, 2),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                           return kLevels[info.param];
+                         });
+
 // Half of the crate level is not enough: with the mouse at home and the crate where it was, the
 // goal's chime plays but the level stays.
 TEST(EpisodeOne, TheCrateLevelIsNotWonByTheMouseAlone) {
