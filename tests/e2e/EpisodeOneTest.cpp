@@ -181,6 +181,44 @@ INSTANTIATE_TEST_SUITE_P(Levels, EpisodeOneDeveloperKey, testing::Values(0, 1, 2
                            return kLevels[info.param];
                          });
 
+Json KeyEvent(uint64_t frame, const std::string& type, const std::string& key) {
+  return {{"frame", frame}, {"type", type}, {"key", key}};
+}
+
+// Held from the win until the next level is played, the key F runs the closing cutscene and the
+// next level's intro ten times as fast: the crane is handed over in the next level far sooner,
+// with the fast-forward sound playing meanwhile.
+TEST(EpisodeOne, HoldingFFromTheWinBringsTheNextLevelsHandOverFarSooner) {
+  uint64_t win = kHandOverWhenOpenedFirst + 30;
+  Json plain = {{"events", Json::array({KeyEvent(win, "key", "E")})}};
+  Json held = plain;
+  held["events"].push_back(KeyEvent(win + 2, "keyDown", "F"));
+  held["events"].push_back(KeyEvent(win + 600, "keyUp", "F"));
+  ProgramRun slow = RunProgram(kLevels[0], plain, 14);
+  ProgramRun fast = RunProgram(kLevels[0], held, 14);
+  ASSERT_EQ(slow.status, 0) << slow.output;
+  ASSERT_EQ(fast.status, 0) << fast.output;
+  std::vector<uint64_t> slowHandOvers = FramesOfSound(slow, "crane_unfold");
+  std::vector<uint64_t> fastHandOvers = FramesOfSound(fast, "crane_unfold");
+  ASSERT_EQ(slowHandOvers.size(), 2u) << slow.output;
+  ASSERT_EQ(fastHandOvers.size(), 2u) << fast.output;
+  // The intro's 2.3 s and the closing cutscene's first 0.5 s, nine tenths of each saved.
+  EXPECT_LT(fastHandOvers[1] + 140, slowHandOvers[1]);
+  EXPECT_FALSE(FramesOfSound(fast, "skip_fast_forward").empty());
+}
+
+// One tap on the skip button while a level's intro plays hands the crane over within a few
+// frames instead of at the intro's end.
+TEST(EpisodeOne, OneTapOnTheSkipButtonSkipsALevelsIntro) {
+  Json script = {{"events", Json::array()}};
+  script["events"].push_back({{"frame", 140}, {"type", "tap"}, {"id", 0}, {"x", 1180}, {"y", 100}});
+  ProgramRun run = RunProgram(kLevels[0], script, 6);
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::vector<uint64_t> handOvers = FramesOfSound(run, "crane_unfold");
+  ASSERT_FALSE(handOvers.empty()) << run.output;
+  EXPECT_LT(handOvers[0], 160u);
+}
+
 // Half of the crate level is not enough: with the mouse at home and the crate where it was, the
 // goal's chime plays but the level stays.
 TEST(EpisodeOne, TheCrateLevelIsNotWonByTheMouseAlone) {
