@@ -23,6 +23,15 @@ void TitleCardPlay::Describe(TypeDescriber<TitleCardPlay>& d) {
       .Method("Play", &TitleCardPlay::Play);
 }
 
+namespace {
+// The episode's closing scenes, after the last level the chooser shows, are not played again.
+int LastPlayable(const std::vector<Level>& levels) {
+  int last = static_cast<int>(levels.size()) - 1;
+  while (last > 0 && !levels[last].InLevelChooser) --last;
+  return last;
+}
+}  // namespace
+
 void TitleCardPlay::Play() {
   // A second tap while the level comes in would load it twice.
   if (playing_) return;
@@ -34,8 +43,7 @@ void TitleCardPlay::Play() {
     return;
   }
   playing_ = true;
-  int last = static_cast<int>(levels->size()) - 1;
-  int level = std::clamp(GameProgressManager::MaxLevelReached()[episode], 0, last);
+  int level = std::clamp(GameProgressManager::MaxLevelReached()[episode], 0, LastPlayable(*levels));
   ShowSkyOf((*levels)[level].scene);
   loader->LoadLevel(level, episode);
   StartRoutine(LeaveWhenLoaded((*levels)[level].scene));

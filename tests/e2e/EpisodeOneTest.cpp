@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,8 @@ using engine::Json;
 // The first four levels of episode 1, in the order the episode plays them.
 const std::array<std::string, 4> kLevels = {"E01_001_MouseGoesHome", "E01_002_CrateAndCheese",
                                             "E01_003_PondRescue", "E01_004_BathTime"};
+// Where the episode ends, after its last level.
+const std::string kClosingScene = "E01_005_HomeAgain";
 
 // A level opened first hands the crane over on this frame; every solution is timed for it.
 constexpr uint64_t kHandOverWhenOpenedFirst = 236;
@@ -165,18 +168,17 @@ class EpisodeOneDeveloperKey : public testing::TestWithParam<size_t> {};
 // does: the goal's chime plays and the closing cutscene carries the mouse into the next level.
 TEST_P(EpisodeOneDeveloperKey, WinsTheLevel) {
   size_t level = GetParam();
+  const std::string& next = level + 1 < kLevels.size() ? kLevels[level + 1] : kClosingScene;
   Json script = {{"events", Json::array()}};
   script["events"].push_back(
       {{"frame", kHandOverWhenOpenedFirst + 30}, {"type", "key"}, {"key", "E"}});
   ProgramRun run = RunProgram(kLevels[level], script, 16);
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find(Activated(kLevels[level], kLevels[level + 1])), std::string::npos)
-      << run.output;
-  EXPECT_EQ(run.report.value("activeScene", ""), kLevels[level + 1]);
+  EXPECT_NE(run.output.find(Activated(kLevels[level], next)), std::string::npos) << run.output;
   EXPECT_EQ(LevelReachedInEpisodeOne(run), static_cast<int>(level) + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EpisodeOneDeveloperKey, testing::Values(0, 1, 2),
+INSTANTIATE_TEST_SUITE_P(Levels, EpisodeOneDeveloperKey, testing::Values(0, 1, 2, 3),
                          [](const testing::TestParamInfo<size_t>& info) {
                            return kLevels[info.param];
                          });
@@ -235,16 +237,23 @@ TEST(EpisodeOne, TheCrateLevelIsNotWonByTheMouseAlone) {
   EXPECT_EQ(run.report.value("activeScene", ""), kLevels[1]);
 }
 
-// The episode's last level so far has nowhere to lead: its solution bathes the mouse, which then
-// hops into its own mousehole while the level stays open.
-TEST(EpisodeOne, TheBathLevelsSolutionSendsTheMouseIntoItsHoleAndTheLevelStays) {
+// The episode's last level leads into its closing scene, which marks the episode finished and,
+// after its short cutscene, closes the mousehole and returns to the title card: no level is
+// left open and nothing complains about a missing next level.
+TEST(EpisodeOne, TheBathLevelsSolutionEndsTheEpisodeOnTheTitleCard) {
   Json script = {{"events", Json::array()}};
   AppendSolution(script, kLevels[3], 0);
-  ProgramRun run = RunProgram(kLevels[3], script, 26);
+  ProgramRun run = RunProgram(kLevels[3], script, 34);
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("mouse deactivated"), std::string::npos) << run.output;
-  EXPECT_EQ(run.output.find("Scene active, from: " + kLevels[3]), std::string::npos) << run.output;
-  EXPECT_EQ(run.report.value("activeScene", ""), kLevels[3]);
+  size_t closing = run.output.find(Activated(kLevels[3], kClosingScene));
+  ASSERT_NE(closing, std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("LoadMainMenu ()", closing), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("failed to find next camera"), std::string::npos) << run.output;
+  std::vector<std::string> scenes;
+  for (const Json& scene : run.report.value("scenes", Json::array())) scenes.push_back(scene);
+  EXPECT_NE(std::find(scenes.begin(), scenes.end(), "GameIntro"), scenes.end());
+  for (const std::string& scene : scenes) EXPECT_NE(scene.rfind("E01_", 0), 0u) << scene;
+  EXPECT_EQ(run.prefs.value("ep1Finished", Json::object()).value("int", 0), 1);
 }
 
 // Pixels of `frame` within a few steps of `colour` in every channel.
