@@ -29,7 +29,7 @@ const std::string kClosingScene = "E01_005_HomeAgain";
 constexpr uint64_t kHandOverWhenOpenedFirst = 236;
 // Frames by which a level's solution is shifted when the level is reached from the one before
 // in a run that starts at level 1: its hand-over comes this much later.
-constexpr std::array<uint64_t, 3> kShiftInEpisodeRun = {0, 698, 2068};
+constexpr std::array<uint64_t, 3> kShiftInEpisodeRun = {0, 698, 2067};
 
 std::string SolutionFile(const std::string& level) {
   return std::string(HOISTLING_SOURCE_DIR) + "/tests/e2e/solutions/" + level + ".json";
