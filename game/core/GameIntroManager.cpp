@@ -9,12 +9,19 @@
 #include "engine/ui/Button.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/core/AppConfig.h"
+#include "game/core/StaticLoader.h"
+#include "game/core/StaticState.h"
 #include "game/core/TransitionController.h"
 #include "game/levels/LevelLoader.h"
 
 namespace velbrook::hoistling {
 
 VELBROOK_REGISTER(GameIntroManager)
+
+namespace {
+bool openOnTitleCard = false;
+[[maybe_unused]] const bool kReset = StaticState::Register([] { openOnTitleCard = false; });
+}  // namespace
 
 void GameIntroManager::Describe(TypeDescriber<GameIntroManager>& d) {
   d.Base<Behaviour>()
@@ -33,7 +40,18 @@ TransitionController* Transition() {
 }
 }  // namespace
 
+void GameIntroManager::OpenOnTitleCard() {
+  openOnTitleCard = true;
+  StaticLoader::LoadScene("GameIntro", LoadSceneMode::Additive);
+}
+
 void GameIntroManager::OnStart() {
+  if (openOnTitleCard) {
+    openOnTitleCard = false;
+    isLoading = true;
+    HandOver();
+    return;
+  }
   if (skipButton) skipButton->gameObject().SetActive(true);
   VideoPlayer* video = introVideoPlayer.get();
   if (!video) {

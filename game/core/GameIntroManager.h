@@ -25,6 +25,8 @@ class GameIntroManager : public Behaviour {
   bool isLoading = false;
 
   void ShowMenu();
+  // Opens the intro's scene again, straight on its title card (the end of an episode).
+  static void OpenOnTitleCard();
 
   void OnStart() override;
   void OnDestroy() override;

@@ -14,6 +14,7 @@
 #include "game/cutscenes/OverrideSkipSpeed.h"
 #include "game/cutscenes/SkipButton.h"
 #include "game/levels/LevelLoader.h"
+#include "game/menus/MainMenuBase.h"
 
 namespace velbrook::hoistling {
 
@@ -90,7 +91,13 @@ const std::vector<Ref<PlayableDirector>>& TimelineSceneManager::PlayableDirector
 }
 
 SkipButton* TimelineSceneManager::FindSkipButton() {
-  return GameObject::FindObjectOfType<SkipButton>(true);
+  MainMenuBase* menu = MainMenuBase::Instance();
+  return menu ? dynamic_cast<SkipButton*>(menu->skipButton.get()) : nullptr;
+}
+
+bool TimelineSceneManager::SkipHeld() {
+  SkipButton* button = FindSkipButton();
+  return Input::GetKey(KeyCode::F) || (button && button->held());
 }
 
 void TimelineSceneManager::OnStart() {
@@ -182,8 +189,15 @@ void TimelineSceneManager::SpeedUpTimelines() {
   if (SkipButton* button = FindSkipButton()) button->StartSound();
 }
 
+void TimelineSceneManager::SkipToEnd() {
+  if (!playingTimeline) return;
+  skipToEnd_ = true;
+  SetSpeedOfPlaying(true);
+}
+
 void TimelineSceneManager::SlowDownTimelines() {
   if (!playingTimeline) return;
+  skipToEnd_ = false;
   SetSpeedOfPlaying(false);
   if (SkipButton* button = FindSkipButton()) button->StopSound();
 }
@@ -245,6 +259,8 @@ void TimelineSceneManager::OnDirectorPlayed(PlayableDirector* director) {
   playingTimeline = true;
   if (IsNoSkip(director)) return;
   if (SkipButton* button = FindSkipButton()) button->ShowButton();
+  // A skip that is held, or tapped to the end, goes on into the cutscene that follows.
+  if (skipToEnd_ || SkipHeld()) SpeedUpTimelines();
 }
 
 void TimelineSceneManager::OnDirectorStopped(PlayableDirector*) {

@@ -20,7 +20,7 @@ class SkipButton;
 
 // One per scene with cutscenes: binds the character groups of every cutscene to the characters
 // of its own scene, shows the skip button while a cutscene plays and runs all of its cutscenes
-// fast while the skip button (or the key F) is held.
+// fast while the skip button (or the key F) is held; a tap on the button skips them to the end.
 //
 // Character groups are root group tracks named "Mouse", "MouseAnim", "Crane", "CraneAnim",
 // "Vuraduzid" and "VuraduzidAnim": each of their child tracks is bound to that character of the
@@ -41,6 +41,8 @@ class TimelineSceneManager : public Behaviour {
 
   void SpeedUpTimelines();
   void SlowDownTimelines();
+  // Runs the playing cutscenes fast until they have all ended.
+  void SkipToEnd();
   void PauseAllTimelines();
   void StopAllTimelines();
   void StopAllOtherTimelines(PlayableDirector* director);
@@ -52,6 +54,8 @@ class TimelineSceneManager : public Behaviour {
 
   // The skip button of the menu's user interface, hidden or not; null when there is none.
   static SkipButton* FindSkipButton();
+  // The key F or the skip button is held down.
+  static bool SkipHeld();
 
  private:
   struct Subscription {
@@ -72,6 +76,7 @@ class TimelineSceneManager : public Behaviour {
 
   std::vector<Ref<PlayableDirector>> _playableDirectors;
   bool directorsBuilt_ = false;
+  bool skipToEnd_ = false;
   std::vector<Subscription> subscriptions_;
 };
 

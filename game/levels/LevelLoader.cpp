@@ -150,28 +150,38 @@ void LevelLoader::LoadLevel(int nextLevelIndex, int episodeNumber) {
     Scene* active = SceneManager::Get().GetActiveScene();
     episode = active ? EpisodeOfScene(active->name()) : 0;
   }
-  if (episode != CurrentEpisodeNumber && episode >= 0 && episode < 11) {
-    // Remember where the episode being left was asked to go; resume an episode where it was.
-    if (CurrentEpisodeNumber >= 0 && CurrentEpisodeNumber < 11)
-      levelIndexes[CurrentEpisodeNumber] = nextLevelIndex;
-    if (levelIndexes[episode] != 0) nextLevelIndex = levelIndexes[episode];
-  }
+  int requested = nextLevelIndex;
+  bool switching = episode != CurrentEpisodeNumber && episode >= 0 && episode < 11;
+  // Resume an episode where it was left.
+  if (switching && levelIndexes[episode] != 0) nextLevelIndex = levelIndexes[episode];
+  const std::vector<Level>* list = &levels;
   if (episode != 0) {
-    CurrentEpisodeNumber = episode;
-    if (std::vector<Level>* list = MutableEpisode(episode)) {
-      levels = *list;
+    if (const std::vector<Level>* chosen = EpisodeLevels(episode)) {
+      list = chosen;
     } else {
       Log::Error(fmt::format("episode {0} is not available", episode));
     }
   }
-  if (_currentLevel == -1) {
-    int match = -1;
-    for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
-      if (levels[i].scene == currentSceneName) match = i;
+  int current = _currentLevel;
+  if (current == -1) {
+    for (int i = 0; i < static_cast<int>(list->size()); ++i) {
+      if ((*list)[i].scene == currentSceneName) current = i;
     }
-    _currentLevel = match;
-    if (nextLevelIndex <= 0) nextLevelIndex = match + 1;
+    if (nextLevelIndex <= 0) nextLevelIndex = current + 1;
   }
+  // Checked before anything changes: a bad index must leave the level playing and the progress
+  // as it was.
+  if (nextLevelIndex < 0 || nextLevelIndex >= static_cast<int>(list->size())) {
+    Log::Error(fmt::format("LevelLoader has no level {0} in episode {1}", nextLevelIndex, episode));
+    return;
+  }
+  if (switching && CurrentEpisodeNumber >= 0 && CurrentEpisodeNumber < 11)
+    levelIndexes[CurrentEpisodeNumber] = requested;
+  if (episode != 0) {
+    CurrentEpisodeNumber = episode;
+    if (list != &levels) levels = *list;
+  }
+  _currentLevel = current;
   PrimeEpisodeSpeaks(episode);
   GameProgressManager::SaveLevelProgress(nextLevelIndex, episode, false);
   GameProgressManager::SaveLastLevelPlayed(nextLevelIndex, episode);
@@ -179,10 +189,6 @@ void LevelLoader::LoadLevel(int nextLevelIndex, int episodeNumber) {
   PrevLevel = static_cast<int>(levels.size()) < _currentLevel ? -1 : _currentLevel;
   SetCurrentLevelIndex(nextLevelIndex);
   if (LevelObjectFlipper* flipper = currentLevelFlipper.get()) flipper->StartingNewLevelLoad();
-  if (nextLevelIndex < 0 || nextLevelIndex >= static_cast<int>(levels.size())) {
-    Log::Error(fmt::format("LevelLoader has no level {0} in episode {1}", nextLevelIndex, episode));
-    return;
-  }
   StaticLoader::LoadScene(levels[nextLevelIndex].scene, LoadSceneMode::Additive);
 }
 

@@ -13,9 +13,11 @@
 #include "engine/render/Camera.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SFXSoundList.h"
+#include "game/core/TransitionController.h"
 #include "game/levels/LevelDataLookup.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/SimpleLevelLoader.h"
+#include "game/menus/MainMenuBase.h"
 
 namespace velbrook::hoistling {
 
@@ -82,7 +84,16 @@ void LevelTransitionManager::OnStart() {
   if (VirtualCamera* inside = Cam_InsideMousehole.get()) dollyCart_ = inside->GetDollyCart();
 }
 
+bool LevelTransitionManager::IsLastLevel() const {
+  LevelLoader* loader = LevelLoader::Instance();
+  const Level* current = loader ? loader->GetCurrentLevel() : nullptr;
+  if (!current || !ownScene_ || current->scene != ownScene_->name()) return false;
+  return loader->CurrentLevelIndex() == static_cast<int>(loader->levels.size()) - 1;
+}
+
 Vector3 LevelTransitionManager::FetchNextLevelCamPosition() {
+  // Nothing follows the last level of a list, so there is no next camera to look for.
+  if (IsLastLevel()) return mainCam_ ? mainCam_->transform().position() : Vector3(0, 0, 0);
   LevelDataLookup data = LevelDataLookup::ForScene(ownScene_ ? ownScene_->name() : "");
   if (!data.nextLevel) {
     Log::Error("LevelTransitionManager failed to find next camera!");
@@ -97,11 +108,31 @@ void LevelTransitionManager::StartLevelTransition() {
   if (GameObject* mouse = Mouse()) {
     if (auto* collider = mouse->GetComponent<Collider2D>()) collider->SetEnabled(false);
   }
+  if (IsLastLevel()) {
+    EndEpisode();
+    return;
+  }
   if (SimpleLevelLoader* loader = simpleLevelLoader_.get()) loader->LoadNextLevel();
   lastcamBeforeHoleCams = brain_ ? brain_->ActiveVirtualCamera() : nullptr;
   transitionStarted_ = true;
   if (controlledByTimeline) return;
   if (VirtualCamera* inside = Cam_InsideMousehole.get()) inside->Priority = kInsideHolePriority;
+}
+
+// The mousehole closes around the hole and the menu takes the player back.
+void LevelTransitionManager::EndEpisode() {
+  if (episodeEnding_) return;
+  episodeEnding_ = true;
+  LevelLoader* loader = LevelLoader::Instance();
+  TransitionController* transition = loader ? loader->transitionController.get() : nullptr;
+  auto toMenu = [] {
+    if (MainMenuBase* menu = MainMenuBase::Instance()) menu->GoToMenuFromFinishedEpisode(true);
+  };
+  if (!transition) {
+    toMenu();
+    return;
+  }
+  transition->FadeOutOfScene(toMenu, transform().position(), mainCam_.get());
 }
 
 void LevelTransitionManager::OnUpdate() {

@@ -47,6 +47,7 @@ class LevelTransitionManager : public Behaviour {
   Ref<VirtualCamera> lastcamBeforeHoleCams;
   bool mouseJumpStarted = false;
 
+  // On the last level of the loader's list this ends the episode instead.
   void StartLevelTransition();
   void StartMouseJump();
   void UnloadCurrentLevel();
@@ -63,6 +64,8 @@ class LevelTransitionManager : public Behaviour {
 
  private:
   GameObject* Mouse() const;
+  bool IsLastLevel() const;
+  void EndEpisode();
   void FollowBlendIntoHole();
   void Arrive();
   void PlaceCameraOnceUnloaded();
@@ -81,6 +84,7 @@ class LevelTransitionManager : public Behaviour {
   Scene* ownScene_ = nullptr;
   bool transitionStarted_ = false;
   bool arrived_ = false;
+  bool episodeEnding_ = false;
 };
 
 }  // namespace velbrook::hoistling

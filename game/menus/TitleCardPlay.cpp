@@ -26,6 +26,15 @@ void TitleCardPlay::Describe(TypeDescriber<TitleCardPlay>& d) {
       .Method("Play", &TitleCardPlay::Play);
 }
 
+namespace {
+// The episode's closing scenes, after the last level the chooser shows, are not played again.
+int LastPlayable(const std::vector<Level>& levels) {
+  int last = static_cast<int>(levels.size()) - 1;
+  while (last > 0 && !levels[last].InLevelChooser) --last;
+  return last;
+}
+}  // namespace
+
 void TitleCardPlay::OnEnable() {
   if (!speak_Welcome) return;
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySpeak(speak_Welcome.get(), 1, 1);
@@ -43,8 +52,7 @@ void TitleCardPlay::Play() {
   }
   playing_ = true;
   if (AudioManager* audio = AudioManager::Instance()) audio->StopSpeak(speak_Welcome.get());
-  int last = static_cast<int>(levels->size()) - 1;
-  int level = std::clamp(GameProgressManager::MaxLevelReached()[episode], 0, last);
+  int level = std::clamp(GameProgressManager::MaxLevelReached()[episode], 0, LastPlayable(*levels));
   ShowSkyOf((*levels)[level].scene);
   loader->LoadLevel(level, episode);
   StartRoutine(LeaveWhenLoaded((*levels)[level].scene));

@@ -88,8 +88,9 @@ void LevelProgressManager::CompleteStep(size_t index) {
 
 void LevelProgressManager::CompleteLevelFromDeveloperKey() {
   if (endTimeLineStarted) return;
+  // As the player's win of the last step does: its cutscenes are what end a level.
   if (!progressionSteps.empty()) {
-    progressionSteps.back().onComplete.Invoke();
+    CompleteStep(progressionSteps.size() - 1);
   } else if (endTimeline) {
     endTimeline->Play();
   }

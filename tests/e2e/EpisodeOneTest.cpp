@@ -24,12 +24,14 @@ using engine::Json;
 // The first four levels of episode 1, in the order the episode plays them.
 const std::array<std::string, 4> kLevels = {"E01_001_MouseGoesHome", "E01_002_CrateAndCheese",
                                             "E01_003_PondRescue", "E01_004_BathTime"};
+// Where the episode ends, after its last level.
+const std::string kClosingScene = "E01_005_HomeAgain";
 
 // A level opened first hands the crane over on this frame; every solution is timed for it.
 constexpr uint64_t kHandOverWhenOpenedFirst = 236;
 // Frames by which a level's solution is shifted when the level is reached from the one before
 // in a run that starts at level 1: its hand-over comes this much later.
-constexpr std::array<uint64_t, 3> kShiftInEpisodeRun = {0, 698, 2068};
+constexpr std::array<uint64_t, 3> kShiftInEpisodeRun = {0, 698, 2067};
 
 std::string SolutionFile(const std::string& level) {
   return std::string(HOISTLING_SOURCE_DIR) + "/tests/e2e/solutions/" + level + ".json";
@@ -162,6 +164,65 @@ INSTANTIATE_TEST_SUITE_P(Levels, EpisodeOneLevelAlone,
                            return info.param.solution;
                          });
 
+class EpisodeOneDeveloperKey : public testing::TestWithParam<size_t> {};
+
+// The developer key E, pressed once the crane is handed over, wins the level as the player's win
+// does: the goal's chime plays and the closing cutscene carries the mouse into the next level.
+TEST_P(EpisodeOneDeveloperKey, WinsTheLevel) {
+  size_t level = GetParam();
+  const std::string& next = level + 1 < kLevels.size() ? kLevels[level + 1] : kClosingScene;
+  Json script = {{"events", Json::array()}};
+  script["events"].push_back(
+      {{"frame", kHandOverWhenOpenedFirst + 30}, {"type", "key"}, {"key", "E"}});
+  ProgramRun run = RunProgram(kLevels[level], script, 16);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find(Activated(kLevels[level], next)), std::string::npos) << run.output;
+  EXPECT_EQ(LevelReachedInEpisodeOne(run), static_cast<int>(level) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EpisodeOneDeveloperKey, testing::Values(0, 1, 2, 3),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                           return kLevels[info.param];
+                         });
+
+Json KeyEvent(uint64_t frame, const std::string& type, const std::string& key) {
+  return {{"frame", frame}, {"type", type}, {"key", key}};
+}
+
+// Held from the win until the next level is played, the key F runs the closing cutscene and the
+// next level's intro ten times as fast: the crane is handed over in the next level far sooner,
+// with the fast-forward sound playing meanwhile.
+TEST(EpisodeOne, HoldingFFromTheWinBringsTheNextLevelsHandOverFarSooner) {
+  uint64_t win = kHandOverWhenOpenedFirst + 30;
+  Json plain = {{"events", Json::array({KeyEvent(win, "key", "E")})}};
+  Json held = plain;
+  held["events"].push_back(KeyEvent(win + 2, "keyDown", "F"));
+  held["events"].push_back(KeyEvent(win + 600, "keyUp", "F"));
+  ProgramRun slow = RunProgram(kLevels[0], plain, 14);
+  ProgramRun fast = RunProgram(kLevels[0], held, 14);
+  ASSERT_EQ(slow.status, 0) << slow.output;
+  ASSERT_EQ(fast.status, 0) << fast.output;
+  std::vector<uint64_t> slowHandOvers = FramesOfSound(slow, "crane_unfold");
+  std::vector<uint64_t> fastHandOvers = FramesOfSound(fast, "crane_unfold");
+  ASSERT_EQ(slowHandOvers.size(), 2u) << slow.output;
+  ASSERT_EQ(fastHandOvers.size(), 2u) << fast.output;
+  // The intro's 2.3 s and the closing cutscene's first 0.5 s, nine tenths of each saved.
+  EXPECT_LT(fastHandOvers[1] + 140, slowHandOvers[1]);
+  EXPECT_FALSE(FramesOfSound(fast, "skip_fast_forward").empty());
+}
+
+// One tap on the skip button while a level's intro plays hands the crane over within a few
+// frames instead of at the intro's end.
+TEST(EpisodeOne, OneTapOnTheSkipButtonSkipsALevelsIntro) {
+  Json script = {{"events", Json::array()}};
+  script["events"].push_back({{"frame", 140}, {"type", "tap"}, {"id", 0}, {"x", 1180}, {"y", 100}});
+  ProgramRun run = RunProgram(kLevels[0], script, 6);
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::vector<uint64_t> handOvers = FramesOfSound(run, "crane_unfold");
+  ASSERT_FALSE(handOvers.empty()) << run.output;
+  EXPECT_LT(handOvers[0], 160u);
+}
+
 // Half of the crate level is not enough: with the mouse at home and the crate where it was, the
 // goal's chime plays but the level stays.
 TEST(EpisodeOne, TheCrateLevelIsNotWonByTheMouseAlone) {
@@ -178,16 +239,23 @@ TEST(EpisodeOne, TheCrateLevelIsNotWonByTheMouseAlone) {
   EXPECT_EQ(run.report.value("activeScene", ""), kLevels[1]);
 }
 
-// The episode's last level so far has nowhere to lead: its solution bathes the mouse, which then
-// hops into its own mousehole while the level stays open.
-TEST(EpisodeOne, TheBathLevelsSolutionSendsTheMouseIntoItsHoleAndTheLevelStays) {
+// The episode's last level leads into its closing scene, which marks the episode finished and,
+// after its short cutscene, closes the mousehole and returns to the title card: no level is
+// left open and nothing complains about a missing next level.
+TEST(EpisodeOne, TheBathLevelsSolutionEndsTheEpisodeOnTheTitleCard) {
   Json script = {{"events", Json::array()}};
   AppendSolution(script, kLevels[3], 0);
-  ProgramRun run = RunProgram(kLevels[3], script, 26);
+  ProgramRun run = RunProgram(kLevels[3], script, 34);
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("mouse deactivated"), std::string::npos) << run.output;
-  EXPECT_EQ(run.output.find("Scene active, from: " + kLevels[3]), std::string::npos) << run.output;
-  EXPECT_EQ(run.report.value("activeScene", ""), kLevels[3]);
+  size_t closing = run.output.find(Activated(kLevels[3], kClosingScene));
+  ASSERT_NE(closing, std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("LoadMainMenu ()", closing), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("failed to find next camera"), std::string::npos) << run.output;
+  std::vector<std::string> scenes;
+  for (const Json& scene : run.report.value("scenes", Json::array())) scenes.push_back(scene);
+  EXPECT_NE(std::find(scenes.begin(), scenes.end(), "GameIntro"), scenes.end());
+  for (const std::string& scene : scenes) EXPECT_NE(scene.rfind("E01_", 0), 0u) << scene;
+  EXPECT_EQ(run.prefs.value("ep1Finished", Json::object()).value("int", 0), 1);
 }
 
 // Names of the lines that speak to the child: every spoken line but the mouse's own cries.

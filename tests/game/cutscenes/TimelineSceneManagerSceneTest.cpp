@@ -113,9 +113,61 @@ TEST(TimelineSceneManagerSceneTest, WithoutAPlayingCutsceneSkippingDoesNothing) 
   world.RunFrames(2);
   rig.manager->SpeedUpTimelines();
   EXPECT_FALSE(SoundPlaying(button));
+  world.KeyUp(KeyCode::F);
+  world.RunFrames(1);
   cutscene.Play();
   world.RunFrames(2);
   EXPECT_DOUBLE_EQ(cutscene.GetSpeed(), 1);
+}
+
+// Held through the end of one cutscene into the next (the closing cutscene, then the next
+// level's intro), the key or the button keeps skipping.
+TEST(TimelineSceneManagerSceneTest, AHeldSkipRunsACutsceneThatStartsMeanwhileFast) {
+  for (bool byButton : {false, true}) {
+    SCOPED_TRACE(byButton ? "button" : "key F");
+    test::GameTestWorld world;
+    SkipButton& button = MakeSkipButton(world);
+    Rig rig(world);
+    PlayableDirector& first = rig.Add("First", 60);
+    PlayableDirector& next = rig.Add("Next", 60);
+    world.RunFrames(1);
+    first.Play();
+    world.RunFor(0.6);
+    if (byButton) {
+      world.Touch().Down(kButtonX, kButtonY);
+    } else {
+      world.KeyDown(KeyCode::F);
+    }
+    world.RunFrames(2);
+    next.Play();
+    world.RunFrames(2);
+    EXPECT_DOUBLE_EQ(next.GetSpeed(), 10);
+    EXPECT_TRUE(SoundPlaying(button));
+  }
+}
+
+// One quick tap on the button skips the cutscenes to their end, at the skip speed, and the
+// button leaves with them.
+TEST(TimelineSceneManagerSceneTest, ATapOnTheButtonSkipsTheCutscenesToTheirEnd) {
+  test::GameTestWorld world;
+  SkipButton& button = MakeSkipButton(world);
+  Rig rig(world);
+  PlayableDirector& cutscene = rig.Add("Cutscene", 20);
+  world.RunFrames(1);
+  cutscene.Play();
+  world.RunFor(0.6);
+  world.Touch().Down(kButtonX, kButtonY);
+  world.RunFrames(1);
+  world.Touch().Up(kButtonX, kButtonY);
+  world.RunFrames(2);
+  EXPECT_DOUBLE_EQ(cutscene.GetSpeed(), 10);
+  EXPECT_TRUE(SoundPlaying(button));
+  world.RunFor(2.1);
+  EXPECT_EQ(cutscene.state(), DirectorState::Stopped);
+  EXPECT_FALSE(rig.manager->playingTimeline);
+  EXPECT_FALSE(SoundPlaying(button));
+  world.RunFor(0.5);
+  EXPECT_FALSE(Shown(button));
 }
 
 TEST(TimelineSceneManagerSceneTest, TheButtonHidesWhenTheLastSkippableCutsceneEnds) {

@@ -122,5 +122,43 @@ TEST_F(LevelLoaderTest, AnEpisodeOutsideTheTableKeepsTheListAndSaysSo) {
   EXPECT_EQ(Loader().levels.size(), before);
 }
 
+struct BadRequest {
+  int index;
+  int episode;
+};
+
+class LevelLoaderBadIndexTest : public LevelLoaderTest,
+                                public ::testing::WithParamInterface<BadRequest> {};
+
+// A level that does not exist is refused before anything changes: the level being played keeps
+// going, nothing is announced, and no impossible level is stored as reached or played.
+TEST_P(LevelLoaderBadIndexTest, IsRefusedBeforeAnythingChanges) {
+  const BadRequest& bad = GetParam();
+  int begins = 0;
+  Loader().OnLevelLoadBegin.AddListener([&] { ++begins; });
+  int episodeBefore = Loader().CurrentEpisodeNumber;
+  std::vector<std::string> listBefore;
+  for (const auto& level : Loader().levels) listBefore.push_back(level.scene);
+  Loader().LoadLevel(bad.index, bad.episode);
+  w.RunFor(2);
+  EXPECT_TRUE(w.Logged(fmt::format("LevelLoader has no level {} in episode {}", bad.index,
+                                   bad.episode == 0 ? 10 : bad.episode)));
+  EXPECT_EQ(begins, 0);
+  EXPECT_EQ(Active(), "E10_010_PopUpMeadow");
+  EXPECT_EQ(Loader().CurrentLevelIndex(), 0);
+  EXPECT_EQ(Loader().CurrentEpisodeNumber, episodeBefore);
+  std::vector<std::string> listAfter;
+  for (const auto& level : Loader().levels) listAfter.push_back(level.scene);
+  EXPECT_EQ(listAfter, listBefore);
+  for (int episode : {1, 10}) {
+    EXPECT_EQ(GameProgressManager::MaxLevelReached()[episode], 0) << "episode " << episode;
+    EXPECT_EQ(Prefs::GetInt("LevelReachedEp" + std::to_string(episode)), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, LevelLoaderBadIndexTest,
+                         ::testing::Values(BadRequest{6, 0}, BadRequest{-2, 0}, BadRequest{40, 10},
+                                           BadRequest{9, 1}));
+
 }  // namespace
 }  // namespace velbrook::test

@@ -16,6 +16,7 @@
 #include "game/levels/LevelTransitionManager.h"
 #include "game/levels/NextLevelGetter.h"
 #include "game/levels/SetupNextLevelColor.h"
+#include "game/menus/MainMenuBase.h"
 #include "game/persistence/GameProgressManager.h"
 #include "game/persistence/LevelProgressManager.h"
 #include "game/persistence/SimpleProgressTrigger.h"
@@ -197,6 +198,24 @@ TEST(LevelTransitionSceneTest, AFollowingLevelWithoutDataStillTransitionsWithThe
   EXPECT_NE(LoadedScene("T01_004_FixtureBare"), nullptr);
   ExpectNear(rig.camera->transform().position(), {0, 0, 0});
   ExpectColor(rig.camera->backgroundColor, skyBefore);
+}
+
+// The last level of its list leads nowhere: it looks for no next level's camera, and its way out
+// closes the mousehole and hands over to the menu, which leaves no level open.
+TEST(LevelTransitionSceneTest, TheLastLevelOfAListEndsTheEpisodeWithoutAnError) {
+  FixtureContent content;
+  test::GameTestWorld world;
+  PersistentRig rig(world, {"T01_003_FixtureDeadEnd"});
+  world.Create("MainMenu").AddComponent<MainMenuBase>();
+  rig.loader->LoadLevel(0, 1);
+  ASSERT_TRUE(world.RunUntil([] { return LoadedScene("T01_003_FixtureDeadEnd") != nullptr; }));
+  world.RunFrames(1);
+  EXPECT_EQ(world.LogCount("LevelTransitionManager failed to find next camera!"), 0u);
+  InScene<LevelTransitionManager>("T01_003_FixtureDeadEnd", "CutsceneRig/Mousehole")
+      .StartLevelTransition();
+  ASSERT_TRUE(world.RunUntil([] { return LoadedScene("T01_003_FixtureDeadEnd") == nullptr; }, 600));
+  EXPECT_TRUE(world.RunUntil([] { return LoadedScene("GameIntro") != nullptr; }, 60));
+  EXPECT_TRUE(MainMenuBase::Instance()->justFinishedEpisode);
 }
 
 TEST(LevelTransitionSceneTest, ThePreviewShowsTheNextLevelsSky) {

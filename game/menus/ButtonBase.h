@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class Button;
+}  // namespace velbrook::engine
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// A menu button that pops in and out: its graphic scales up from nothing when shown, and down
+// to nothing before the object is switched off; its control takes presses only while shown.
+class ButtonBase : public Behaviour {
+ public:
+  static constexpr float kShowSeconds = 0.5f;
+  static constexpr float kHideSeconds = 0.2f;
+
+  Ref<Transform> gfxTrans;
+  Ref<Button> button;
+  Vector3 initialScale{1, 1, 1};
+
+  void ShowButton();
+  void HideButton();
+
+  void OnCreate() override;
+  static void Describe(TypeDescriber<ButtonBase>& d);
+
+ private:
+  Transform& Graphic();
+  void SetControlEnabled(bool enabled);
+  void TakeInitialScale();
+
+  bool initialScaleTaken_ = false;
+};
+
+}  // namespace velbrook::hoistling

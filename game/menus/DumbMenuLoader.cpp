@@ -1,0 +1,50 @@
+#include "game/menus/DumbMenuLoader.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/render/Camera.h"
+#include "game/core/TransitionController.h"
+#include "game/levels/LevelLoader.h"
+#include "game/menus/MainMenuBase.h"
+
+namespace velbrook::hoistling {
+
+VELBROOK_REGISTER(DumbMenuLoader)
+
+void DumbMenuLoader::Describe(TypeDescriber<DumbMenuLoader>& d) {
+  d.Base<Behaviour>()
+      .Field("useTransition", &DumbMenuLoader::useTransition)
+      .Field("zoomTarget", &DumbMenuLoader::zoomTarget)
+      .Method("LoadMainMenu", &DumbMenuLoader::LoadMainMenu);
+}
+
+void DumbMenuLoader::OnStart() {
+  LevelLoader* loader = LevelLoader::Instance();
+  TransitionController* transition = loader ? loader->transitionController.get() : nullptr;
+  if (!useTransition || !transition) {
+    LoadMainMenu();
+    return;
+  }
+  Ref<DumbMenuLoader> self = this;
+  auto then = [self] {
+    if (self) self->LoadMainMenu();
+  };
+  if (zoomTarget) {
+    transition->FadeOutOfScene(then, zoomTarget->position(), Camera::main());
+  } else {
+    transition->FadeOutOfScene(then);
+  }
+}
+
+void DumbMenuLoader::LoadMainMenu() {
+  Log::Info("LoadMainMenu ()");
+  MainMenuBase* menu = MainMenuBase::Instance();
+  if (!menu) {
+    Log::Error("DumbMenuLoader found no main menu to return to");
+    return;
+  }
+  menu->GoToMenuFromFinishedEpisode(useTransition);
+}
+
+}  // namespace velbrook::hoistling
