@@ -32,6 +32,7 @@ void Camera::Describe(TypeDescriber<Camera>& d) {
       .Field("orthographic", &Camera::orthographic)
       .Field("orthographicSize", &Camera::orthographicSize)
       .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("designAspect", &Camera::designAspect)
       .Field("nearClipPlane", &Camera::nearClipPlane)
       .Field("farClipPlane", &Camera::farClipPlane)
       .Field("backgroundColor", &Camera::backgroundColor)
@@ -67,6 +68,12 @@ float Camera::aspect() const {
   return h > 0 ? w / h : 1.0f;
 }
 
+float Camera::viewHalfHeight() const {
+  float half = orthographic ? orthographicSize : std::tan(fieldOfView * math::kDeg2Rad * 0.5f);
+  float a = aspect();
+  return designAspect > a ? half * designAspect / a : half;
+}
+
 Matrix4 Camera::worldToCameraMatrix() const {
   const Transform& t = transform();
   Matrix4 pose = glm::translate(Matrix4(1), t.position()) * glm::mat4_cast(t.rotation());
@@ -77,15 +84,16 @@ Matrix4 Camera::worldToCameraMatrix() const {
 Matrix4 Camera::projectionMatrix() const {
   float n = nearClipPlane, f = farClipPlane;
   Matrix4 m(0);
+  float half = viewHalfHeight();
   if (orthographic) {
-    m[0][0] = 1.0f / (orthographicSize * aspect());
-    m[1][1] = 1.0f / orthographicSize;
+    m[0][0] = 1.0f / (half * aspect());
+    m[1][1] = 1.0f / half;
     m[2][2] = 2.0f / (f - n);
     m[3][2] = -(f + n) / (f - n);
     m[3][3] = 1;
     return m;
   }
-  float cot = 1.0f / std::tan(fieldOfView * math::kDeg2Rad * 0.5f);
+  float cot = 1.0f / half;
   m[0][0] = cot / aspect();
   m[1][1] = cot;
   m[2][2] = (f + n) / (f - n);
@@ -98,10 +106,11 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   Vector4 cam = worldToCameraMatrix() * Vector4(world, 1);
   float z = cam.z;
   Vector2 ndc;
+  float half = viewHalfHeight();
   if (orthographic) {
-    ndc = {cam.x / (orthographicSize * aspect()), cam.y / orthographicSize};
+    ndc = {cam.x / (half * aspect()), cam.y / half};
   } else {
-    float cot = 1.0f / std::tan(fieldOfView * math::kDeg2Rad * 0.5f);
+    float cot = 1.0f / half;
     // A point on the camera plane has no image; keep the result finite.
     float w = std::abs(z) > 1e-6f ? z : 1e-6f;
     ndc = {cam.x * cot / (aspect() * w), cam.y * cot / w};
@@ -113,11 +122,11 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 vp) const {
   Vector2 ndc{vp.x * 2 - 1, vp.y * 2 - 1};
   float z = vp.z;
   Vector3 cam;
+  float half = viewHalfHeight();
   if (orthographic) {
-    cam = {ndc.x * orthographicSize * aspect(), ndc.y * orthographicSize, z};
+    cam = {ndc.x * half * aspect(), ndc.y * half, z};
   } else {
-    float tanHalf = std::tan(fieldOfView * math::kDeg2Rad * 0.5f);
-    cam = {ndc.x * z * tanHalf * aspect(), ndc.y * z * tanHalf, z};
+    cam = {ndc.x * z * half * aspect(), ndc.y * z * half, z};
   }
   const Transform& t = transform();
   return t.position() + t.rotation() * cam;
@@ -140,8 +149,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 p) const {
 
 float Camera::WorldUnitsPerPixel(float distance) const {
   float pixels = std::max(1.0f, viewport.height * ScreenSize().y);
-  if (orthographic) return 2.0f * orthographicSize / pixels;
-  return 2.0f * distance * std::tan(fieldOfView * math::kDeg2Rad * 0.5f) / pixels;
+  float extent = orthographic ? 1.0f : distance;
+  return 2.0f * extent * viewHalfHeight() / pixels;
 }
 
 }  // namespace velbrook::engine

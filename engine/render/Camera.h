@@ -21,6 +21,10 @@ class Camera : public Behaviour {
   float orthographicSize = 5;
   // Vertical, in degrees.
   float fieldOfView = 60;
+  // Width over height of the designed view, or 0. The view always holds the rectangle of this
+  // shape that orthographicSize (or fieldOfView) spans in height: a narrower screen sees more
+  // above and below it, a wider one more beside it.
+  float designAspect = 0;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
   Color backgroundColor{0.55f, 0.8f, 0.95f, 1};
@@ -36,6 +40,8 @@ class Camera : public Behaviour {
   static const std::vector<Camera*>& allCameras();
 
   float aspect() const;
+  // Half the height in view, at unit distance for a perspective camera, after the design fit.
+  float viewHalfHeight() const;
   Matrix4 worldToCameraMatrix() const;
   Matrix4 projectionMatrix() const;
   Vector3 WorldToScreenPoint(Vector3 world) const;

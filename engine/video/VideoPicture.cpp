@@ -188,6 +188,9 @@ bool VideoPicture::PlaceBeforeCamera(const VideoPlayer& player, const VideoClip&
   Vector3 parentScale = player.transform().lossyScale();
   t.SetLocalScale(
       {Divided(k.x, parentScale.x), Divided(k.y, parentScale.y), Divided(1, parentScale.z)});
+  // The background fills the whole view, also where a fitted picture leaves room around it.
+  if (SpriteRenderer* back = backgroundSprite_.get())
+    back->transform().SetLocalScale({Divided(width, k.x), Divided(height, k.y), 1});
   SetObjectLayer(FirstVisibleLayer(*camera, player.gameObject().layer()));
   return true;
 }

@@ -59,6 +59,49 @@ TEST_P(PerspectiveAtDepth, TheViewWidensWithDistance) {
 INSTANTIATE_TEST_SUITE_P(Depths, PerspectiveAtDepth, ::testing::Values(1.0f, 10.0f, 100.0f),
                          [](const auto& info) { return NameFromNumber(info.param); });
 
+struct ScreenShape {
+  const char* name;
+  Vector2 screen;
+  // Half the world in view at the design aspect 16:9 and orthographic size 4.5.
+  float halfWidth, halfHeight;
+};
+
+class DesignFit : public ::testing::TestWithParam<ScreenShape> {};
+
+// The designed 16 by 9 rectangle stays in view edge to edge in one direction, with room to spare
+// in the other.
+TEST_P(DesignFit, TheDesignedRectangleFitsEveryScreenShape) {
+  const ScreenShape& shape = GetParam();
+  TestWorld w({.screen = shape.screen});
+  Camera& c = MakeCamera(w, true, {1, 2, -10});
+  c.orthographicSize = 4.5f;
+  c.designAspect = 16.0f / 9;
+  ExpectNear(c.ScreenToWorldPoint({0, 0, 10}), {1 - shape.halfWidth, 2 - shape.halfHeight, 0},
+             1e-3f, "bottom left");
+  ExpectNear(c.ScreenToWorldPoint({shape.screen.x, shape.screen.y, 10}),
+             {1 + shape.halfWidth, 2 + shape.halfHeight, 0}, 1e-3f, "top right");
+  ExpectNear(c.WorldToScreenPoint({1, 2 + shape.halfHeight, 0}),
+             {shape.screen.x / 2, shape.screen.y, 10}, 1e-2f, "back");
+  EXPECT_NEAR(c.WorldUnitsPerPixel(10), 2 * shape.halfHeight / shape.screen.y, 1e-6f);
+
+  c.orthographic = false;
+  c.fieldOfView = 60;
+  float tanHalf = std::tan(30 * math::kDeg2Rad) * shape.halfHeight / 4.5f;
+  ExpectNear(c.ScreenToWorldPoint({shape.screen.x, shape.screen.y, 10}),
+             {1 + 10 * tanHalf * shape.screen.x / shape.screen.y, 2 + 10 * tanHalf, 0}, 1e-3f,
+             "perspective top right");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DesignFit,
+                         ::testing::Values(ScreenShape{"4:3", {2048, 1536}, 8, 6},
+                                           ScreenShape{"16:9", {1280, 720}, 8, 4.5f},
+                                           ScreenShape{"20:9", {2400, 1080}, 10, 4.5f},
+                                           ScreenShape{"21:9", {2520, 1080}, 10.5f, 4.5f}),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           return "Aspect" + name.replace(name.find(':'), 1, "by");
+                         });
+
 TEST(Camera, PerspectiveDeltaOfOnePointShrinksWithDepth) {
   TestWorld w;
   Camera& c = MakeCamera(w, false, {0, 0, -10});

@@ -76,6 +76,20 @@ TEST_F(VideoPictureTest, TheFarPlaneIsBehindTheWorldAndTheNearPlaneInFront) {
   EXPECT_EQ(PixelAt(*frame, 1000, 600), kBlack);
 }
 
+// Resized to 4:3, the fitted picture is 64 pixels per unit and leaves room above and below it;
+// its background colour fills that room instead of the camera's.
+TEST_F(VideoPictureTest, TheBackgroundFillsTheViewAroundAFittedPicture) {
+  MainCamera(world);
+  world.Queue({.type = InputEventType::Resize, .position = {1024, 768}});
+  VideoPlayer& player = PlayingVideo(VideoRenderMode::CameraFarPlane);
+  ASSERT_EQ(player.aspectRatio, VideoAspectRatio::FitInside);
+  auto frame = RenderFrame(world);
+  ASSERT_EQ(frame->width(), 1024);
+  for (int y : {2, 384 - 9 * 32 - 4, 384 + 9 * 32 + 4, 765})
+    EXPECT_EQ(PixelAt(*frame, 512, y), kGreen) << "at y = " << y;
+  EXPECT_EQ(PixelAt(*frame, 512 - 6 * 64, 384), kBlue);
+}
+
 TEST_F(VideoPictureTest, TheLastFrameStaysAfterTheEnd) {
   MainCamera(world);
   VideoPlayer& player = PlayingVideo(VideoRenderMode::CameraFarPlane);
