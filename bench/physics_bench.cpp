@@ -8,6 +8,8 @@
 // side of every trigger pair on every step and of every touching pair with an awake body. The
 // bare side walks Box2D's contact list after each step, as a game written on Box2D would. A run
 // whose two sides counted differently fails.
+// The crane world also runs through whole engine frames (one physics step each), against the
+// same bare steps: target frame / bare <= 1.10.
 // Each run builds a fresh world and times the same 300 steps (5 s), 9 runs of the pile and 31
 // of the crane; the summary prints the median processor time per step and the ratios.
 #include <benchmark/benchmark.h>
@@ -202,7 +204,10 @@ void BuildEngineCrane() {
 
 // The engine's physics step as a fixed step runs it; the rest of the frame (other systems,
 // behaviours) is not physics and is left out.
-void StepEngine(benchmark::State& state, const std::string& name, void (*build)()) {
+// `wholeFrames`: each step is a whole engine frame (events, starts, updates, animation, late
+// updates, rendering, destroys) around its one physics step, not the physics step alone.
+void StepEngine(benchmark::State& state, const std::string& name, void (*build)(),
+                bool wholeFrames = false) {
   std::unique_ptr<Engine> engine = MakeEngine();
   build();
   PhysicsWorld& world = PhysicsWorld::Get();
@@ -211,7 +216,11 @@ void StepEngine(benchmark::State& state, const std::string& name, void (*build)(
   int step = 0;
   auto one = [&] {
     if (tip) tip->SetVelocity({TipVelocity(step++), 0});
-    world.OnFixedStep(kStep);
+    if (wholeFrames) {
+      engine->Frame(kStep);
+    } else {
+      world.OnFixedStep(kStep);
+    }
   };
   one();
   for (auto _ : state) one();
@@ -401,6 +410,9 @@ void CraneEngine(benchmark::State& state) {
 void CraneBare(benchmark::State& state) {
   StepBare(state, "Crane", BuildBareCrane);
 }
+void CraneFrame(benchmark::State& state) {
+  StepEngine(state, "Crane", BuildEngineCrane, true);
+}
 
 void Register(const char* name, void (*fn)(benchmark::State&), int repetitions) {
   benchmark::RegisterBenchmark(name, fn)
@@ -433,6 +445,7 @@ int main(int argc, char** argv) {
   Register("Pile/Bare", PileBare, 9);
   Register("Crane/Engine", CraneEngine, 31);
   Register("Crane/Bare", CraneBare, 31);
+  Register("Crane/Frame", CraneFrame, 31);
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -444,6 +457,14 @@ int main(int argc, char** argv) {
     std::printf(
         "%-6s engine %8.1f us/step  bare %8.1f us/step  engine/bare %.3f (target <= 1.10)\n", world,
         engine->second, bare->second, engine->second / bare->second);
+  }
+  auto frame = reporter.medians.find("Crane/Frame");
+  auto bare = reporter.medians.find("Crane/Bare");
+  if (frame != reporter.medians.end() && bare != reporter.medians.end()) {
+    std::printf(
+        "Crane  whole frame %8.1f us/frame  bare %8.1f us/step  frame/bare %.3f (target <= "
+        "1.10)\n",
+        frame->second, bare->second, frame->second / bare->second);
   }
   benchmark::Shutdown();
   return reporter.failed ? 1 : 0;

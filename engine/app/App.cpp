@@ -130,9 +130,11 @@ class Runner {
       engine_.QueueEvent(e);
       if (!c_.record.empty()) recording_.Add(frame, e);
     }
+    bool screenshotDue = c_.screenshotEvery > 0 && frame % uint64_t(c_.screenshotEvery) == 0;
+    if (presenter_) presenter_->SetFrameDue(screenshotDue);
     engine_.Frame(dt);
     if (!window_ && !presenter_) return;
-    if (c_.screenshotEvery > 0 && frame % uint64_t(c_.screenshotEvery) == 0) Screenshot(frame);
+    if (screenshotDue) Screenshot(frame);
     if (window_ && !presenter_) ClearWindow();
   }
 

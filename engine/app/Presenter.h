@@ -13,6 +13,9 @@ class Presenter {
   virtual ~Presenter() = default;
   // Null when running headless.
   virtual void AttachWindow(SDL_Window* window) = 0;
+  // Headless, whether the coming frame will be read (a screenshot): a frame nobody reads need
+  // not be built. A window draws every frame.
+  virtual void SetFrameDue(bool due) = 0;
   virtual bool SaveScreenshot(const std::string& pngPath) = 0;
 };
 

@@ -88,6 +88,13 @@ Component* GameObject::GetComponent(const TypeInfo& type) const {
   return nullptr;
 }
 
+Component* GameObject::GetComponentOfKind(const TypeInfo& type) const {
+  for (const auto& c : components_) {
+    if (!c->destroyed_ && c->typeInfo_ && c->typeInfo_->IsA(type)) return c.get();
+  }
+  return nullptr;
+}
+
 GameObject* GameObject::parentObject() const {
   Transform* p = transform_->parent();
   return p ? &p->gameObject() : nullptr;

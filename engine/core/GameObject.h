@@ -63,6 +63,18 @@ class GameObject : public Object {
     return nullptr;
   }
   Component* GetComponent(const TypeInfo& type) const;
+  // The first component whose described type is `type` or derives from it: a lookup through the
+  // engine's own type descriptions, without a dynamic cast (interfaces are not found).
+  Component* GetComponentOfKind(const TypeInfo& type) const;
+  // Calls `f` with each component of kind T in order, found as GetComponentOfKind finds them.
+  // `f` must not add or remove components of this object.
+  template <class T, class F>
+  void ForEachComponentOfKind(F&& f) const {
+    const TypeInfo& type = TypeOf<T>();
+    for (const auto& c : components_) {
+      if (!c->destroyed_ && c->typeInfo_ && c->typeInfo_->IsA(type)) f(static_cast<T&>(*c));
+    }
+  }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
@@ -86,6 +98,18 @@ class GameObject : public Object {
     std::vector<T*> out;
     CollectInChildren<T>(out, includeInactive);
     return out;
+  }
+  // Calls `f` with each component of type T that GetComponentsInChildren would list, in the same
+  // order, without building the list.
+  template <class T, class F>
+  void ForEachComponentInChildren(F&& f, bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_) {
+      if (c->destroyed_) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) f(*t);
+    }
+    for (Transform* child : transform_->children())
+      child->gameObject().ForEachComponentInChildren<T>(f, includeInactive);
   }
   template <class T>
   T* GetComponentInParent(bool includeInactive = false) const {

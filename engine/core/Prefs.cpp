@@ -25,6 +25,8 @@ constexpr const char* kStringType = "string";
 struct PrefsState {
   std::optional<std::string> path;
   Store values;
+  // What the last Save wrote to the file, so that a save with nothing changed writes nothing.
+  std::optional<std::string> written;
 };
 
 PrefsState& State() {
@@ -140,6 +142,7 @@ void Prefs::Open(std::string filePath) {
   Close();
   auto& s = State();
   s.path = std::move(filePath);
+  s.written.reset();
   if (!Files::Exists(*s.path)) return;
   auto text = Files::ReadAllText(*s.path);
   if (!text) {
@@ -157,6 +160,7 @@ void Prefs::Open(std::string filePath) {
 void Prefs::Close() {
   State().path.reset();
   State().values.clear();
+  State().written.reset();
 }
 
 int32_t Prefs::GetInt(const std::string& key, int32_t defaultValue) {
@@ -195,12 +199,16 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Save() {
-  const auto& s = State();
+  auto& s = State();
   if (!s.path) {
     Log::Error("The preference store was saved before a file was opened; nothing was written.");
     return false;
   }
-  return Files::WriteAllText(*s.path, Serialize(s.values));
+  std::string text = Serialize(s.values);
+  if (s.written == text) return true;
+  if (!Files::WriteAllText(*s.path, text)) return false;
+  s.written = std::move(text);
+  return true;
 }
 
 }  // namespace velbrook::engine

@@ -42,7 +42,8 @@ class Prefs {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
 
-  // False, with an error line, when no file is open or the file could not be written.
+  // False, with an error line, when no file is open or the file could not be written. A save
+  // with nothing changed since the last one writes nothing (the quit path saves more than once).
   static bool Save();
 };
 

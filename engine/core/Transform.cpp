@@ -29,6 +29,8 @@ void Transform::RemoveFollower(TransformFollower& follower) {
 
 void Transform::TellFollowers() {
   telling_.swap(moved_);
+  // Both lists keep the larger capacity: only a frame moving more than any before needs the heap.
+  if (moved_.capacity() < telling_.capacity()) moved_.reserve(telling_.capacity());
   for (Transform* t : telling_) {
     t->listed_ = false;
     t->listable_ = !t->followers_.empty();
@@ -277,6 +279,7 @@ void Transform::RemoveChild(Transform* child) {
 
 void Transform::AttachTo(Transform* parent, int index) {
   parent_ = parent;
+  ++hierarchyEpoch_;
   if (!parent) return;
   auto& v = parent->children_;
   if (index < 0 || index >= static_cast<int>(v.size())) {

@@ -96,6 +96,9 @@ class Transform : public Component {
 
   // Increases whenever this transform's world pose may have changed.
   uint64_t worldVersion() const { return worldVersion_; }
+  // Increases whenever any transform gets a new parent: caches of what lies above an object
+  // look again only then.
+  static uint64_t hierarchyEpoch() { return hierarchyEpoch_; }
 
   // Followers (physics bodies and colliders) hear of a change of the world pose when their
   // system next calls TellFollowers, once however often the pose changed, instead of looking at
@@ -129,6 +132,7 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t worldVersion_ = 1;
+  inline static uint64_t hierarchyEpoch_ = 0;
   std::vector<TransformFollower*> followers_;
   mutable bool dirty_ = true;
   bool listed_ = false;

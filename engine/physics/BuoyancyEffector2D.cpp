@@ -7,8 +7,8 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
@@ -32,22 +32,24 @@ struct Submerged {
 
 // The part of a polygon below the surface line y = surface.
 void AddPolygon(const b2PolygonShape& shape, const b2Transform& xf, float surface, Submerged& out) {
-  std::vector<b2Vec2> below;
+  // A line cuts a convex polygon at two edges at most, so the part below has one vertex more.
+  std::array<b2Vec2, b2_maxPolygonVertices + 1> below;
+  size_t count = 0;
   for (int32 i = 0; i < shape.m_count; ++i) {
     b2Vec2 a = b2Mul(xf, shape.m_vertices[i]);
     b2Vec2 b = b2Mul(xf, shape.m_vertices[(i + 1) % shape.m_count]);
     bool aIn = a.y <= surface, bIn = b.y <= surface;
-    if (aIn) below.push_back(a);
-    if (aIn != bIn) {
+    if (aIn && count < below.size()) below[count++] = a;
+    if (aIn != bIn && count < below.size()) {
       float t = (surface - a.y) / (b.y - a.y);
-      below.push_back(a + t * (b - a));
+      below[count++] = a + t * (b - a);
     }
   }
-  if (below.size() < 3) return;
+  if (count < 3) return;
   float twiceArea = 0;
   b2Vec2 sum(0, 0);
-  for (size_t i = 0; i < below.size(); ++i) {
-    b2Vec2 p = below[i], q = below[(i + 1) % below.size()];
+  for (size_t i = 0; i < count; ++i) {
+    b2Vec2 p = below[i], q = below[(i + 1) % count];
     float cross = b2Cross(p, q);
     twiceArea += cross;
     sum += cross * (p + q);

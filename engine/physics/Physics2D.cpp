@@ -82,14 +82,15 @@ class RayCollector : public b2RayCastCallback {
 
 class PointCollector : public b2QueryCallback {
  public:
-  PointCollector(b2Vec2 point, QueryFilter filter) : point_(point), filter_(filter) {}
+  PointCollector(b2Vec2 point, QueryFilter filter, std::vector<Collider2D*>& found)
+      : found(found), point_(point), filter_(filter) {}
   bool ReportFixture(b2Fixture* fixture) override {
     if (!filter_.Accepts(fixture) || !fixture->TestPoint(point_)) return true;
     Collider2D* c = Collider2D::OfFixture(fixture);
     if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
     return true;
   }
-  std::vector<Collider2D*> found;
+  std::vector<Collider2D*>& found;
 
  private:
   b2Vec2 point_;
@@ -127,9 +128,15 @@ class ShapeCollector : public b2QueryCallback {
 
 // Nearest to the camera first, as the depth of their objects says; ties keep their order.
 void SortByDepth(std::vector<Collider2D*>& colliders) {
-  std::stable_sort(colliders.begin(), colliders.end(), [](Collider2D* a, Collider2D* b) {
-    return a->transform().position().z < b->transform().position().z;
-  });
+  // Insertion: stable, and unlike std::stable_sort it takes no buffer from the heap.
+  for (size_t i = 1; i < colliders.size(); ++i) {
+    Collider2D* c = colliders[i];
+    float z = c->transform().position().z;
+    size_t j = i;
+    for (; j > 0 && z < colliders[j - 1]->transform().position().z; --j)
+      colliders[j] = colliders[j - 1];
+    colliders[j] = c;
+  }
 }
 
 std::vector<Collider2D*> OverlapShape(const b2Shape& shape, LayerMask mask) {
@@ -169,7 +176,8 @@ std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance
   float reach = std::min(distance, kLongestRay);
   QueryFilter filter = DefaultFilter(mask);
   if (world.queriesStartInColliders) {
-    PointCollector inside(ToB2(origin), filter);
+    std::vector<Collider2D*> found;
+    PointCollector inside(ToB2(origin), filter, found);
     b2AABB box{ToB2(origin), ToB2(origin)};
     world.world().QueryAABB(&inside, box);
     SortByDepth(inside.found);
@@ -276,13 +284,21 @@ RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, LayerMask layerMask
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, LayerMask layerMask) {
+  std::vector<Collider2D*> found;
+  OverlapPointAll(point, layerMask, found);
+  return found;
+}
+
+int Physics2D::OverlapPointAll(Vector2 point, LayerMask layerMask,
+                               std::vector<Collider2D*>& results) {
+  results.clear();
   PhysicsWorld& world = PhysicsWorld::Get();
   world.PrepareQuery();
-  PointCollector collector(ToB2(point), DefaultFilter(layerMask));
+  PointCollector collector(ToB2(point), DefaultFilter(layerMask), results);
   b2AABB box{ToB2(point), ToB2(point)};
   world.world().QueryAABB(&collector, box);
-  SortByDepth(collector.found);
-  return collector.found;
+  SortByDepth(results);
+  return static_cast<int>(results.size());
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask layerMask) {

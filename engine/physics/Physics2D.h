@@ -84,6 +84,8 @@ class Physics2D {
                                   LayerMask layerMask = LayerMask{kDefaultRaycastLayers});
   static std::vector<Collider2D*> OverlapPointAll(Vector2 point, LayerMask layerMask = LayerMask{
                                                                      kDefaultRaycastLayers});
+  // The same into `results` (cleared first), for callers that keep the vector; returns the count.
+  static int OverlapPointAll(Vector2 point, LayerMask layerMask, std::vector<Collider2D*>& results);
   static Collider2D* OverlapCircle(Vector2 center, float radius,
                                    LayerMask layerMask = LayerMask{kDefaultRaycastLayers});
   static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,

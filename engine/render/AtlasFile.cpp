@@ -1,12 +1,65 @@
 #include "engine/render/AtlasFile.h"
 
+#include <SDL_image.h>
 #include <fmt/format.h>
+
+#include <filesystem>
+#include <future>
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Paths.h"
 
 namespace velbrook::engine {
+namespace {
+
+struct DecodedPage {
+  std::shared_ptr<Bitmap> bitmap;
+  std::string error;
+};
+
+// Pages being decoded, by path. Only the main thread touches the map; the threads only decode.
+std::map<std::string, std::future<DecodedPage>>& PagesInFlight() {
+  static std::map<std::string, std::future<DecodedPage>> pages;
+  return pages;
+}
+
+DecodedPage Decode(const std::string& path) {
+  DecodedPage page;
+  page.bitmap = Bitmap::LoadPng(path, page.error);
+  return page;
+}
+
+}  // namespace
+
+void AtlasFile::StartDecodingPages() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  // The image library initialises itself on first use, which is not safe from two threads.
+  IMG_Init(IMG_INIT_PNG);
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder(), ec)) {
+    if (entry.path().extension() != ".json") continue;
+    auto json = ParseJson(Files::ReadAllText(entry.path().string()).value_or(""), nullptr);
+    if (!json || !json->is_object() || !(*json)["pages"].is_array()) continue;
+    for (const Json& page : (*json)["pages"]) {
+      if (!page.is_string()) continue;
+      std::string path = Folder() + "/" + page.get<std::string>();
+      if (!PagesInFlight().contains(path))
+        PagesInFlight().emplace(path, std::async(std::launch::async, Decode, path));
+    }
+  }
+}
+
+std::shared_ptr<Bitmap> AtlasFile::TakePage(const std::string& path, std::string& error) {
+  auto it = PagesInFlight().find(path);
+  if (it == PagesInFlight().end()) return Bitmap::LoadPng(path, error);
+  DecodedPage page = it->second.get();
+  PagesInFlight().erase(it);
+  error = page.error;
+  return page.bitmap;
+}
 
 std::string AtlasFile::Folder() {
   return Paths::GeneratedPath() + "/atlases";
@@ -16,6 +69,7 @@ std::shared_ptr<const AtlasFile> AtlasFile::Get(const std::string& name, std::st
   static std::map<std::string, std::shared_ptr<AtlasFile>> cache;
   std::string key = Folder() + "/" + name;
   if (auto it = cache.find(key); it != cache.end()) return it->second;
+  StartDecodingPages();
   auto atlas = Read(name, error);
   if (atlas) cache[key] = atlas;
   return atlas;
@@ -39,9 +93,8 @@ std::shared_ptr<AtlasFile> AtlasFile::Read(const std::string& name, std::string&
   atlas->name_ = name;
   for (const Json& page : (*json)["pages"]) {
     std::string pageError;
-    auto bitmap = page.is_string()
-                      ? Bitmap::LoadPng(Folder() + "/" + page.get<std::string>(), pageError)
-                      : nullptr;
+    auto bitmap =
+        page.is_string() ? TakePage(Folder() + "/" + page.get<std::string>(), pageError) : nullptr;
     if (!bitmap) {
       error = fmt::format("the atlas page {} of \"{}\" cannot be read {}", page.dump(), table,
                           pageError);

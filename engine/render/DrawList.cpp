@@ -43,6 +43,28 @@ void MeshBuilder::Clear() {
   clipped_ = false;
 }
 
+uint32_t MeshBuilder::EndVertex(const Batch& batch) const {
+  uint32_t end = batch.firstVertex;
+  for (uint32_t i = 0; i < batch.indexCount; ++i)
+    end = std::max(end, indices_[batch.firstIndex + i] + 1);
+  return end;
+}
+
+bool MeshBuilder::Bounds(Vector3& min, Vector3& max) const {
+  bool any = false;
+  for (const Batch& batch : batches_) {
+    if (batch.indexCount == 0) continue;
+    uint32_t end = EndVertex(batch);
+    for (uint32_t i = batch.firstVertex; i < end; ++i) {
+      const Vector3& p = positions_[i];
+      min = any ? glm::min(min, p) : p;
+      max = any ? glm::max(max, p) : p;
+      any = true;
+    }
+  }
+  return any;
+}
+
 Color32 MeshBuilder::ToColor32(const Color& c) {
   auto byte = [](float v) {
     return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);

@@ -41,6 +41,10 @@ class MeshBuilder {
     AddTriangle(a, c, d);
   }
   void Clear();
+  // One past the last vertex the batch's triangles use.
+  uint32_t EndVertex(const Batch& batch) const;
+  // The box around the vertices of every batch with triangles; false when none has any.
+  bool Bounds(Vector3& min, Vector3& max) const;
 
   size_t batchCount() const { return batches_.size(); }
   size_t vertexCount() const { return positions_.size(); }

@@ -30,10 +30,11 @@ Vector2 Normal(Vector2 from, Vector2 to) {
 
 }  // namespace
 
-std::vector<uint32_t> Triangulate(const std::vector<Vector2>& polygon) {
-  std::vector<uint32_t> out;
-  if (polygon.size() < 3) return out;
-  std::vector<uint32_t> ring(polygon.size());
+void Triangulate(const std::vector<Vector2>& polygon, std::vector<uint32_t>& out) {
+  out.clear();
+  if (polygon.size() < 3) return;
+  thread_local std::vector<uint32_t> ring;
+  ring.resize(polygon.size());
   for (uint32_t i = 0; i < ring.size(); ++i) ring[i] = i;
   if (SignedArea(polygon) < 0) std::reverse(ring.begin(), ring.end());
   size_t guard = ring.size() * ring.size();
@@ -61,7 +62,6 @@ std::vector<uint32_t> Triangulate(const std::vector<Vector2>& polygon) {
     if (!clipped) break;
   }
   if (ring.size() == 3) out.insert(out.end(), {ring[0], ring[1], ring[2]});
-  return out;
 }
 
 void Stroke(MeshBuilder& out, const std::vector<StrokePoint>& points, bool closed,
@@ -69,7 +69,10 @@ void Stroke(MeshBuilder& out, const std::vector<StrokePoint>& points, bool close
   size_t n = points.size();
   if (n < 2) return;
   auto at = [&](Vector2 p) { return Vector3(place * Vector4(p.x, p.y, z, 1)); };
-  std::vector<uint32_t> left(n), right(n);
+  // Each point adds its left and then its right vertex.
+  uint32_t first = static_cast<uint32_t>(out.vertexCount());
+  auto left = [&](size_t i) { return first + uint32_t(2 * i); };
+  auto right = [&](size_t i) { return first + uint32_t(2 * i + 1); };
   for (size_t i = 0; i < n; ++i) {
     bool hasPrev = closed || i > 0, hasNext = closed || i + 1 < n;
     Vector2 p = points[i].position;
@@ -86,33 +89,35 @@ void Stroke(MeshBuilder& out, const std::vector<StrokePoint>& points, bool close
       offset = miter / std::max(cosHalf, 1.0f / kMiterLimit);
     }
     offset *= points[i].width * 0.5f;
-    left[i] = out.AddVertex(at(p + offset), {0, 0}, points[i].color);
-    right[i] = out.AddVertex(at(p - offset), {0, 0}, points[i].color);
+    out.AddVertex(at(p + offset), {0, 0}, points[i].color);
+    out.AddVertex(at(p - offset), {0, 0}, points[i].color);
   }
   size_t segments = closed ? n : n - 1;
   for (size_t i = 0; i < segments; ++i) {
     size_t j = (i + 1) % n;
-    out.AddQuad(right[i], right[j], left[j], left[i]);
+    out.AddQuad(right(i), right(j), left(j), left(i));
   }
 }
 
-std::vector<Vector2> Circle(Vector2 centre, float radius, int segments) {
+void Circle(Vector2 centre, float radius, int segments, std::vector<Vector2>& points) {
   segments = std::max(segments, 3);
-  std::vector<Vector2> points(static_cast<size_t>(segments));
+  points.resize(static_cast<size_t>(segments));
   for (int i = 0; i < segments; ++i) {
     float a = 2 * float(M_PI) * float(i) / float(segments);
     points[size_t(i)] = centre + radius * Vector2(std::cos(a), std::sin(a));
   }
-  return points;
 }
 
-std::vector<Vector2> RoundedRect(Vector2 size, float radius, int cornerSegments) {
+void RoundedRect(Vector2 size, float radius, int cornerSegments, std::vector<Vector2>& points) {
   Vector2 half = size * 0.5f;
   radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
-  if (radius <= 0)
-    return {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+  points.clear();
+  if (radius <= 0) {
+    points.insert(points.end(),
+                  {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}});
+    return;
+  }
   cornerSegments = std::max(cornerSegments, 1);
-  std::vector<Vector2> points;
   const Vector2 centres[4] = {{half.x - radius, -half.y + radius},
                               {half.x - radius, half.y - radius},
                               {-half.x + radius, half.y - radius},
@@ -124,7 +129,6 @@ std::vector<Vector2> RoundedRect(Vector2 size, float radius, int cornerSegments)
       points.push_back(centres[corner] + radius * Vector2(std::cos(a), std::sin(a)));
     }
   }
-  return points;
 }
 
 }  // namespace velbrook::engine::geometry

@@ -29,25 +29,44 @@ Vector3 LineRenderer::GetPosition(int index) const {
   return index >= 0 && size_t(index) < positions.size() ? positions[size_t(index)] : Vector3(0);
 }
 
+bool LineRenderer::WorldBounds(Vector3& min, Vector3& max) {
+  // In world space the transform does not matter.
+  BoundsInputs inputs{useWorldSpace ? nullptr : &transform(),
+                      useWorldSpace ? 0 : transform().worldVersion(),
+                      startWidth,
+                      endWidth,
+                      useWorldSpace,
+                      loop};
+  if (!boundsKnown_ || !(inputs == boundsInputs_) || positions != boundsPositions_) {
+    boundsInputs_ = inputs;
+    boundsPositions_.assign(positions.begin(), positions.end());
+    boundsAny_ = Renderer::WorldBounds(boundsMin_, boundsMax_);
+    boundsKnown_ = true;
+  }
+  min = boundsMin_;
+  max = boundsMax_;
+  return boundsAny_;
+}
+
 void LineRenderer::Emit(MeshBuilder& out) {
   if (positions.size() < 2) return;
-  std::vector<Vector3> world;
+  world_.clear();
   for (const Vector3& p : positions)
-    world.push_back(useWorldSpace ? p : transform().TransformPoint(p));
-  std::vector<float> along(world.size(), 0);
-  for (size_t i = 1; i < world.size(); ++i)
-    along[i] = along[i - 1] + glm::length(Vector2(world[i] - world[i - 1]));
-  float total = along.back();
-  std::vector<geometry::StrokePoint> points;
-  for (size_t i = 0; i < world.size(); ++i) {
-    float t = total > 0 ? along[i] / total : 0;
-    points.push_back({Vector2(world[i]), math::Lerp(startWidth, endWidth, t),
-                      MeshBuilder::ToColor32(Color::Lerp(startColor, endColor, t))});
+    world_.push_back(useWorldSpace ? p : transform().TransformPoint(p));
+  along_.assign(world_.size(), 0);
+  for (size_t i = 1; i < world_.size(); ++i)
+    along_[i] = along_[i - 1] + glm::length(Vector2(world_[i] - world_[i - 1]));
+  float total = along_.back();
+  points_.clear();
+  for (size_t i = 0; i < world_.size(); ++i) {
+    float t = total > 0 ? along_[i] / total : 0;
+    points_.push_back({Vector2(world_[i]), math::Lerp(startWidth, endWidth, t),
+                       MeshBuilder::ToColor32(Color::Lerp(startColor, endColor, t))});
   }
   out.Begin(nullptr);
   // The band keeps each point's depth through a per-point z; lines here are flat, so the first
   // point's depth stands for all.
-  geometry::Stroke(out, points, loop, Matrix4(1), world.front().z);
+  geometry::Stroke(out, points_, loop, Matrix4(1), world_.front().z);
 }
 
 }  // namespace velbrook::engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/Renderer.h"
 
 namespace velbrook::engine {
@@ -27,7 +28,26 @@ class LineRenderer : public Renderer {
   void SetWidth(float w) { startWidth = endWidth = w; }
 
   void Emit(MeshBuilder& out) override;
+  bool WorldBounds(Vector3& min, Vector3& max) override;
   static void Describe(TypeDescriber<LineRenderer>& d);
+
+ private:
+  // What the bounds depend on; while it stays the same the bounds are not computed again.
+  struct BoundsInputs {
+    const Transform* transform = nullptr;
+    uint64_t worldVersion = 0;
+    float startWidth = 0, endWidth = 0;
+    bool useWorldSpace = false, loop = false;
+    bool operator==(const BoundsInputs&) const = default;
+  };
+  BoundsInputs boundsInputs_;
+  std::vector<Vector3> boundsPositions_;
+  bool boundsKnown_ = false, boundsAny_ = false;
+  Vector3 boundsMin_{0}, boundsMax_{0};
+  // Kept from frame to frame, so that drawing allocates nothing.
+  std::vector<Vector3> world_;
+  std::vector<float> along_;
+  std::vector<geometry::StrokePoint> points_;
 };
 
 }  // namespace velbrook::engine

@@ -70,7 +70,8 @@ void ParticleSystem::Describe(TypeDescriber<ParticleSystem>& d) {
 void ParticleSystem::StepAll() {
   float dt = Time::deltaTime();
   // Copied: nothing in a step adds systems, but a destroyed one must not be stepped.
-  std::vector<ParticleSystem*> systems = Registry();
+  static std::vector<ParticleSystem*> systems;
+  systems.assign(Registry().begin(), Registry().end());
   for (ParticleSystem* s : systems) s->Step(dt);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -61,7 +62,18 @@ void RenderSystem::OnAnimate() {
 }
 
 void RenderSystem::OnRender() {
-  BuildFrame();
+  Vector2 screen = engine_.screenSize();
+  snapshot_.width = std::max(0, int(std::lround(screen.x)));
+  snapshot_.height = std::max(0, int(std::lround(screen.y)));
+  CollectRenderers();
+  SortCameras();
+  for (const Camera* camera : cameras_) MarkSeen(*camera);
+  built_ = frameDue_ || drawer_.hasWindow();
+  if (built_) {
+    BuildFrame();
+  } else {
+    UpdateOverlays();
+  }
   UpdateVisibility();
   drawn_ = false;
   if (!drawer_.hasWindow()) return;
@@ -86,48 +98,114 @@ void RenderSystem::SetHeadlessDrawer(HeadlessDrawer drawer) {
 }
 
 std::shared_ptr<Bitmap> RenderSystem::ReadFrame() {
-  if (snapshot_.width <= 0 || !DrawFrame()) return nullptr;
+  if (!built_ || snapshot_.width <= 0 || !DrawFrame()) return nullptr;
   bool sdl = drawer_.hasWindow() || headlessDrawer_ == HeadlessDrawer::SdlSoftware;
   return sdl ? drawer_.ReadFrame() : rasteriser_.ReadFrame();
 }
 
 bool RenderSystem::DrawFrame() {
   if (drawn_) return true;
+  if (!built_) return false;
   bool sdl = drawer_.hasWindow() || headlessDrawer_ == HeadlessDrawer::SdlSoftware;
   drawn_ = sdl ? drawer_.Draw(snapshot_) : rasteriser_.Draw(snapshot_);
   return drawn_;
 }
 
-void RenderSystem::BuildFrame() {
-  snapshot_.Clear();
-  Vector2 screen = engine_.screenSize();
-  snapshot_.width = std::max(0, int(std::lround(screen.x)));
-  snapshot_.height = std::max(0, int(std::lround(screen.y)));
-  CollectRenderers();
-  std::vector<Camera*> cameras = Camera::allCameras();
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  for (const Camera* camera : cameras) AddCameraPass(*camera);
-  AddOverlays();
+namespace {
+
+// Stable, and unlike std::stable_sort it needs no buffer: the lists are a few items long.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& v, Less less) {
+  for (size_t i = 1; i < v.size(); ++i) {
+    T item = v[i];
+    size_t j = i;
+    for (; j > 0 && less(item, v[j - 1]); --j) v[j] = v[j - 1];
+    v[j] = item;
+  }
 }
 
+}  // namespace
+
 void RenderSystem::CollectRenderers() {
-  world_.Clear();
   entries_.clear();
   for (Renderer* r : Renderer::all()) {
     if (!r->isActiveAndEnabled()) continue;
     Entry e;
     e.renderer = r;
-    e.firstBatch = world_.batchCount();
-    r->Emit(world_);
-    e.lastBatch = world_.batchCount();
     e.objectLayer = r->gameObject().layer();
-    for (Transform* t = &r->transform(); t; t = t->parent()) {
-      auto* g = t->gameObject().GetComponent<SortingGroup>();
-      if (g && g->isActiveAndEnabled()) e.groups.insert(e.groups.begin(), g);
-    }
-    entries_.push_back(std::move(e));
+    e.bounded = r->WorldBounds(e.min, e.max);
+    entries_.push_back(e);
   }
+}
+
+void RenderSystem::SortCameras() {
+  cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
+  InsertionSort(cameras_, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+Rect RenderSystem::PassViewport(const Camera& camera) const {
+  float W = float(snapshot_.width), H = float(snapshot_.height);
+  const Rect& v = camera.viewport;
+  return {v.x * W, H - (v.y + v.height) * H, v.width * W, v.height * H};
+}
+
+void RenderSystem::MarkSeen(const Camera& camera) {
+  Rect viewport = PassViewport(camera);
+  Matrix4 view = camera.worldToCameraMatrix();
+  Matrix4 viewProjection = camera.projectionMatrix() * view;
+  for (Entry& e : entries_) {
+    if (e.seen || !e.bounded || !camera.cullingMask.Contains(e.objectLayer)) continue;
+    e.seen = InView(e, camera, view, viewProjection, viewport);
+  }
+}
+
+bool RenderSystem::InView(const Entry& e, const Camera& camera, const Matrix4& view,
+                          const Matrix4& viewProjection, const Rect& viewport) const {
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  // A flat box has four corners.
+  int corners = e.min.z == e.max.z ? 4 : 8;
+  for (int i = 0; i < corners; ++i) {
+    Vector3 p{i & 1 ? e.max.x : e.min.x, i & 2 ? e.max.y : e.min.y, i & 4 ? e.max.z : e.min.z};
+    float z = (view * Vector4(p, 1)).z;
+    // Whatever reaches behind the near plane or past the far plane is left out whole.
+    if (z < camera.nearClipPlane || z > camera.farClipPlane) return false;
+    float w;
+    Vector2 f = ToFrame(viewProjection, viewport, p, w);
+    minX = std::min(minX, f.x), maxX = std::max(maxX, f.x);
+    minY = std::min(minY, f.y), maxY = std::max(maxY, f.y);
+  }
+  return maxX > viewport.x && minX < viewport.xMax() && maxY > viewport.y && minY < viewport.yMax();
+}
+
+void RenderSystem::BuildFrame() {
+  for (DrawPass& pass : snapshot_.passes) {
+    pass.masks.clear();
+    spareMasks_.push_back(std::move(pass.masks));
+  }
+  snapshot_.Clear();
+  world_.Clear();
+  for (Entry& e : entries_) {
+    e.firstBatch = world_.batchCount();
+    e.renderer->Emit(world_);
+    e.lastBatch = world_.batchCount();
+    RefreshGroups(*e.renderer);
+  }
+  for (const Camera* camera : cameras_) AddCameraPass(*camera);
+  AddOverlays();
+}
+
+void RenderSystem::RefreshGroups(Renderer& r) {
+  uint64_t behaviours = GameObject::behavioursEpoch(), hierarchy = Transform::hierarchyEpoch();
+  if (r.groupsBehavioursEpoch_ == behaviours && r.groupsHierarchyEpoch_ == hierarchy) return;
+  r.groupsBehavioursEpoch_ = behaviours;
+  r.groupsHierarchyEpoch_ = hierarchy;
+  r.sortingGroups_.clear();
+  const TypeInfo& type = TypeOf<SortingGroup>();
+  for (Transform* t = &r.transform(); t; t = t->parent()) {
+    auto* g = static_cast<const SortingGroup*>(t->gameObject().GetComponentOfKind(type));
+    if (g && g->isActiveAndEnabled()) r.sortingGroups_.push_back(g);
+  }
+  std::reverse(r.sortingGroups_.begin(), r.sortingGroups_.end());
 }
 
 int RenderSystem::LayerIndex(const std::string& name) {
@@ -146,23 +224,27 @@ void RenderSystem::ComputeKeys(const Camera& camera) {
   auto depthOf = [&](const Component& c) {
     return glm::dot(c.transform().position() - eye, forward);
   };
+  keys_.clear();
   for (Entry& e : entries_) {
-    e.key.clear();
-    for (const SortingGroup* g : e.groups) {
-      e.key.push_back(
+    e.firstKey = keys_.size();
+    const Renderer& r = *e.renderer;
+    for (const SortingGroup* g : r.sortingGroups_) {
+      keys_.push_back(
           {LayerIndex(g->sortingLayerName), g->sortingOrder, depthOf(*g), g->creationSerial()});
     }
-    const Renderer& r = *e.renderer;
-    e.key.push_back(
+    keys_.push_back(
         {LayerIndex(r.sortingLayerName), r.sortingOrder, depthOf(r), r.creationSerial()});
+    e.keyCount = keys_.size() - e.firstKey;
   }
 }
 
 void RenderSystem::AddCameraPass(const Camera& camera) {
-  float W = float(snapshot_.width), H = float(snapshot_.height);
-  const Rect& v = camera.viewport;
   DrawPass pass;
-  pass.viewport = {v.x * W, H - (v.y + v.height) * H, v.width * W, v.height * H};
+  if (!spareMasks_.empty()) {
+    pass.masks = std::move(spareMasks_.back());
+    spareMasks_.pop_back();
+  }
+  pass.viewport = PassViewport(camera);
   pass.clear = camera.clearWithBackground;
   pass.clearColor = MeshBuilder::ToColor32(camera.backgroundColor);
   pass.firstCommand = snapshot_.commands.size();
@@ -180,17 +262,16 @@ void RenderSystem::AddCameraPass(const Camera& camera) {
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.serial < b.serial;
   };
+  auto keys = [&](size_t i) { return keys_.begin() + long(entries_[i].firstKey); };
   std::sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
-    return std::lexicographical_compare(entries_[a].key.begin(), entries_[a].key.end(),
-                                        entries_[b].key.begin(), entries_[b].key.end(), less);
+    return std::lexicographical_compare(keys(a), keys(a) + long(entries_[a].keyCount), keys(b),
+                                        keys(b) + long(entries_[b].keyCount), less);
   });
   for (size_t i : order_) {
-    Entry& e = entries_[i];
+    const Entry& e = entries_[i];
     SpriteMaskInteraction mask = e.renderer->maskInteractionMode();
-    for (size_t b = e.firstBatch; b < e.lastBatch; ++b) {
-      if (AddWorldBatch(world_.batches()[b], viewProjection, camera, pass.viewport, mask))
-        e.seen = true;
-    }
+    for (size_t b = e.firstBatch; b < e.lastBatch; ++b)
+      AddWorldBatch(world_.batches()[b], viewProjection, camera, pass.viewport, mask);
   }
   pass.commandCount = snapshot_.commands.size() - pass.firstCommand;
   snapshot_.passes.push_back(std::move(pass));
@@ -206,14 +287,12 @@ Vector2 RenderSystem::ToFrame(const Matrix4& viewProjection, const Rect& viewpor
           viewport.y + (1 - ny) * 0.5f * viewport.height};
 }
 
-bool RenderSystem::AddWorldBatch(const MeshBuilder::Batch& batch, const Matrix4& viewProjection,
+void RenderSystem::AddWorldBatch(const MeshBuilder::Batch& batch, const Matrix4& viewProjection,
                                  const Camera& camera, const Rect& viewport,
                                  SpriteMaskInteraction mask) {
-  if (batch.indexCount == 0) return false;
+  if (batch.indexCount == 0) return;
   uint32_t firstVertex = batch.firstVertex;
-  uint32_t lastVertex = firstVertex;
-  for (uint32_t i = 0; i < batch.indexCount; ++i)
-    lastVertex = std::max(lastVertex, world_.indices()[batch.firstIndex + i] + 1);
+  uint32_t lastVertex = world_.EndVertex(batch);
   Matrix4 view = camera.worldToCameraMatrix();
   DrawCommand cmd;
   cmd.texture = batch.texture;
@@ -230,7 +309,7 @@ bool RenderSystem::AddWorldBatch(const MeshBuilder::Batch& batch, const Matrix4&
     // Whatever reaches behind the near plane or past the far plane is left out whole.
     if (z < camera.nearClipPlane || z > camera.farClipPlane) {
       snapshot_.vertices.resize(cmd.firstVertex);
-      return false;
+      return;
     }
     float w;
     Vector2 f = ToFrame(viewProjection, viewport, p, w);
@@ -243,13 +322,12 @@ bool RenderSystem::AddWorldBatch(const MeshBuilder::Batch& batch, const Matrix4&
       maxX > viewport.x && minX < viewport.xMax() && maxY > viewport.y && minY < viewport.yMax();
   if (!overlaps) {
     snapshot_.vertices.resize(cmd.firstVertex);
-    return false;
+    return;
   }
   cmd.bounds = {minX, minY, maxX - minX, maxY - minY};
   for (uint32_t i = 0; i < batch.indexCount; ++i)
     snapshot_.indices.push_back(world_.indices()[batch.firstIndex + i] - firstVertex);
   snapshot_.commands.push_back(std::move(cmd));
-  return true;
 }
 
 void RenderSystem::AddMasks(const Camera& camera, const Matrix4& viewProjection, DrawPass& pass) {
@@ -273,16 +351,25 @@ void RenderSystem::AddMasks(const Camera& camera, const Matrix4& viewProjection,
   }
 }
 
-void RenderSystem::AddOverlays() {
-  std::vector<ScreenOverlay*> overlays = Overlays();
-  if (overlays.empty()) return;
-  std::stable_sort(overlays.begin(), overlays.end(), [](ScreenOverlay* a, ScreenOverlay* b) {
+void RenderSystem::SortOverlays() {
+  overlays_.assign(Overlays().begin(), Overlays().end());
+  InsertionSort(overlays_, [](ScreenOverlay* a, ScreenOverlay* b) {
     return a->overlayOrder() < b->overlayOrder();
   });
+}
+
+void RenderSystem::UpdateOverlays() {
+  SortOverlays();
+  for (ScreenOverlay* o : overlays_) o->UpdateOverlay();
+}
+
+void RenderSystem::AddOverlays() {
+  SortOverlays();
+  if (overlays_.empty()) return;
   DrawPass pass;
   pass.viewport = {0, 0, float(snapshot_.width), float(snapshot_.height)};
   pass.firstCommand = snapshot_.commands.size();
-  for (ScreenOverlay* o : overlays) {
+  for (ScreenOverlay* o : overlays_) {
     overlay_.Clear();
     o->EmitOverlay(overlay_);
     AddScreenBatches(overlay_);
@@ -295,9 +382,7 @@ void RenderSystem::AddScreenBatches(const MeshBuilder& builder) {
   float H = float(snapshot_.height);
   for (const MeshBuilder::Batch& batch : builder.batches()) {
     if (batch.indexCount == 0) continue;
-    uint32_t lastVertex = batch.firstVertex;
-    for (uint32_t i = 0; i < batch.indexCount; ++i)
-      lastVertex = std::max(lastVertex, builder.indices()[batch.firstIndex + i] + 1);
+    uint32_t lastVertex = builder.EndVertex(batch);
     DrawCommand cmd;
     cmd.texture = batch.texture;
     cmd.blend = batch.blend;
@@ -325,11 +410,12 @@ void RenderSystem::AddScreenBatches(const MeshBuilder& builder) {
 
 void RenderSystem::UpdateVisibility() {
   // Copied: a visibility hook may enable, disable or destroy renderers.
-  std::vector<std::pair<Ref<Renderer>, bool>> changes;
+  visibilityChanges_.clear();
   for (const Entry& e : entries_) {
-    if (e.renderer && e.renderer->isVisible() != e.seen) changes.emplace_back(e.renderer, e.seen);
+    if (e.renderer && e.renderer->isVisible() != e.seen)
+      visibilityChanges_.emplace_back(e.renderer, e.seen);
   }
-  for (auto& [r, seen] : changes) {
+  for (auto& [r, seen] : visibilityChanges_) {
     if (r && r->isActiveAndEnabled()) r->SetVisible(seen);
   }
 }

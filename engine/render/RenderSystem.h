@@ -41,8 +41,9 @@ class RenderSystem : public EngineSystem, public Presenter {
   void OnRender() override;
 
   void AttachWindow(SDL_Window* window) override;
+  void SetFrameDue(bool due) override { frameDue_ = due; }
   bool SaveScreenshot(const std::string& pngPath) override;
-  // The pixels of the last frame; null before the first frame.
+  // The pixels of the last frame; null before the first frame and after a frame not due.
   std::shared_ptr<Bitmap> ReadFrame();
   // Draws the last collected frame now unless it is drawn already.
   bool DrawFrame();
@@ -66,18 +67,29 @@ class RenderSystem : public EngineSystem, public Presenter {
     size_t firstBatch = 0;
     size_t lastBatch = 0;
     int objectLayer = 0;
-    std::vector<const SortingGroup*> groups;
-    std::vector<SortKey> key;
+    // Its sort key in keys_: the sorting groups above it, outermost first, then its own.
+    size_t firstKey = 0;
+    size_t keyCount = 0;
+    bool bounded = false;
+    Vector3 min{0}, max{0};
     bool seen = false;
   };
 
-  void BuildFrame();
   void CollectRenderers();
+  void SortCameras();
+  void MarkSeen(const Camera& camera);
+  bool InView(const Entry& e, const Camera& camera, const Matrix4& view,
+              const Matrix4& viewProjection, const Rect& viewport) const;
+  Rect PassViewport(const Camera& camera) const;
+  void BuildFrame();
+  void SortOverlays();
+  void UpdateOverlays();
+  void RefreshGroups(Renderer& r);
   void AddCameraPass(const Camera& camera);
   void AddMasks(const Camera& camera, const Matrix4& viewProjection, DrawPass& pass);
   void AddOverlays();
   void ComputeKeys(const Camera& camera);
-  bool AddWorldBatch(const MeshBuilder::Batch& batch, const Matrix4& viewProjection,
+  void AddWorldBatch(const MeshBuilder::Batch& batch, const Matrix4& viewProjection,
                      const Camera& camera, const Rect& viewport, SpriteMaskInteraction mask);
   void AddScreenBatches(const MeshBuilder& builder);
   Vector2 ToFrame(const Matrix4& viewProjection, const Rect& viewport, Vector3 world,
@@ -92,8 +104,16 @@ class RenderSystem : public EngineSystem, public Presenter {
   FrameSnapshot snapshot_;
   MeshBuilder world_;
   MeshBuilder overlay_;
+  // Kept from frame to frame, so that a steady frame allocates nothing.
   std::vector<Entry> entries_;
+  std::vector<SortKey> keys_;
   std::vector<size_t> order_;
+  std::vector<Camera*> cameras_;
+  std::vector<ScreenOverlay*> overlays_;
+  std::vector<std::vector<MaskShape>> spareMasks_;
+  std::vector<std::pair<Ref<Renderer>, bool>> visibilityChanges_;
+  bool frameDue_ = true;
+  bool built_ = false;
   bool drawn_ = false;
   int defaultLayer_ = 0;
   std::vector<std::string> warnedLayers_;

@@ -32,14 +32,27 @@ void Renderer::OnDisable() {
   SetVisible(false);
 }
 
+bool Renderer::WorldBounds(Vector3& min, Vector3& max) {
+  // Renderers are drawn on the main thread only, so one scratch builder serves them all.
+  static MeshBuilder scratch;
+  scratch.Clear();
+  Emit(scratch);
+  return scratch.Bounds(min, max);
+}
+
 void Renderer::SetVisible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;
-  // Copied: a hook may add or remove components.
-  std::vector<Ref<Behaviour>> targets;
-  for (Behaviour* b : gameObject().GetComponents<Behaviour>()) {
-    if (b != this) targets.emplace_back(b);
-  }
+  // Copied: a hook may add or remove components. The copy is kept for the next change, unless a
+  // hook changes this renderer's visibility again while it is being told.
+  std::vector<Ref<Behaviour>> nested;
+  std::vector<Ref<Behaviour>>& targets = telling_ ? nested : hookTargets_;
+  targets.clear();
+  gameObject().ForEachComponentOfKind<Behaviour>([&](Behaviour& b) {
+    if (&b != this) targets.emplace_back(&b);
+  });
+  bool outer = !telling_;
+  telling_ = true;
   for (const Ref<Behaviour>& b : targets) {
     if (!b || !b->isActiveAndEnabled()) continue;
     if (visible) {
@@ -48,6 +61,7 @@ void Renderer::SetVisible(bool visible) {
       b->OnBecameInvisible();
     }
   }
+  if (outer) telling_ = false;
 }
 
 }  // namespace velbrook::engine

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/render/DrawList.h"
 
 namespace velbrook::engine {
 
 template <class T>
 class TypeDescriber;
+class SortingGroup;
 
 // Something drawn in the world. Renderers are drawn in the order of their sorting layer (the
 // project's "sortingLayers"), then sorting order, then depth (farther first), then creation.
@@ -24,6 +26,9 @@ class Renderer : public Behaviour {
   virtual SpriteMaskInteraction maskInteractionMode() const { return SpriteMaskInteraction::None; }
   // Adds this renderer's triangles, in world space.
   virtual void Emit(MeshBuilder& out) = 0;
+  // The box around the vertices of the triangles Emit adds, in world space; false when it adds
+  // none. Visibility comes from it, so it is the same whether or not a frame is drawn.
+  virtual bool WorldBounds(Vector3& min, Vector3& max);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -36,6 +41,12 @@ class Renderer : public Behaviour {
   // Tells every other live behaviour of the object when it changes.
   void SetVisible(bool visible);
   bool visible_ = false;
+  std::vector<Ref<Behaviour>> hookTargets_;
+  bool telling_ = false;
+  // The enabled sorting groups above, outermost first, as of the two epochs beside them.
+  std::vector<const SortingGroup*> sortingGroups_;
+  uint64_t groupsBehavioursEpoch_ = ~uint64_t(0);
+  uint64_t groupsHierarchyEpoch_ = ~uint64_t(0);
 };
 
 }  // namespace velbrook::engine

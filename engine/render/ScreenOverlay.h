@@ -11,6 +11,9 @@ class ScreenOverlay {
   virtual ~ScreenOverlay() = default;
   virtual int overlayOrder() const = 0;
   virtual void EmitOverlay(MeshBuilder& out) = 0;
+  // What EmitOverlay does besides adding triangles (layout, timed tints), for a frame that is
+  // not drawn: the overlay's state goes on the same either way.
+  virtual void UpdateOverlay() = 0;
 };
 
 }  // namespace velbrook::engine

@@ -24,22 +24,43 @@ void ShapeRenderer::Describe(TypeDescriber<ShapeRenderer>& d) {
       .Field("segments", &ShapeRenderer::segments);
 }
 
-std::vector<Vector2> ShapeRenderer::Outline() const {
+const std::vector<Vector2>& ShapeRenderer::Outline() {
   switch (shape) {
     case ShapeType::Circle:
-      return geometry::Circle({0, 0}, radius, segments);
+      geometry::Circle({0, 0}, radius, segments, outline_);
+      return outline_;
     case ShapeType::RoundedRectangle:
-      return geometry::RoundedRect(size, cornerRadius, std::max(2, segments / 4));
+      geometry::RoundedRect(size, cornerRadius, std::max(2, segments / 4), outline_);
+      return outline_;
     case ShapeType::Polygon:
       return points;
     case ShapeType::Rectangle:
       break;
   }
-  return geometry::RoundedRect(size, 0, 0);
+  geometry::RoundedRect(size, 0, 0, outline_);
+  return outline_;
+}
+
+bool ShapeRenderer::WorldBounds(Vector3& min, Vector3& max) {
+  BoundsInputs inputs{&transform(), transform().worldVersion(),
+                      shape,        size,
+                      radius,       cornerRadius,
+                      outlineWidth, filled,
+                      segments};
+  bool polygon = shape == ShapeType::Polygon;
+  if (!boundsKnown_ || !(inputs == boundsInputs_) || (polygon && points != boundsPoints_)) {
+    boundsInputs_ = inputs;
+    if (polygon) boundsPoints_.assign(points.begin(), points.end());
+    boundsAny_ = Renderer::WorldBounds(boundsMin_, boundsMax_);
+    boundsKnown_ = true;
+  }
+  min = boundsMin_;
+  max = boundsMax_;
+  return boundsAny_;
 }
 
 void ShapeRenderer::Emit(MeshBuilder& out) {
-  std::vector<Vector2> outline = Outline();
+  const std::vector<Vector2>& outline = Outline();
   if (outline.size() < 3) return;
   const Matrix4& m = transform().localToWorldMatrix();
   if (filled) {
@@ -47,16 +68,16 @@ void ShapeRenderer::Emit(MeshBuilder& out) {
     Color32 c = MeshBuilder::ToColor32(fillColor);
     uint32_t first = static_cast<uint32_t>(out.vertexCount());
     for (const Vector2& p : outline) out.AddVertex(Vector3(m * Vector4(p, 0, 1)), {0, 0}, c);
-    std::vector<uint32_t> tris = geometry::Triangulate(outline);
-    for (size_t i = 0; i + 2 < tris.size(); i += 3)
-      out.AddTriangle(first + tris[i], first + tris[i + 1], first + tris[i + 2]);
+    geometry::Triangulate(outline, triangles_);
+    for (size_t i = 0; i + 2 < triangles_.size(); i += 3)
+      out.AddTriangle(first + triangles_[i], first + triangles_[i + 1], first + triangles_[i + 2]);
   }
   if (outlineWidth <= 0) return;
   out.Begin(nullptr);
   Color32 c = MeshBuilder::ToColor32(outlineColor);
-  std::vector<geometry::StrokePoint> stroke;
-  for (const Vector2& p : outline) stroke.push_back({p, outlineWidth, c});
-  geometry::Stroke(out, stroke, true, m);
+  stroke_.clear();
+  for (const Vector2& p : outline) stroke_.push_back({p, outlineWidth, c});
+  geometry::Stroke(out, stroke_, true, m);
 }
 
 }  // namespace velbrook::engine

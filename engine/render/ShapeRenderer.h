@@ -4,6 +4,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/Renderer.h"
 
 namespace velbrook::engine {
@@ -26,10 +27,32 @@ class ShapeRenderer : public Renderer {
   float outlineWidth = 0;
   int segments = 48;
 
-  // The outline of the shape in local space, anticlockwise.
-  std::vector<Vector2> Outline() const;
+  // The outline of the shape in local space, anticlockwise; valid until the next call.
+  const std::vector<Vector2>& Outline();
   void Emit(MeshBuilder& out) override;
+  bool WorldBounds(Vector3& min, Vector3& max) override;
   static void Describe(TypeDescriber<ShapeRenderer>& d);
+
+ private:
+  // What the bounds depend on; while it stays the same the bounds are not computed again.
+  struct BoundsInputs {
+    const Transform* transform = nullptr;
+    uint64_t worldVersion = 0;
+    ShapeType shape = ShapeType::Rectangle;
+    Vector2 size{0, 0};
+    float radius = 0, cornerRadius = 0, outlineWidth = 0;
+    bool filled = false;
+    int segments = 0;
+    bool operator==(const BoundsInputs&) const = default;
+  };
+  BoundsInputs boundsInputs_;
+  std::vector<Vector2> boundsPoints_;
+  bool boundsKnown_ = false, boundsAny_ = false;
+  Vector3 boundsMin_{0}, boundsMax_{0};
+  // Kept from frame to frame, so that drawing allocates nothing.
+  std::vector<Vector2> outline_;
+  std::vector<uint32_t> triangles_;
+  std::vector<geometry::StrokePoint> stroke_;
 };
 
 }  // namespace velbrook::engine

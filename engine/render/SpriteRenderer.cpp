@@ -37,9 +37,38 @@ void SpriteRenderer::Emit(MeshBuilder& out) {
   }
 }
 
-// uv holds the left, right, top and bottom texture edges of `local`.
-void SpriteRenderer::EmitQuad(MeshBuilder& out, const Matrix4& m, Rect local, Vector4 uv,
-                              Color32 c) const {
+bool SpriteRenderer::WorldBounds(Vector3& min, Vector3& max) {
+  if (!sprite || !sprite->texture) return false;
+  BoundsInputs inputs{&transform(),
+                      transform().worldVersion(),
+                      sprite->texture.get(),
+                      sprite->localBounds(),
+                      flipX,
+                      flipY,
+                      drawMode,
+                      size};
+  if (!boundsKnown_ || !(inputs == boundsInputs_)) {
+    boundsInputs_ = inputs;
+    boundsAny_ = ComputeBounds(boundsMin_, boundsMax_);
+    boundsKnown_ = true;
+  }
+  min = boundsMin_;
+  max = boundsMax_;
+  return boundsAny_;
+}
+
+bool SpriteRenderer::ComputeBounds(Vector3& min, Vector3& max) {
+  if (drawMode == SpriteDrawMode::Tiled) return Renderer::WorldBounds(min, max);
+  std::array<Vector3, 4> corners = Corners(transform().localToWorldMatrix(), sprite->localBounds());
+  min = max = corners[0];
+  for (const Vector3& p : corners) {
+    min = glm::min(min, p);
+    max = glm::max(max, p);
+  }
+  return true;
+}
+
+std::array<Vector3, 4> SpriteRenderer::Corners(const Matrix4& m, Rect local) const {
   float x0 = local.x, x1 = local.xMax(), y0 = local.y, y1 = local.yMax();
   if (flipX) {
     float left = -x1;
@@ -52,13 +81,20 @@ void SpriteRenderer::EmitQuad(MeshBuilder& out, const Matrix4& m, Rect local, Ve
     y0 = bottom;
   }
   auto at = [&](float x, float y) { return Vector3(m * Vector4(x, y, 0, 1)); };
+  return {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)};
+}
+
+// uv holds the left, right, top and bottom texture edges of `local`.
+void SpriteRenderer::EmitQuad(MeshBuilder& out, const Matrix4& m, Rect local, Vector4 uv,
+                              Color32 c) const {
+  std::array<Vector3, 4> corners = Corners(m, local);
   // With a flip the edge order swaps back, so texture left stays at the drawn left.
   float uL = flipX ? uv.y : uv.x, uR = flipX ? uv.x : uv.y;
   float vB = flipY ? uv.z : uv.w, vT = flipY ? uv.w : uv.z;
-  uint32_t a = out.AddVertex(at(x0, y0), {uL, vB}, c);
-  uint32_t b = out.AddVertex(at(x1, y0), {uR, vB}, c);
-  uint32_t d = out.AddVertex(at(x1, y1), {uR, vT}, c);
-  uint32_t e = out.AddVertex(at(x0, y1), {uL, vT}, c);
+  uint32_t a = out.AddVertex(corners[0], {uL, vB}, c);
+  uint32_t b = out.AddVertex(corners[1], {uR, vB}, c);
+  uint32_t d = out.AddVertex(corners[2], {uR, vT}, c);
+  uint32_t e = out.AddVertex(corners[3], {uL, vT}, c);
   out.AddQuad(a, b, d, e);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <memory>
 
 #include "engine/anim/TweenTargets.h"
@@ -29,10 +31,28 @@ class SpriteRenderer : public Renderer, public IColorTarget {
 
   SpriteMaskInteraction maskInteractionMode() const override { return maskInteraction; }
   void Emit(MeshBuilder& out) override;
+  bool WorldBounds(Vector3& min, Vector3& max) override;
 
   static void Describe(TypeDescriber<SpriteRenderer>& d);
 
  private:
+  // What the bounds depend on; while it stays the same the bounds are not computed again.
+  struct BoundsInputs {
+    const Transform* transform = nullptr;
+    uint64_t worldVersion = 0;
+    const Bitmap* texture = nullptr;
+    Rect local;
+    bool flipX = false, flipY = false;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    Vector2 size{0, 0};
+    bool operator==(const BoundsInputs&) const = default;
+  };
+  bool ComputeBounds(Vector3& min, Vector3& max);
+  BoundsInputs boundsInputs_;
+  bool boundsKnown_ = false, boundsAny_ = false;
+  Vector3 boundsMin_{0}, boundsMax_{0};
+  // The corners of `local` in world space, flipped: bottom left, bottom right, top right, top left.
+  std::array<Vector3, 4> Corners(const Matrix4& m, Rect local) const;
   void EmitQuad(MeshBuilder& out, const Matrix4& m, Rect local, Vector4 uv, Color32 c) const;
   void EmitTiled(MeshBuilder& out, const Matrix4& m, Color32 c) const;
 };

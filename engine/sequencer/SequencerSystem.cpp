@@ -12,8 +12,8 @@ VELBROOK_SYSTEM(SequencerSystem, 300)
 void SequencerSystem::OnAnimate() {
   const Clock& clock = engine_.clock();
   // A copy: directors may start, stop or destroy each other from their callbacks.
-  std::vector<Ref<PlayableDirector>> directors = directors_;
-  for (const auto& ref : directors) {
+  ticking_.assign(directors_.begin(), directors_.end());
+  for (const auto& ref : ticking_) {
     PlayableDirector* director = ref.get();
     if (!director || !director->isActiveAndEnabled()) continue;
     director->Tick(clock.deltaTime, clock.unscaledDeltaTime);

@@ -27,6 +27,8 @@ class SequencerSystem : public EngineSystem {
  private:
   Engine& engine_;
   std::vector<Ref<PlayableDirector>> directors_;
+  // The directors being ticked, copied from the list above and kept from frame to frame.
+  std::vector<Ref<PlayableDirector>> ticking_;
 };
 
 }  // namespace velbrook::engine

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -72,7 +73,7 @@ float Canvas::scaleFactor() const {
 
 bool Canvas::isRootCanvas() const {
   for (Transform* t = transform().parent(); t; t = t->parent()) {
-    auto* c = t->gameObject().GetComponent<Canvas>();
+    auto* c = static_cast<Canvas*>(t->gameObject().GetComponentOfKind(TypeOf<Canvas>()));
     if (c && c->isActiveAndEnabled()) return false;
   }
   return true;
@@ -81,22 +82,25 @@ bool Canvas::isRootCanvas() const {
 Canvas* Canvas::RootOf(const GameObject& object) {
   Canvas* root = nullptr;
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
-    auto* c = t->gameObject().GetComponent<Canvas>();
+    auto* c = static_cast<Canvas*>(t->gameObject().GetComponentOfKind(TypeOf<Canvas>()));
     if (c && c->isActiveAndEnabled()) root = c;
   }
   return root;
 }
 
-std::vector<Canvas*> Canvas::RootCanvases() {
-  std::vector<Canvas*> roots;
-  for (Canvas* c : Registry()) {
-    if (c->isRootCanvas()) roots.push_back(c);
-  }
+void Canvas::RootCanvases(std::vector<Canvas*>& roots) {
+  roots.clear();
   // Of equal orders the later one draws on top, so it is hit first.
-  std::reverse(roots.begin(), roots.end());
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
-  return roots;
+  for (auto it = Registry().rbegin(); it != Registry().rend(); ++it) {
+    if ((*it)->isRootCanvas()) roots.push_back(*it);
+  }
+  // A stable insertion sort: std::stable_sort would take a buffer from the heap.
+  for (size_t i = 1; i < roots.size(); ++i) {
+    Canvas* c = roots[i];
+    size_t j = i;
+    for (; j > 0 && c->sortingOrder > roots[j - 1]->sortingOrder; --j) roots[j] = roots[j - 1];
+    roots[j] = c;
+  }
 }
 
 bool Canvas::IsInteractable(const GameObject& object) {
@@ -122,26 +126,27 @@ void Canvas::Layout() {
   if (rt.localRotation() != Quaternion(1, 0, 0, 0)) rt.SetLocalRotation(Quaternion(1, 0, 0, 0));
 }
 
-void Canvas::Visit(const Transform& t, Branch branch, const Visitor& visit) const {
+template <class Visitor>
+void Canvas::Visit(const Transform& t, Branch branch, Visitor& visit) const {
   const GameObject& g = t.gameObject();
   if (!g.activeInHierarchy()) return;
-  for (CanvasGroup* group : g.GetComponents<CanvasGroup>()) {
-    if (!group->isActiveAndEnabled()) continue;
-    branch.alpha *= group->alpha;
-    branch.blocksRaycasts = branch.blocksRaycasts && group->blocksRaycasts;
-  }
+  g.ForEachComponentOfKind<CanvasGroup>([&](CanvasGroup& group) {
+    if (!group.isActiveAndEnabled()) return;
+    branch.alpha *= group.alpha;
+    branch.blocksRaycasts = branch.blocksRaycasts && group.blocksRaycasts;
+  });
   auto* rt = dynamic_cast<const RectTransform*>(&t);
   // Top down, so each rectangle is placed before its children read their matrices.
   if (rt) rt->Sync();
-  auto* mask = g.GetComponent<RectMask2D>();
+  auto* mask = static_cast<RectMask2D*>(g.GetComponentOfKind(TypeOf<RectMask2D>()));
   if (rt && mask && mask->isActiveAndEnabled()) {
     Rect bounds = ScreenBounds(*rt);
     branch.clip = branch.clipped ? Intersect(branch.clip, bounds) : bounds;
     branch.clipped = true;
   }
-  for (Graphic* graphic : g.GetComponents<Graphic>()) {
-    if (graphic->isActiveAndEnabled()) visit(*graphic, branch);
-  }
+  g.ForEachComponentOfKind<Graphic>([&](Graphic& graphic) {
+    if (graphic.isActiveAndEnabled()) visit(graphic, branch);
+  });
   for (size_t i = 0; i < t.children().size(); ++i) Visit(*t.children()[i], branch, visit);
 }
 
@@ -150,25 +155,35 @@ void Canvas::EmitOverlay(MeshBuilder& out) {
   Layout();
   float scale = scaleFactor();
   float dt = Time::unscaledDeltaTime();
-  Visit(transform(), {}, [&](Graphic& graphic, const Branch& branch) {
+  auto emit = [&](Graphic& graphic, const Branch& branch) {
     graphic.AdvanceTint(dt);
     if (branch.alpha <= 0) return;
     out.SetClip(branch.clipped, branch.clip);
     graphic.EmitGraphic(out, branch.alpha, scale);
-  });
+  };
+  Visit(transform(), {}, emit);
   out.SetClip(false, {});
+}
+
+void Canvas::UpdateOverlay() {
+  if (!isRootCanvas()) return;
+  Layout();
+  float dt = Time::unscaledDeltaTime();
+  auto advance = [&](Graphic& graphic, const Branch&) { graphic.AdvanceTint(dt); };
+  Visit(transform(), {}, advance);
 }
 
 void Canvas::Raycast(Vector2 screen, std::vector<Graphic*>& hits) {
   if (!isRootCanvas()) return;
   Layout();
-  std::vector<Graphic*> drawOrder;
-  Visit(transform(), {}, [&](Graphic& graphic, const Branch& branch) {
+  raycastHits_.clear();
+  auto hit = [&](Graphic& graphic, const Branch& branch) {
     if (!graphic.raycastTarget || !branch.blocksRaycasts) return;
     if (branch.clipped && !branch.clip.Contains(screen)) return;
-    if (graphic.rectTransform().ContainsScreenPoint(screen)) drawOrder.push_back(&graphic);
-  });
-  hits.insert(hits.end(), drawOrder.rbegin(), drawOrder.rend());
+    if (graphic.rectTransform().ContainsScreenPoint(screen)) raycastHits_.push_back(&graphic);
+  };
+  Visit(transform(), {}, hit);
+  hits.insert(hits.end(), raycastHits_.rbegin(), raycastHits_.rend());
 }
 
 }  // namespace velbrook::engine

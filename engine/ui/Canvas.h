@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -30,8 +29,8 @@ class Canvas : public Behaviour, public ScreenOverlay {
   bool isRootCanvas() const;
   // The root canvas above (or on) the object, or null.
   static Canvas* RootOf(const GameObject& object);
-  // Enabled root canvases, topmost first.
-  static std::vector<Canvas*> RootCanvases();
+  // Enabled root canvases, topmost first, into `roots`.
+  static void RootCanvases(std::vector<Canvas*>& roots);
 
   // Sizes the root rectangle to the screen.
   void Layout();
@@ -42,6 +41,7 @@ class Canvas : public Behaviour, public ScreenOverlay {
 
   int overlayOrder() const override { return sortingOrder; }
   void EmitOverlay(MeshBuilder& out) override;
+  void UpdateOverlay() override;
 
   void OnCreate() override;
   void OnEnable() override;
@@ -56,8 +56,10 @@ class Canvas : public Behaviour, public ScreenOverlay {
     bool clipped = false;
     Rect clip;
   };
-  using Visitor = std::function<void(Graphic&, const Branch&)>;
-  void Visit(const Transform& t, Branch branch, const Visitor& visit) const;
+  template <class Visitor>
+  void Visit(const Transform& t, Branch branch, Visitor& visit) const;
+  // Graphics hit by the last raycast, in draw order; kept so that a raycast allocates nothing.
+  std::vector<Graphic*> raycastHits_;
 };
 
 }  // namespace velbrook::engine

@@ -43,15 +43,6 @@ GameObject* NearestWith(GameObject* hit) {
 }
 
 // The objects of the colliders at a world point, each once, on the layers raycasts see.
-std::vector<GameObject*> PhysicsHits(Vector2 point) {
-  std::vector<GameObject*> hits;
-  for (Collider2D* c : Physics2D::OverlapPointAll(point)) {
-    GameObject* g = &c->gameObject();
-    if (std::find(hits.begin(), hits.end(), g) == hits.end()) hits.push_back(g);
-  }
-  return hits;
-}
-
 // Where pointer hooks for a hit go.
 GameObject* Receiver(GameObject* hit) {
   GameObject* handler = NearestWith<PointerHandler>(hit);
@@ -109,31 +100,45 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
   DeliverTo<SelectHandler>(object, [](SelectHandler& h) { h.OnSelect(); });
 }
 
-std::vector<GameObject*> EventSystem::RaycastUi(Vector2 screen) {
-  std::vector<Graphic*> graphics;
-  for (Canvas* c : Canvas::RootCanvases()) c->Raycast(screen, graphics);
-  std::vector<GameObject*> hits;
-  for (Graphic* g : graphics) hits.push_back(&g->gameObject());
-  return hits;
+void EventSystem::RaycastUi(Vector2 screen) {
+  graphics_.clear();
+  uiHits_.clear();
+  Canvas::RootCanvases(canvases_);
+  for (Canvas* c : canvases_) c->Raycast(screen, graphics_);
+  for (Graphic* g : graphics_) uiHits_.push_back(&g->gameObject());
 }
 
-std::vector<GameObject*> EventSystem::RaycastWorld(Vector2 screen, Vector3* worldPoint) {
+void EventSystem::RaycastWorld(Vector2 screen) {
+  worldHits_.clear();
   Camera* camera = Camera::main();
-  if (!camera) return {};
+  if (!camera) return;
   // Where the pointer's ray meets the plane z = 0.
   Vector3 a = camera->ScreenToWorldPoint({screen.x, screen.y, 1});
   Vector3 b = camera->ScreenToWorldPoint({screen.x, screen.y, 2});
   Vector3 dir = b - a;
   Vector3 point = std::abs(dir.z) > 1e-9f ? a + dir * (-a.z / dir.z) : a;
-  if (worldPoint) *worldPoint = point;
-  std::vector<GameObject*> hits =
-      Query() ? Query()({point.x, point.y}) : PhysicsHits({point.x, point.y});
+  worldPosition_ = point;
+  if (Query()) {
+    worldHits_ = Query()({point.x, point.y});
+  } else {
+    Physics2D::OverlapPointAll({point.x, point.y}, LayerMask{Physics2D::kDefaultRaycastLayers},
+                               colliders_);
+    for (Collider2D* c : colliders_) {
+      GameObject* g = &c->gameObject();
+      if (std::find(worldHits_.begin(), worldHits_.end(), g) == worldHits_.end())
+        worldHits_.push_back(g);
+    }
+  }
   Vector3 eye = camera->transform().position(), forward = camera->transform().forward();
-  std::stable_sort(hits.begin(), hits.end(), [&](GameObject* x, GameObject* y) {
-    return glm::dot(x->transform().position() - eye, forward) <
-           glm::dot(y->transform().position() - eye, forward);
-  });
-  return hits;
+  auto depth = [&](GameObject* g) { return glm::dot(g->transform().position() - eye, forward); };
+  // Insertion: stable, and unlike std::stable_sort it takes no buffer from the heap.
+  for (size_t i = 1; i < worldHits_.size(); ++i) {
+    GameObject* g = worldHits_[i];
+    float d = depth(g);
+    size_t j = i;
+    for (; j > 0 && d < depth(worldHits_[j - 1]); --j) worldHits_[j] = worldHits_[j - 1];
+    worldHits_[j] = g;
+  }
 }
 
 EventSystem::Pointer EventSystem::ReadPointer() const {
@@ -179,14 +184,14 @@ PointerEvent EventSystem::MakeEvent(const Pointer& p, GameObject* hit, GameObjec
 }
 
 void EventSystem::ProcessPointer(const Pointer& p) {
-  std::vector<GameObject*> ui = RaycastUi(p.position);
-  overUi_ = !ui.empty();
+  RaycastUi(p.position);
+  overUi_ = !uiHits_.empty();
   GameObject* hit = nullptr;
   if (overUi_) {
-    hit = ui.front();
+    hit = uiHits_.front();
   } else {
-    std::vector<GameObject*> world = RaycastWorld(p.position, &worldPosition_);
-    if (!world.empty()) hit = world.front();
+    RaycastWorld(p.position);
+    if (!worldHits_.empty()) hit = worldHits_.front();
   }
   Hover(p.touch && !p.held && !p.up ? nullptr : hit);
   if (p.down) Press(p, hit);

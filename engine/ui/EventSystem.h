@@ -12,8 +12,11 @@
 namespace velbrook::engine {
 
 class Button;
+class Canvas;
+class Collider2D;
 class Engine;
 class GameObject;
+class Graphic;
 
 // The pointer and selection of the user interface, read from the engine's input at the start
 // of every frame: the first touch when a finger is down, else the mouse (left button).
@@ -36,11 +39,6 @@ class EventSystem : public EngineSystem {
   bool IsPointerOverGameObject() const { return overUi_; }
   GameObject* currentSelectedGameObject() const { return selected_.get(); }
   void SetSelectedGameObject(GameObject* object);
-
-  // Graphics under a screen point, topmost first; the objects they are on.
-  static std::vector<GameObject*> RaycastUi(Vector2 screen);
-  // Objects with colliders under a screen point, nearest first.
-  static std::vector<GameObject*> RaycastWorld(Vector2 screen, Vector3* worldPoint = nullptr);
 
   // Replaces the physics query that finds world objects under a world point (tests, tools);
   // null goes back to the physics world.
@@ -76,7 +74,19 @@ class EventSystem : public EngineSystem {
   void UpdateControls();
   PointerEvent MakeEvent(const Pointer& p, GameObject* hit, GameObject* target) const;
 
+  // The objects of the graphics under a screen point, topmost first, into uiHits_.
+  void RaycastUi(Vector2 screen);
+  // The objects with colliders under a screen point, nearest first, into worldHits_; the point
+  // where the pointer's ray meets z = 0 into worldPosition_.
+  void RaycastWorld(Vector2 screen);
+
   Engine& engine_;
+  // Kept from frame to frame, so that a frame allocates nothing for its raycast.
+  std::vector<Canvas*> canvases_;
+  std::vector<Graphic*> graphics_;
+  std::vector<GameObject*> uiHits_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<GameObject*> worldHits_;
   Ref<GameObject> selected_;
   Ref<GameObject> hovered_;
   Ref<GameObject> pressed_;

@@ -465,9 +465,8 @@ Routine CraneMovableMouse::DrowningSplashLoop() {
       source->Play();
     }
     if (drowningSplash) {
-      for (ParticleSystem* splash :
-           drowningSplash->gameObject().GetComponentsInChildren<ParticleSystem>())
-        splash->Play();
+      drowningSplash->gameObject().ForEachComponentInChildren<ParticleSystem>(
+          [](ParticleSystem& splash) { splash.Play(); });
     }
     co_await wait::Until([&source] { return !source || !source->isPlaying(); });
     co_await wait::Seconds(Random::Range(0.0f, kMaxSplashPause));

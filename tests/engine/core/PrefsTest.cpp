@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -168,6 +169,30 @@ TEST_F(PrefsTest, MissingFileIsAnEmptyStoreWithoutError) {
   ASSERT_TRUE(Prefs::Save());
   EXPECT_TRUE(Files::Exists(file));
   EXPECT_FALSE(Files::Exists(file + ".corrupt"));
+}
+
+// Every write replaces the file with a new one, so an unchanged inode means no write.
+TEST_F(PrefsTest, SaveWritesOnlyWhenSomethingChangedSinceTheLastSave) {
+  auto inode = [&] {
+    struct stat st {};
+    EXPECT_EQ(stat(file.c_str(), &st), 0);
+    return st.st_ino;
+  };
+  Prefs::Open(file);
+  Prefs::SetInt("a", 1);
+  ASSERT_TRUE(Prefs::Save());
+  ino_t first = inode();
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(inode(), first);
+  Prefs::SetInt("a", 2);
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_NE(inode(), first);
+  Reopen();
+  EXPECT_EQ(Prefs::GetInt("a"), 2);
+  // A store just opened is written at its first save, even unchanged.
+  ino_t reopened = inode();
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_NE(inode(), reopened);
 }
 
 TEST_F(PrefsTest, SaveWithoutAFileFailsWithAnError) {

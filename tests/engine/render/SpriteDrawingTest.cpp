@@ -107,6 +107,28 @@ TEST(SpriteDrawing, SortingGroupKeepsItsMembersTogether) {
   EXPECT_EQ(PixelAt(*frame, 640, 360), kRed);
 }
 
+// The groups above a renderer are looked up again whenever the hierarchy or the groups change.
+TEST(SpriteDrawing, SortingGroupsFollowReparentingAndEnabling) {
+  TestWorld w;
+  MainCamera(w);
+  GameObject& group = w.Create("Group");
+  auto& sortingGroup = group.AddComponent<SortingGroup>();
+  GameObject& member = w.Create("Member");
+  auto& r = member.AddComponent<SpriteRenderer>();
+  r.sprite = SolidSprite(kRed);
+  r.sortingOrder = 100;
+  Square(w, "Blue", kBlue, {0, 0, 0}).sortingOrder = 5;
+  EXPECT_EQ(PixelAt(*RenderFrame(w), 640, 360), kRed);
+  member.transform().SetParent(&group.transform());
+  EXPECT_EQ(PixelAt(*RenderFrame(w), 640, 360), kBlue);
+  sortingGroup.SetEnabled(false);
+  EXPECT_EQ(PixelAt(*RenderFrame(w), 640, 360), kRed);
+  sortingGroup.SetEnabled(true);
+  EXPECT_EQ(PixelAt(*RenderFrame(w), 640, 360), kBlue);
+  member.transform().SetParent(nullptr);
+  EXPECT_EQ(PixelAt(*RenderFrame(w), 640, 360), kRed);
+}
+
 TEST(SpriteDrawing, CullingMaskLeavesOutOtherLayers) {
   TestWorld w;
   Camera& camera = MainCamera(w);

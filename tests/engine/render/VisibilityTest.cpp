@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Reflection.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -57,6 +59,90 @@ TEST(Visibility, ACameraThatDoesNotSeeTheLayerDoesNotCount) {
   r.sprite = SolidSprite({255, 255, 255, 255});
   w.RunFrames(1);
   EXPECT_FALSE(r.isVisible());
+}
+
+enum class Kind { Sprite, TurnedSprite, Line, Shape };
+
+Renderer& AddRenderer(GameObject& g, Kind kind) {
+  switch (kind) {
+    case Kind::Sprite:
+    case Kind::TurnedSprite: {
+      auto& r = g.AddComponent<SpriteRenderer>();
+      r.sprite = SolidSprite({255, 255, 255, 255});
+      if (kind == Kind::TurnedSprite) g.transform().SetEulerAngles({0, 0, 45});
+      return r;
+    }
+    case Kind::Line: {
+      auto& r = g.AddComponent<LineRenderer>();
+      r.useWorldSpace = false;
+      r.positions = {{-0.5f, 0, 0}, {0.5f, 0, 0}};
+      r.SetWidth(0.2f);
+      return r;
+    }
+    case Kind::Shape:
+      break;
+  }
+  auto& r = g.AddComponent<ShapeRenderer>();
+  r.shape = ShapeType::Circle;
+  r.radius = 0.5f;
+  r.outlineWidth = 0.1f;
+  return r;
+}
+
+struct SeenCase {
+  Kind kind;
+  float x;
+  bool seen;
+};
+
+class VisibilityOfKinds : public ::testing::TestWithParam<SeenCase> {};
+
+// Visibility comes from the renderer's bounds, so a frame that is not built (a headless frame
+// with no screenshot due) sees exactly what a built one does, and is not there to be read.
+TEST_P(VisibilityOfKinds, IsTheSameWhetherOrNotTheFrameIsDue) {
+  for (bool due : {true, false}) {
+    TestWorld w;
+    MainCamera(w);
+    auto* render = w.engine().GetSystem<RenderSystem>();
+    render->SetFrameDue(due);
+    GameObject& g = w.Create("Thing");
+    g.transform().SetPosition({GetParam().x, 0, 0});
+    Renderer& r = AddRenderer(g, GetParam().kind);
+    w.RunFrames(1);
+    EXPECT_EQ(r.isVisible(), GetParam().seen) << (due ? "due" : "not due");
+    EXPECT_EQ(render->ReadFrame() != nullptr, due);
+  }
+}
+
+// The view reaches 8.89 units right of the centre; a turned square reaches 0.71 units from its
+// centre, the circle's outline 0.55.
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, VisibilityOfKinds,
+    ::testing::Values(SeenCase{Kind::Sprite, 0, true}, SeenCase{Kind::Sprite, 9.3f, true},
+                      SeenCase{Kind::Sprite, 9.5f, false}, SeenCase{Kind::TurnedSprite, 9.5f, true},
+                      SeenCase{Kind::TurnedSprite, 9.6f, false}, SeenCase{Kind::Line, 9.3f, true},
+                      SeenCase{Kind::Line, 9.5f, false}, SeenCase{Kind::Shape, 9.3f, true},
+                      SeenCase{Kind::Shape, 9.4f, true}, SeenCase{Kind::Shape, 9.5f, false}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+// Bounds are kept while nothing they depend on changes; a change of shape alone must show.
+TEST(Visibility, ChangingAShapeOrALineWithoutMovingItIsSeen) {
+  TestWorld w;
+  MainCamera(w);
+  GameObject& shapeObject = w.Create("Shape");
+  shapeObject.transform().SetPosition({11, 0, 0});
+  auto& shape = shapeObject.AddComponent<ShapeRenderer>();
+  GameObject& lineObject = w.Create("Line");
+  auto& line = lineObject.AddComponent<LineRenderer>();
+  line.positions = {{11, 0, 0}, {12, 0, 0}};
+  w.RunFrames(1);
+  EXPECT_FALSE(shape.isVisible());
+  EXPECT_FALSE(line.isVisible());
+  shape.size = {6, 1};
+  line.SetPosition(0, {8, 0, 0});
+  w.RunFrames(1);
+  EXPECT_TRUE(shape.isVisible());
+  EXPECT_TRUE(line.isVisible());
 }
 
 }  // namespace
