@@ -80,7 +80,7 @@ class Runner {
         return false;
       }
     }
-    if (!c_.screenshotDir.empty()) std::filesystem::create_directories(c_.screenshotDir);
+    if (!c_.screenshotDir.empty() && !MakeScreenshotDir()) return false;
     if (!c_.report.empty()) report_ = std::make_unique<RunReport>(engine_);
     presenter_ = engine_.GetSystem<Presenter>();
     if (presenter_) presenter_->AttachWindow(window_);
@@ -90,6 +90,11 @@ class Runner {
                                                    : project.scenes().front();
     if (first.empty()) {
       std::fprintf(stderr, "the project lists no scenes to start with\n");
+      return false;
+    }
+    if (!engine_.scenes().SceneFile(first)) {
+      std::fprintf(stderr, "--scene: there is no scene \"%s\" in content/project.json\n",
+                   first.c_str());
       return false;
     }
     engine_.scenes().LoadSceneAsync(first, LoadSceneMode::Single);
@@ -108,6 +113,16 @@ class Runner {
   }
 
  private:
+  bool MakeScreenshotDir() {
+    std::error_code error;
+    std::filesystem::create_directories(c_.screenshotDir, error);
+    if (!error && std::filesystem::is_directory(c_.screenshotDir, error)) return true;
+    std::fprintf(stderr, "--screenshot-dir: cannot make the folder %s (%s)\n",
+                 c_.screenshotDir.c_str(),
+                 error ? error.message().c_str() : "a file of that name is in the way");
+    return false;
+  }
+
   bool Done() const {
     if (gSignalled || engine_.quitRequested()) return true;
     if (window_) return false;
@@ -128,7 +143,7 @@ class Runner {
     }
     for (const InputEvent& e : events) {
       engine_.QueueEvent(e);
-      if (!c_.record.empty()) recording_.Add(frame, e);
+      if (!c_.record.empty()) Record(frame, e);
     }
     bool screenshotDue = c_.screenshotEvery > 0 && frame % uint64_t(c_.screenshotEvery) == 0;
     if (presenter_) presenter_->SetFrameDue(screenshotDue);
@@ -136,6 +151,12 @@ class Runner {
     if (!window_ && !presenter_) return;
     if (screenshotDue) Screenshot(frame);
     if (window_ && !presenter_) ClearWindow();
+  }
+
+  void Record(uint64_t frame, const InputEvent& e) {
+    if (recording_.Add(frame, e) || warnedUnrecordable_) return;
+    Log::Warningf("An input event at frame {} cannot be replayed and is not recorded", frame);
+    warnedUnrecordable_ = true;
   }
 
   void PollWindow(std::vector<InputEvent>& events) {
@@ -152,7 +173,11 @@ class Runner {
       return;
     }
     std::string path = fmt::format("{}/frame_{:06d}.png", c_.screenshotDir, frame);
-    if (!presenter_->SaveScreenshot(path)) Log::Errorf("Could not write the screenshot {}", path);
+    if (presenter_->SaveScreenshot(path)) return;
+    // Once: on a full disk every later screenshot fails the same way.
+    if (!screenshotFailed_)
+      std::fprintf(stderr, "could not write the screenshot %s\n", path.c_str());
+    screenshotFailed_ = true;
   }
 
   // Without a renderer the window still shows the game is alive: an empty dark frame.
@@ -177,15 +202,23 @@ class Runner {
   }
 
  public:
-  void Finish() {
+  // False when a file the command line asked for (screenshot, recording, report) could not be
+  // written.
+  bool Finish() {
     engine_.RunQuitPath();
-    if (!c_.record.empty() && !recording_.Save(c_.record))
+    bool written = !screenshotFailed_;
+    if (!c_.record.empty() && !recording_.Save(c_.record)) {
       std::fprintf(stderr, "could not write the recording %s\n", c_.record.c_str());
-    if (report_ && !report_->Write(c_.report))
+      written = false;
+    }
+    if (report_ && !report_->Write(c_.report)) {
       std::fprintf(stderr, "could not write the report %s\n", c_.report.c_str());
+      written = false;
+    }
     if (c_.hash)
       std::printf("hash: %016llx\n", static_cast<unsigned long long>(StateHash::Compute()));
     if (fallback_) SDL_DestroyRenderer(fallback_);
+    return written;
   }
 
  private:
@@ -198,6 +231,8 @@ class Runner {
   InputScript recording_;
   SDL_Renderer* fallback_ = nullptr;
   bool warnedNoPresenter_ = false;
+  bool warnedUnrecordable_ = false;
+  bool screenshotFailed_ = false;
 };
 
 }  // namespace
@@ -240,7 +275,7 @@ int App::Run(int argc, char** argv, StartHook onStart) {
     } else {
       status = 1;
     }
-    runner.Finish();
+    if (!runner.Finish()) status = 1;
   }
   Prefs::Close();
   return status;

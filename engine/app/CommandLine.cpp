@@ -4,6 +4,9 @@
 
 #include <charconv>
 
+#include "engine/app/InputScript.h"
+#include "engine/core/Application.h"
+
 namespace velbrook::engine {
 namespace {
 
@@ -17,8 +20,11 @@ bool ParseNumber(const std::string& text, T& out) {
 bool ParseSize(const std::string& text, int& w, int& h) {
   size_t x = text.find('x');
   if (x == std::string::npos) return false;
-  return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0;
+  return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w > 0 &&
+         h > 0 && w <= Screen::kMaxSide && h <= Screen::kMaxSide;
 }
+
+constexpr uint64_t kMaxSeconds = InputScript::kLastFrame / 60;
 
 }  // namespace
 
@@ -62,16 +68,19 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     } else if (a == "--seconds") {
       double s = 0;
       if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, s) || s < 0) {
-        error = fmt::format("--seconds needs a number of seconds, not \"{}\"", v);
+      // Written so that "nan" fails too; "inf" would make a run that never ends.
+      if (!ParseNumber(v, s) || !(s >= 0 && s <= kMaxSeconds)) {
+        error = fmt::format("--seconds needs a number of seconds from 0 to {}, not \"{}\"",
+                            kMaxSeconds, v);
         return std::nullopt;
       }
       c.seconds = s;
     } else if (a == "--frames") {
       uint64_t f = 0;
       if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, f)) {
-        error = fmt::format("--frames needs a whole number, not \"{}\"", v);
+      if (!ParseNumber(v, f) || f > InputScript::kLastFrame) {
+        error = fmt::format("--frames needs a whole number from 0 to {}, not \"{}\"",
+                            InputScript::kLastFrame, v);
         return std::nullopt;
       }
       c.frames = f;
@@ -108,7 +117,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, c.width, c.height)) {
-        error = fmt::format("--size takes WIDTHxHEIGHT, such as 1280x720, not \"{}\"", v);
+        error =
+            fmt::format("--size takes WIDTHxHEIGHT up to {0}x{0}, such as 1280x720, not \"{1}\"",
+                        Screen::kMaxSide, v);
         return std::nullopt;
       }
     } else {

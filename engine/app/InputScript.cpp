@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 
@@ -45,6 +48,10 @@ bool IsPositional(InputEventType t) {
          t == InputEventType::TouchMove || t == InputEventType::TouchUp;
 }
 
+bool IsScreenSize(Vector2 size) {
+  return size.x >= 1 && size.y >= 1 && size.x <= Screen::kMaxSide && size.y <= Screen::kMaxSide;
+}
+
 bool IsMouse(InputEventType t) {
   return t == InputEventType::MouseMove || t == InputEventType::MouseDown ||
          t == InputEventType::MouseUp;
@@ -80,64 +87,127 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
     error = fmt::format("{}: cannot read the input script", file);
     return std::nullopt;
   }
-  auto json = ParseJson(*text, &error);
-  if (!json || !json->is_object() || !(*json)["events"].is_array()) {
-    error = fmt::format("{}: an input script holds {{ \"events\": [...] }} {}", file, error);
+  return Parse(*text, file, error);
+}
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, const std::string& file,
+                                              std::string& error) {
+  std::string parseError;
+  auto json = ParseJson(text, &parseError);
+  if (!json) {
+    error = fmt::format("{}: malformed JSON: {}", file, parseError);
+    return std::nullopt;
+  }
+  if (!json->is_object() || !json->contains("events") || !(*json)["events"].is_array()) {
+    error = fmt::format("{}: an input script holds {{ \"events\": [...] }}", file);
     return std::nullopt;
   }
   InputScript script;
-  size_t index = 0;
-  for (const Json& e : (*json)["events"]) {
-    auto fail = [&](const std::string& why) {
+  const Json& events = (*json)["events"];
+  for (size_t index = 0; index < events.size(); ++index) {
+    uint64_t frame = 0;
+    Entry entry;
+    bool twoFrames = false;
+    std::string why = ReadEvent(events[index], frame, entry, twoFrames);
+    if (!why.empty()) {
       error = fmt::format("{}: event {}: {}", file, index, why);
       return std::nullopt;
-    };
-    if (!e.is_object() || !e.contains("frame") || !e["frame"].is_number_unsigned() ||
-        e["frame"].get<uint64_t>() == 0)
-      return fail("needs \"frame\", a frame number from 1");
-    if (!e.contains("type") || !e["type"].is_string()) return fail("needs \"type\"");
-    uint64_t frame = e["frame"].get<uint64_t>();
-    std::string typeName = e["type"].get<std::string>();
-    bool tap = typeName == "tap";
-    bool key = typeName == "key";
-    auto type = tap   ? InputEventType::TouchDown
-                : key ? InputEventType::KeyDown
-                      : TypeFromName(typeName).value_or(InputEventType::Quit);
-    if (!tap && !key && !TypeFromName(typeName)) return fail("unknown type \"" + typeName + "\"");
-    Entry entry;
-    entry.event.type = type;
-    entry.event.id = e.value(IsMouse(type) ? "button" : "id", 0);
-    if (IsPositional(type)) {
-      if (e.contains("world")) {
-        const Json& w = e["world"];
-        if (!w.is_array() || w.size() != 2 || !w[0].is_number() || !w[1].is_number())
-          return fail("\"world\" must be [x, y]");
-        entry.world = Vector2(w[0].get<float>(), w[1].get<float>());
-      } else if (e.contains("x") && e.contains("y") && e["x"].is_number() && e["y"].is_number()) {
-        entry.event.position = {e["x"].get<float>(), e["y"].get<float>()};
-      } else {
-        return fail("needs \"x\" and \"y\" or \"world\"");
-      }
-    }
-    if (type == InputEventType::KeyDown || type == InputEventType::KeyUp) {
-      if (!e.contains("key") || !e["key"].is_string()) return fail("needs \"key\"");
-      entry.event.key = KeyFromName(e["key"].get<std::string>());
-      if (entry.event.key == KeyCode::None) return fail("unknown key " + e["key"].dump());
-    }
-    if (type == InputEventType::Focus || type == InputEventType::Pause)
-      entry.event.flag = e.value("on", true);
-    if (type == InputEventType::Resize) {
-      entry.event.position = {e.value("width", 1280.0f), e.value("height", 720.0f)};
     }
     script.events_[frame].push_back(entry);
-    if (tap || key) {
-      Entry up = entry;
-      up.event.type = tap ? InputEventType::TouchUp : InputEventType::KeyUp;
-      script.events_[frame + 1].push_back(up);
-    }
-    ++index;
+    if (!twoFrames) continue;
+    Entry up = entry;
+    up.event.type = entry.event.type == InputEventType::TouchDown ? InputEventType::TouchUp
+                                                                  : InputEventType::KeyUp;
+    script.events_[frame + 1].push_back(up);
   }
   return script;
+}
+
+namespace {
+
+std::optional<Vector2> ReadPair(const Json& x, const Json& y) {
+  auto fx = JsonNumber<float>(x);
+  auto fy = JsonNumber<float>(y);
+  if (!fx || !fy) return std::nullopt;
+  return Vector2(*fx, *fy);
+}
+
+// Empty when the event's position is read, else why not.
+std::string ReadPosition(const Json& e, std::optional<Vector2>& world, Vector2& screen) {
+  if (e.contains("world")) {
+    const Json& w = e["world"];
+    if (w.is_array() && w.size() == 2) world = ReadPair(w[0], w[1]);
+    return world ? "" : "\"world\" must be [x, y]";
+  }
+  if (!e.contains("x") || !e.contains("y")) return "needs \"x\" and \"y\" or \"world\"";
+  auto position = ReadPair(e["x"], e["y"]);
+  if (!position) return "\"x\" and \"y\" must be numbers";
+  screen = *position;
+  return "";
+}
+
+std::string ReadSide(const Json& e, const char* key, float fallback, float& out) {
+  out = fallback;
+  if (!e.contains(key)) return "";
+  auto side = e[key].is_number_integer() ? JsonNumber<int>(e[key]) : std::nullopt;
+  if (!side || *side < 1 || *side > Screen::kMaxSide)
+    return fmt::format("\"{}\" must be a whole number of pixels from 1 to {}", key,
+                       Screen::kMaxSide);
+  out = static_cast<float>(*side);
+  return "";
+}
+
+}  // namespace
+
+std::string InputScript::ReadEvent(const Json& e, uint64_t& frame, Entry& entry, bool& twoFrames) {
+  if (!e.is_object()) return "an event must be an object";
+  auto f = e.contains("frame") && e["frame"].is_number_integer() ? JsonNumber<uint64_t>(e["frame"])
+                                                                 : std::nullopt;
+  if (!f || *f == 0 || *f > kLastFrame)
+    return fmt::format("needs \"frame\", a frame number from 1 to {}", kLastFrame);
+  frame = *f;
+  if (!e.contains("type") || !e["type"].is_string()) return "needs \"type\"";
+  std::string typeName = e["type"].get<std::string>();
+  twoFrames = typeName == "tap" || typeName == "key";
+  auto type = typeName == "tap"   ? InputEventType::TouchDown
+              : typeName == "key" ? InputEventType::KeyDown
+                                  : TypeFromName(typeName);
+  if (!type) return "unknown type \"" + typeName + "\"";
+  entry.event.type = *type;
+  const char* idKey = IsMouse(*type) ? "button" : "id";
+  if (e.contains(idKey)) {
+    auto id = e[idKey].is_number_integer() ? JsonNumber<int>(e[idKey]) : std::nullopt;
+    if (!id) return fmt::format("\"{}\" must be a whole number", idKey);
+    entry.event.id = *id;
+  }
+  if (IsPositional(*type)) {
+    std::string why = ReadPosition(e, entry.world, entry.event.position);
+    if (!why.empty()) return why;
+  }
+  if (*type == InputEventType::KeyDown || *type == InputEventType::KeyUp) {
+    if (!e.contains("key") || !e["key"].is_string()) return "needs \"key\"";
+    entry.event.key = KeyFromName(e["key"].get<std::string>());
+    if (entry.event.key == KeyCode::None) return "unknown key " + e["key"].dump();
+  }
+  if (*type == InputEventType::Focus || *type == InputEventType::Pause) {
+    entry.event.flag = true;
+    if (e.contains("on") && !e["on"].is_boolean()) return "\"on\" must be true or false";
+    if (e.contains("on")) entry.event.flag = e["on"].get<bool>();
+  }
+  if (*type == InputEventType::Resize) {
+    std::string why = ReadSide(e, "width", 1280, entry.event.position.x);
+    if (why.empty()) why = ReadSide(e, "height", 720, entry.event.position.y);
+    if (!why.empty()) return why;
+  }
+  return "";
+}
+
+bool InputScript::Add(uint64_t frame, const InputEvent& event) {
+  if (frame > kLastFrame || !std::isfinite(event.position.x) || !std::isfinite(event.position.y))
+    return false;
+  if (event.type == InputEventType::Resize && !IsScreenSize(event.position)) return false;
+  events_[frame].push_back({event, {}});
+  return true;
 }
 
 bool InputScript::Save(const std::string& file) const {
@@ -157,8 +227,8 @@ bool InputScript::Save(const std::string& file) const {
         j["key"] = KeyName(e.key);
       if (e.type == InputEventType::Focus || e.type == InputEventType::Pause) j["on"] = e.flag;
       if (e.type == InputEventType::Resize) {
-        j["width"] = e.position.x;
-        j["height"] = e.position.y;
+        j["width"] = static_cast<int>(e.position.x);
+        j["height"] = static_cast<int>(e.position.y);
       }
       list.push_back(j);
     }

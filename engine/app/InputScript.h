@@ -5,9 +5,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Input.h"
+#include "engine/core/Json.h"
 
 namespace velbrook::engine {
 
@@ -15,15 +17,24 @@ namespace velbrook::engine {
 //   { "events": [ { "frame": 30, "type": "touchDown", "id": 0, "x": 640, "y": 360 }, ... ] }
 // Types: mouseMove, mouseDown, mouseUp (with "button"), touchDown, touchMove, touchUp (with
 // "id"), keyDown, keyUp, key (down at the frame, up at the next; with "key", such as "N"),
-// tap (a touch down at the frame and up at the next), focus and pause (with "on"), quit.
+// tap (a touch down at the frame and up at the next), focus and pause (with "on"), resize (with
+// "width" and "height"), quit.
 // Positions are screen pixels from the bottom left, or "world": [x, y] converted through the
 // main camera when the frame is replayed.
 class InputScript {
  public:
+  // A day of frames: a run that long is a mistake, and a later frame would never come.
+  static constexpr uint64_t kLastFrame = 60ull * 60 * 60 * 24;
+
   static std::optional<InputScript> Load(const std::string& file, std::string& error);
+  // Reads a script's text; errors name `file`, the event and its field.
+  static std::optional<InputScript> Parse(std::string_view text, const std::string& file,
+                                          std::string& error);
   bool Save(const std::string& file) const;
 
-  void Add(uint64_t frame, const InputEvent& event) { events_[frame].push_back({event, {}}); }
+  // False, and nothing is kept, for an event past kLastFrame, with a position that is not a
+  // finite number or a resize beyond Screen::kMaxSide: none of these could be replayed.
+  bool Add(uint64_t frame, const InputEvent& event);
   // The frame's events, with world positions converted.
   std::vector<InputEvent> EventsAt(uint64_t frame) const;
   uint64_t lastFrame() const { return events_.empty() ? 0 : events_.rbegin()->first; }
@@ -38,6 +49,7 @@ class InputScript {
     InputEvent event;
     std::optional<Vector2> world;
   };
+  static std::string ReadEvent(const Json& e, uint64_t& frame, Entry& entry, bool& twoFrames);
   std::map<uint64_t, std::vector<Entry>> events_;
 };
 

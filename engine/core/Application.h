@@ -37,6 +37,9 @@ class Screen {
   static int sleepTimeout();
   static void SetSleepTimeout(int seconds);
   static constexpr int kNeverSleep = -1;
+  // The largest width or height a screen may have: an 8K display fits, while a frame buffer
+  // stays within a few hundred megabytes.
+  static constexpr int kMaxSide = 8192;
 };
 
 }  // namespace velbrook::engine

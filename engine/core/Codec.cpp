@@ -30,7 +30,12 @@ bool ReadFloats(const Json& j, float* out, int count, LoadContext& ctx) {
       ctx.Error(fmt::format("expected a number, found {}", j[i].dump()));
       return false;
     }
-    out[i] = j[i].get<float>();
+    auto n = JsonNumber<float>(j[i]);
+    if (!n) {
+      RangeError<float>(ctx, j[i]);
+      return false;
+    }
+    out[i] = *n;
   }
   return true;
 }

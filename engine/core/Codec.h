@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,6 +45,12 @@ namespace codec_detail {
 void TypeError(LoadContext& ctx, const char* expected, const Json& got);
 Json WriteFloat(double value, bool singlePrecision);
 bool ReadFloats(const Json& j, float* out, int count, LoadContext& ctx);
+
+template <class T>
+void RangeError(LoadContext& ctx, const Json& got) {
+  ctx.Error(fmt::format("{} is out of range ({} to {})", got.dump(),
+                        +std::numeric_limits<T>::lowest(), +std::numeric_limits<T>::max()));
+}
 }  // namespace codec_detail
 
 struct NoRemap {
@@ -64,7 +71,9 @@ template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : NoRemap {
   static void Read(const Json& j, T& v, LoadContext& ctx) {
     if (!j.is_number()) return codec_detail::TypeError(ctx, "a number", j);
-    v = j.is_number_float() ? static_cast<T>(j.get<double>()) : j.get<T>();
+    auto n = JsonNumber<T>(j);
+    if (!n) return codec_detail::RangeError<T>(ctx, j);
+    v = *n;
   }
   static Json Write(const T& v, SaveContext&) { return v; }
 };
@@ -73,7 +82,9 @@ template <class T>
 struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> : NoRemap {
   static void Read(const Json& j, T& v, LoadContext& ctx) {
     if (!j.is_number()) return codec_detail::TypeError(ctx, "a number", j);
-    v = static_cast<T>(j.get<double>());
+    auto n = JsonNumber<T>(j);
+    if (!n) return codec_detail::RangeError<T>(ctx, j);
+    v = *n;
   }
   static Json Write(const T& v, SaveContext&) {
     return codec_detail::WriteFloat(v, std::is_same_v<T, float>);
@@ -94,7 +105,10 @@ struct Codec<E, std::enable_if_t<DescribedEnum<E>>> : NoRemap {
   static void Read(const Json& j, E& v, LoadContext& ctx) {
     const EnumInfo& info = EnumOf<E>();
     if (j.is_number_integer()) {
-      v = static_cast<E>(j.get<int64_t>());
+      using Underlying = std::underlying_type_t<E>;
+      auto n = JsonNumber<Underlying>(j);
+      if (!n) return codec_detail::RangeError<Underlying>(ctx, j);
+      v = static_cast<E>(*n);
       return;
     }
     if (!j.is_string()) return codec_detail::TypeError(ctx, "an enumeration name", j);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/Application.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,13 +25,14 @@ Engine* Engine::current_ = nullptr;
 
 Engine::Engine(EngineOptions options)
     : options_(options),
-      screenSize_(options.width, options.height),
+      screenSize_(1280, 720),
       updateList_(kListUpdate),
       fixedList_(kListFixed),
       lateList_(kListLate),
       allList_(kListAll) {
   assert(!current_ && "only one engine may exist at a time");
   current_ = this;
+  SetScreenSize(Vector2(options.width, options.height));
   if (options_.loadProject) {
     std::string file = Paths::ContentPath() + "/project.json";
     LoadContext ctx(file);
@@ -107,12 +109,24 @@ void Engine::ProcessEvents() {
         RequestQuit();
         break;
       case InputEventType::Resize:
-        screenSize_ = e.position;
+        SetScreenSize(e.position);
         break;
       default:
         break;
     }
   }
+}
+
+void Engine::SetScreenSize(Vector2 size) {
+  if (!(size.x >= 1 && size.y >= 1)) {
+    Log::Warningf("Ignored a screen size of {}x{}", size.x, size.y);
+    return;
+  }
+  const float max = Screen::kMaxSide;
+  if (size.x > max || size.y > max) {
+    Log::Warningf("A screen size of {}x{} is cut to {} pixels a side at most", size.x, size.y, max);
+  }
+  screenSize_ = {std::min(size.x, max), std::min(size.y, max)};
 }
 
 void Engine::BroadcastFocus(bool focused) {

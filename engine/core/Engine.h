@@ -64,7 +64,9 @@ class Engine {
   InputState& input() { return input_; }
   Project& project() { return project_; }
   Vector2 screenSize() const { return screenSize_; }
-  void SetScreenSize(Vector2 size) { screenSize_ = size; }
+  // A size below one pixel or not a number is ignored, one beyond Screen::kMaxSide is cut to it,
+  // each with a warning: window systems and scripts may ask for anything.
+  void SetScreenSize(Vector2 size);
 
   template <class S>
   S* GetSystem() const {

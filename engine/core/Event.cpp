@@ -55,6 +55,17 @@ const MethodInfo* PickMethod(const TypeInfo& type, const std::string& name, cons
   return nullptr;
 }
 
+template <class T>
+bool ReadNumberArg(const Json& j, PersistentCall& call, LoadContext& ctx) {
+  auto n = JsonNumber<T>(j);
+  if (!n) {
+    codec_detail::RangeError<T>(ctx, j);
+    return false;
+  }
+  call.arg = *n;
+  return true;
+}
+
 bool ReadArg(const Json& j, PersistentCall& call, LoadContext& ctx) {
   const MethodInfo& m = *call.method;
   call.hasArg = true;
@@ -73,11 +84,9 @@ bool ReadArg(const Json& j, PersistentCall& call, LoadContext& ctx) {
         call.arg = static_cast<int>(*v);
         return true;
       }
-      call.arg = j.get<int>();
-      return true;
+      return ReadNumberArg<int>(j, call, ctx);
     case ValueKind::Float:
-      call.arg = j.get<float>();
-      return true;
+      return ReadNumberArg<float>(j, call, ctx);
     case ValueKind::String:
       call.arg = j.get<std::string>();
       return true;

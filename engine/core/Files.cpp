@@ -1,12 +1,14 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -62,6 +64,24 @@ void SyncDirectory(const fs::path& dir) {
     Log::Warningf("Could not flush folder {} to the disk: {}.", dir.string(), OsError(errno));
   }
   ::close(fd);
+}
+
+// A save interrupted by a crash or a kill leaves its temporary behind. Those of processes that
+// no longer run are removed when the same file is next written; a live writer's are kept.
+void RemoveStaleTemporaries(const fs::path& target) {
+  std::string prefix = "." + target.filename().string() + ".";
+  fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 4 ||
+        name.compare(name.size() - 4, 4, ".tmp") != 0)
+      continue;
+    pid_t pid = static_cast<pid_t>(std::atoll(name.c_str() + prefix.size()));
+    if (pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    ::unlink(it->path().c_str());
+  }
 }
 
 std::vector<std::string> ListEntries(const std::string& dir, bool directories) {
@@ -148,6 +168,7 @@ bool Files::WriteAllText(const std::string& path, std::string_view text) {
   if (closed != 0) return fail("closing");
   if (::rename(tempPath.c_str(), target.c_str()) != 0) return fail("replacing the old file");
   SyncDirectory(target.parent_path().empty() ? fs::path(".") : target.parent_path());
+  RemoveStaleTemporaries(target);
   return true;
 }
 

@@ -18,6 +18,7 @@ class Files {
   // Atomic replace: the text goes to a temporary file beside the target (".NAME.<unique>.tmp"),
   // is flushed to the disk and renamed over the target, so a crash leaves the old or the new
   // content, never a mix. On failure the old file is untouched and the temporary is removed.
+  // Temporaries that interrupted saves of the same file left behind are removed after a write.
   static bool WriteAllText(const std::string& path, std::string_view text);
   // Full paths of the entries directly in dir that are not directories (symbolic links are
   // listed as themselves, whatever they point to), sorted by name.

@@ -1,7 +1,5 @@
 #include "engine/core/Prefs.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <limits>
 #include <map>
@@ -9,6 +7,7 @@
 #include <variant>
 
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace velbrook::engine {
@@ -16,7 +15,6 @@ namespace {
 
 using Value = std::variant<int32_t, float, std::string>;
 using Store = std::map<std::string, Value>;
-using Json = nlohmann::json;
 
 constexpr const char* kIntType = "int";
 constexpr const char* kFloatType = "float";
@@ -49,7 +47,7 @@ Json FloatToJson(float value) {
 }
 
 std::optional<float> FloatFromJson(const Json& json) {
-  if (json.is_number()) return static_cast<float>(json.get<double>());
+  if (json.is_number()) return JsonNumber<float>(json);
   if (!json.is_string()) return std::nullopt;
   const auto& text = json.get_ref<const std::string&>();
   if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
@@ -84,8 +82,10 @@ std::optional<Value> ValueFromJson(const Json& entry) {
 
 // Fills `values`, or says what is wrong with the text.
 std::optional<std::string> Parse(const std::string& text, Store& values) {
-  Json root = Json::parse(text, nullptr, false);
-  if (root.is_discarded()) return "it is not valid JSON";
+  std::string error;
+  auto parsed = ParseJson(text, &error);
+  if (!parsed) return "it is not valid JSON: " + error;
+  const Json& root = *parsed;
   if (!root.is_object()) return "it is not a JSON object";
   for (const auto& [key, entry] : root.items()) {
     auto value = ValueFromJson(entry);

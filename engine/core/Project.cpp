@@ -87,8 +87,10 @@ Project Project::Load(const std::string& path, LoadContext& ctx) {
     } else if (key == "scenes") {
       p.scenes_ = ReadNames(v, "scenes", ctx);
     } else if (key == "gravity") {
-      if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) {
-        p.gravity_ = {v[0].get<float>(), v[1].get<float>()};
+      auto x = v.is_array() && v.size() == 2 ? JsonNumber<float>(v[0]) : std::nullopt;
+      auto y = v.is_array() && v.size() == 2 ? JsonNumber<float>(v[1]) : std::nullopt;
+      if (x && y) {
+        p.gravity_ = {*x, *y};
       } else {
         ctx.Error("\"gravity\" must be [x, y]");
       }

@@ -16,6 +16,8 @@ namespace velbrook::engine {
 namespace {
 
 constexpr int kMaxPrefabDepth = 16;
+// Building, copying and destroying a tree recurse once per level.
+constexpr int kMaxObjectDepth = 64;
 
 std::map<std::string, Json>& PrefabJsonCache() {
   static std::map<std::string, Json> cache;
@@ -36,7 +38,12 @@ bool IsObjectKey(const std::string& key) {
 bool ReadVector(const Json& j, Vector3& out, LoadContext& ctx, const char* key) {
   FieldScope scope(ctx, key);
   if (j.is_number() && std::string(key) == "scale") {
-    out = Vector3(j.get<float>());
+    auto s = JsonNumber<float>(j);
+    if (!s) {
+      ctx.Error(fmt::format("{} is out of range", j.dump()));
+      return false;
+    }
+    out = Vector3(*s);
     return true;
   }
   float v[3] = {out.x, out.y, out.z};
@@ -45,11 +52,12 @@ bool ReadVector(const Json& j, Vector3& out, LoadContext& ctx, const char* key) 
     return false;
   }
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) {
-      ctx.Error(fmt::format("expected a number, found {}", j[i].dump()));
+    auto n = JsonNumber<float>(j[i]);
+    if (!n) {
+      ctx.Error(fmt::format("expected a number in a float's range, found {}", j[i].dump()));
       return false;
     }
-    v[i] = j[i].get<float>();
+    v[i] = *n;
   }
   out = {v[0], v[1], v[2]};
   return true;
@@ -214,7 +222,7 @@ GameObject* SceneLoader::Build(const Json& desc, Scene* scene, Transform* parent
   const Json* d = &desc;
   if (desc.contains("prefab")) {
     ctx.SetObjectPath(parentPath + "/" + desc.value("name", "?"));
-    if (!ExpandPrefab(desc, expanded, ctx, depth)) return nullptr;
+    if (!ExpandPrefab(desc, expanded, ctx, 0)) return nullptr;
     d = &expanded;
   }
   std::string name = "GameObject";
@@ -244,10 +252,23 @@ GameObject* SceneLoader::Build(const Json& desc, Scene* scene, Transform* parent
       ctx.SetObjectPath(g->Path());
       ctx.Error("\"children\" must be a list");
     } else {
-      for (const Json& child : list) Build(child, scene, &g->transform(), ctx, depth);
+      BuildChildren(list, scene, *g, ctx, depth + 1);
     }
   }
   return g;
+}
+
+void SceneLoader::BuildChildren(const Json& list, Scene* scene, GameObject& g, LoadContext& ctx,
+                                int depth) {
+  if (!list.empty() && depth >= kMaxObjectDepth) {
+    ctx.SetObjectPath(g.Path());
+    ctx.Error(fmt::format(
+        "objects nest more than {} levels deep (does a prefab contain itself?); its children are "
+        "left out",
+        kMaxObjectDepth));
+    return;
+  }
+  for (const Json& child : list) Build(child, scene, &g.transform(), ctx, depth);
 }
 
 void SceneLoader::ReadObjectKeys(const Json& d, GameObject& g, LoadContext& ctx) {
@@ -268,7 +289,8 @@ void SceneLoader::ReadObjectKeys(const Json& d, GameObject& g, LoadContext& ctx)
     const Json& l = d["layer"];
     int layer = -1;
     if (l.is_string()) layer = project.NameToLayer(l.get<std::string>());
-    if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < 32) layer = l.get<int>();
+    auto index = l.is_number_integer() ? JsonNumber<int>(l) : std::nullopt;
+    if (index && *index >= 0 && *index < 32) layer = *index;
     if (layer < 0) {
       ctx.Error(fmt::format("unknown layer {}", l.dump()));
     } else {

@@ -58,6 +58,8 @@ class SceneLoader {
  private:
   static GameObject* Build(const Json& desc, Scene* scene, Transform* parent, LoadContext& ctx,
                            int depth);
+  static void BuildChildren(const Json& list, Scene* scene, GameObject& g, LoadContext& ctx,
+                            int depth);
   static void ReadObjectKeys(const Json& d, GameObject& g, LoadContext& ctx);
   static void ReadComponent(const Json& entry, GameObject& g, LoadContext& ctx);
   static bool ExpandPrefab(const Json& instance, Json& out, LoadContext& ctx, int depth);

@@ -46,9 +46,15 @@ std::optional<Json> ReadAndParse(std::string file, std::shared_ptr<std::string> 
     *error = "the scene file cannot be read";
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return ParseJson(text.str(), error.get());
+  // What a worker throws comes back out of the future on the main thread; keep it an error.
+  try {
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseJson(text.str(), error.get());
+  } catch (const std::exception& e) {
+    *error = e.what();
+    return std::nullopt;
+  }
 }
 }  // namespace
 

@@ -30,6 +30,16 @@ DecodedPage Decode(const std::string& path) {
   return page;
 }
 
+bool ReadFloats(const Json& j, float* out, size_t count) {
+  if (!j.is_array() || j.size() != count) return false;
+  for (size_t i = 0; i < count; ++i) {
+    auto n = JsonNumber<float>(j[i]);
+    if (!n) return false;
+    out[i] = *n;
+  }
+  return true;
+}
+
 }  // namespace
 
 void AtlasFile::StartDecodingPages() {
@@ -82,44 +92,68 @@ std::shared_ptr<AtlasFile> AtlasFile::Read(const std::string& name, std::string&
     error = fmt::format("no sprite table \"{}\" (is the content built?)", table);
     return nullptr;
   }
+  auto loadPage = [](const std::string& page, std::string& pageError) {
+    return TakePage(Folder() + "/" + page, pageError);
+  };
+  return Parse(*text, name, table, loadPage, error);
+}
+
+std::shared_ptr<AtlasFile> AtlasFile::Parse(std::string_view text, const std::string& name,
+                                            const std::string& file, const PageLoader& loadPage,
+                                            std::string& error) {
   std::string parseError;
-  auto json = ParseJson(*text, &parseError);
-  if (!json || !json->is_object() || !(*json)["pages"].is_array() ||
-      !(*json)["sprites"].is_object()) {
-    error = fmt::format("the sprite table \"{}\" is malformed {}", table, parseError);
+  auto json = ParseJson(text, &parseError);
+  if (!json) {
+    error = fmt::format("the sprite table \"{}\" is malformed JSON: {}", file, parseError);
     return nullptr;
   }
+  auto fail = [&](const std::string& why) {
+    error = fmt::format("the sprite table \"{}\": {}", file, why);
+    return nullptr;
+  };
+  if (!json->is_object()) return fail("it must be an object with \"pages\" and \"sprites\"");
+  const Json* pages = json->contains("pages") ? &(*json)["pages"] : nullptr;
+  const Json* sprites = json->contains("sprites") ? &(*json)["sprites"] : nullptr;
+  if (!pages || !pages->is_array()) return fail("\"pages\" must be a list of page file names");
+  if (!sprites || !sprites->is_object()) return fail("\"sprites\" must map names to sprites");
   auto atlas = std::make_shared<AtlasFile>();
   atlas->name_ = name;
-  for (const Json& page : (*json)["pages"]) {
+  for (size_t i = 0; i < pages->size(); ++i) {
+    const Json& page = (*pages)[i];
+    if (!page.is_string()) return fail(fmt::format("pages[{}] must be a file name", i));
     std::string pageError;
-    auto bitmap =
-        page.is_string() ? TakePage(Folder() + "/" + page.get<std::string>(), pageError) : nullptr;
-    if (!bitmap) {
-      error = fmt::format("the atlas page {} of \"{}\" cannot be read {}", page.dump(), table,
-                          pageError);
-      return nullptr;
-    }
+    auto bitmap = loadPage(page.get<std::string>(), pageError);
+    if (!bitmap) return fail(fmt::format("pages[{}] cannot be read: {}", i, pageError));
     atlas->pages_.push_back(bitmap);
   }
-  for (auto it = (*json)["sprites"].begin(); it != (*json)["sprites"].end(); ++it) {
-    const Json& e = it.value();
-    size_t page = e.value("page", 0);
-    const Json& r = e["rect"];
-    const Json& p = e["pivot"];
-    if (page >= atlas->pages_.size() || !r.is_array() || r.size() != 4 || !p.is_array() ||
-        p.size() != 2) {
-      error = fmt::format("the sprite \"{}\" of \"{}\" is malformed", it.key(), table);
-      return nullptr;
-    }
-    Rect rect{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
-    auto sprite = Sprite::Create(atlas->pages_[page], rect, {p[0].get<float>(), p[1].get<float>()},
-                                 e.value("pixelsPerUnit", 100.0f));
-    sprite->SetName(it.key());
-    sprite->SetAssetPath(name + "/" + it.key());
-    atlas->sprites_[it.key()] = sprite;
+  for (auto it = sprites->begin(); it != sprites->end(); ++it) {
+    std::string why = atlas->AddSprite(it.key(), it.value());
+    if (!why.empty()) return fail(fmt::format("sprites.{}: {}", it.key(), why));
   }
   return atlas;
+}
+
+std::string AtlasFile::AddSprite(const std::string& spriteName, const Json& e) {
+  if (!e.is_object()) return "a sprite must be an object with \"rect\" and \"pivot\"";
+  std::optional<size_t> page = e.contains("page") ? JsonNumber<size_t>(e["page"]) : 0;
+  if (!page || *page >= pages_.size())
+    return fmt::format("page: must be a page index below {}", pages_.size());
+  const Bitmap& bitmap = *pages_[*page];
+  float r[4];
+  if (!e.contains("rect") || !ReadFloats(e["rect"], r, 4) || r[0] < 0 || r[1] < 0 || r[2] <= 0 ||
+      r[3] <= 0 || r[0] + r[2] > bitmap.width() || r[1] + r[3] > bitmap.height())
+    return fmt::format("rect: must be [x, y, width, height] inside the {}x{} page", bitmap.width(),
+                       bitmap.height());
+  float p[2];
+  if (!e.contains("pivot") || !ReadFloats(e["pivot"], p, 2)) return "pivot: must be [x, y]";
+  auto pixelsPerUnit = e.contains("pixelsPerUnit") ? JsonNumber<float>(e["pixelsPerUnit"]) : 100;
+  if (!pixelsPerUnit || *pixelsPerUnit <= 0) return "pixelsPerUnit: must be a positive number";
+  auto sprite =
+      Sprite::Create(pages_[*page], {r[0], r[1], r[2], r[3]}, {p[0], p[1]}, *pixelsPerUnit);
+  sprite->SetName(spriteName);
+  sprite->SetAssetPath(name_ + "/" + spriteName);
+  sprites_[spriteName] = sprite;
+  return {};
 }
 
 std::shared_ptr<Sprite> AtlasFile::Find(const std::string& sprite) const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 
@@ -20,6 +23,15 @@ class AtlasFile {
   static std::shared_ptr<const AtlasFile> Get(const std::string& name, std::string& error);
   static std::string Folder();
 
+  // Reads a sprite table's text; `file` names it in errors and `loadPage` reads a page by the
+  // name the table gives. Null with `error` set, naming the file and the field, when the table
+  // is malformed or a page cannot be read.
+  using PageLoader =
+      std::function<std::shared_ptr<Bitmap>(const std::string& page, std::string& error)>;
+  static std::shared_ptr<AtlasFile> Parse(std::string_view text, const std::string& name,
+                                          const std::string& file, const PageLoader& loadPage,
+                                          std::string& error);
+
   const std::string& name() const { return name_; }
   // Null when the table has no such sprite.
   std::shared_ptr<Sprite> Find(const std::string& sprite) const;
@@ -30,6 +42,8 @@ class AtlasFile {
   static void StartDecodingPages();
   // The page decoded in the background, or decoded now when none was started for it.
   static std::shared_ptr<Bitmap> TakePage(const std::string& path, std::string& error);
+  // An error text naming what is wrong with the sprite, or empty once it is added.
+  std::string AddSprite(const std::string& spriteName, const Json& entry);
 
   std::string name_;
   std::vector<std::shared_ptr<Bitmap>> pages_;

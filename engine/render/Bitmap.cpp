@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 
 namespace velbrook::engine {
 namespace {
@@ -14,6 +18,29 @@ struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// An SDL stream that appends to a string, so the encoded file is written through Files.
+size_t AppendToString(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  static_cast<std::string*>(rw->hidden.unknown.data1)
+      ->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
+bool EncodePng(SDL_Surface* surface, std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return false;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = AppendToString;
+  rw->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  rw->hidden.unknown.data1 = &out;
+  return IMG_SavePNG_RW(surface, rw, 1) == 0;
+}
 }  // namespace
 
 Bitmap::Bitmap(int width, int height)
@@ -43,7 +70,13 @@ bool Bitmap::SavePng(const std::string& path) const {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()),
                                                         width_, height_, 32, width_ * 4,
                                                         SDL_PIXELFORMAT_RGBA32));
-  return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+  std::string png;
+  if (!surface || !EncodePng(surface.get(), png) || png.empty()) {
+    Log::Errorf("Could not encode {} as PNG: {}", path, IMG_GetError());
+    return false;
+  }
+  // A full disk must be an error, not an empty file: Files checks every write.
+  return Files::WriteAllText(path, png);
 }
 
 std::shared_ptr<Bitmap> Bitmap::Checker(int size, int cell) {

@@ -84,6 +84,63 @@ TEST_F(ProgramTest, TwoRunsWithTheSameSeedAndScriptEndInTheSameState) {
   EXPECT_NE(b.output.find(hashA), std::string::npos) << a.output << "\n---\n" << b.output;
 }
 
+struct FailingRun {
+  const char* name;
+  // DIR stands for the test's own folder.
+  std::string args;
+  int status;
+  std::string says;
+  friend void PrintTo(const FailingRun& c, std::ostream* os) { *os << c.args; }
+};
+
+class FailingRunTest : public ProgramTest, public ::testing::WithParamInterface<FailingRun> {
+ protected:
+  static std::string Expand(std::string text, const std::string& dir) {
+    for (size_t at; (at = text.find("DIR")) != std::string::npos;) text.replace(at, 3, dir);
+    return text;
+  }
+};
+
+// Usage errors exit 2 before the game starts; a run that fails exits 1; each says why.
+TEST_P(FailingRunTest, ExitsNonZeroWithAClearMessage) {
+  const FailingRun& c = GetParam();
+  ASSERT_TRUE(Files::WriteAllText(dir_ + "/in-the-way", ""));
+  ASSERT_TRUE(Files::WriteAllText(dir_ + "/huge.json",
+                                  R"({"events":[{"frame":1,"type":"quit","x":1e400}]})"));
+  ASSERT_TRUE(Files::WriteAllText(
+      dir_ + "/late.json",
+      R"({"events":[{"frame":18446744073709551615,"type":"tap","x":1,"y":1}]})"));
+  Result r = RunProgram(Expand(c.args, dir_) + " --data-dir " + dir_ + "/data");
+  EXPECT_EQ(r.status, c.status) << r.output;
+  EXPECT_NE(r.output.find(Expand(c.says, dir_)), std::string::npos) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, FailingRunTest,
+    ::testing::Values(
+        FailingRun{"SecondsNotANumber", "--headless --seconds nan", 2,
+                   "--seconds needs a number of seconds from 0 to 86400, not \"nan\""},
+        FailingRun{"SecondsForEver", "--headless --seconds inf", 2, "not \"inf\""},
+        FailingRun{"FramesBeyondADay", "--headless --frames 99999999999", 2,
+                   "--frames needs a whole number from 0 to 5184000"},
+        FailingRun{"SizeTooLarge", "--headless --size 100000x100000", 2,
+                   "--size takes WIDTHxHEIGHT up to 8192x8192"},
+        FailingRun{"SceneNotInTheProject", "--headless --frames 2 --scene nonexistent", 1,
+                   "there is no scene \"nonexistent\""},
+        FailingRun{
+            "ScreenshotFolderCannotBeMade",
+            "--headless --frames 2 --screenshot-every 1 --screenshot-dir DIR/in-the-way/shots", 1,
+            "--screenshot-dir: cannot make the folder DIR/in-the-way/shots"},
+        FailingRun{"ReportCannotBeWritten", "--headless --frames 2 --report DIR/no/report.json", 1,
+                   "could not write the report DIR/no/report.json"},
+        FailingRun{"RecordingCannotBeWritten", "--headless --frames 2 --record DIR/no/rec.json", 1,
+                   "could not write the recording DIR/no/rec.json"},
+        FailingRun{"ScriptNumberBeyondADouble", "--headless --script DIR/huge.json", 1,
+                   "DIR/huge.json: malformed JSON: "},
+        FailingRun{"ScriptEventAtTheEndOfTime", "--headless --script DIR/late.json", 1,
+                   "DIR/late.json: event 0: needs \"frame\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ProgramTest, SigtermLeavesThroughTheQuitPath) {
   pid_t child = fork();
   ASSERT_GE(child, 0);

@@ -88,6 +88,43 @@ INSTANTIATE_TEST_SUITE_P(
             {"bad.scene.json: /A: Probe.onPoke[0]: method \"SetCount\" of Probe takes an integer, "
              "not a string"},
             "A"},
+        BadCase{"FractionBeyondAnInt",
+                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 1e10}]}]})",
+                {"bad.scene.json: /A: Probe.count: 10000000000.0 is out of range (-2147483648 to "
+                 "2147483647)"},
+                "A"},
+        BadCase{
+            "WholeNumberBeyondAnInt",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "numbers": [1, 4294967296]}]}]})",
+            {"bad.scene.json: /A: Probe.numbers[1]: 4294967296 is out of range (-2147483648 to "
+             "2147483647)"},
+            "A"},
+        BadCase{
+            "NumberBeyondAFloat",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": -1e300}]}]})",
+            {"bad.scene.json: /A: Probe.speed: -1e+300 is out of range (-3.4028235e+38 to "
+             "3.4028235e+38)"},
+            "A"},
+        BadCase{
+            "EnumerationNumberBeyondItsType",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "mood": 4294967297}]}]})",
+            {"bad.scene.json: /A: Probe.mood: 4294967297 is out of range (-2147483648 to "
+             "2147483647)"},
+            "A"},
+        BadCase{"PositionAndLayerBeyondTheirTypes",
+                R"({"objects": [{"name": "A", "layer": 4294967296, "position": [1e39, 0]}]})",
+                {"bad.scene.json: /A: unknown layer 4294967296",
+                 "bad.scene.json: /A: position: expected a number in a float's range, found "
+                 "1e+39"},
+                "A"},
+        BadCase{
+            "EventArgumentsBeyondTheirTypes",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "ref:.#Probe", "method": "SetCount", "arg": 4294967296}, {"target": "ref:.#Probe", "method": "SetSpeed", "arg": 1e300}]}]}]})",
+            {"bad.scene.json: /A: Probe.onPoke[0]: 4294967296 is out of range (-2147483648 to "
+             "2147483647)",
+             "bad.scene.json: /A: Probe.onPoke[1]: 1e+300 is out of range (-3.4028235e+38 to "
+             "3.4028235e+38)"},
+            "A"},
         BadCase{
             "MissingPrefab",
             R"({"objects": [{"prefab": "prefabs/nothing_here", "name": "X"}, {"name": "B"}]})",
@@ -108,6 +145,53 @@ TEST(BadData, MalformedJsonIsAnErrorAndTheSceneStillCompletes) {
   EXPECT_TRUE(op->failed());
   EXPECT_TRUE(w.Logged(file + ": malformed JSON: "));
 }
+
+// A scene nested deeper than objects may nest is cut off there with one error; the rest loads.
+TEST(BadData, ObjectsNestedTooDeeplyAreCutOffWithAnError) {
+  TestWorld w;
+  std::string scene = R"({"objects": [{"name": "Top", "children": [)";
+  for (int i = 0; i < 80; ++i) scene += R"({"name": "L", "children": [)";
+  for (int i = 0; i < 80; ++i) scene += "]}";
+  scene += R"(]}, {"name": "Next"}]})";
+  LoadContext ctx("deep.scene.json");
+  Scene scratch;
+  auto roots = SceneLoader::BuildScene(ParseJson(scene).value(), scratch, ctx);
+  ASSERT_EQ(roots.size(), 2u);
+  ASSERT_EQ(ctx.errors().size(), 1u);
+  EXPECT_NE(ctx.errors()[0].find("objects nest more than 64 levels deep"), std::string::npos)
+      << ctx.errors()[0];
+  int depth = 0;
+  for (Transform* t = &roots[0]->transform(); t->childCount() > 0; t = t->GetChild(0)) ++depth;
+  EXPECT_EQ(depth, 63);
+  for (GameObject* r : roots) DestroyNow(r);
+}
+
+struct UnreadableCase {
+  const char* name;
+  std::string text;
+};
+
+class UnreadableScene : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableScene, FailsTheLoadWithAnErrorAndTheGameGoesOn) {
+  TestWorld w;
+  std::string file = w.dataDir() + "/Unreadable.scene.json";
+  ASSERT_TRUE(Files::WriteAllText(file, GetParam().text));
+  w.engine().scenes().RegisterSceneFile("Unreadable", file);
+  auto op = w.engine().scenes().LoadSceneAsync("Unreadable", LoadSceneMode::Additive);
+  w.RunFrames(2);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(op->failed());
+  EXPECT_TRUE(w.Logged(file + ": malformed JSON: "));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableScene,
+    ::testing::Values(UnreadableCase{"NumberBeyondADouble",
+                                     R"({"objects": [{"name": "A", "position": [1e400, 0]}]})"},
+                      UnreadableCase{"NestedTooDeeply",
+                                     std::string(20000, '[') + std::string(20000, ']')}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velbrook::test

@@ -6,6 +6,15 @@ namespace velbrook::test {
 
 VELBROOK_REGISTER(Probe)
 VELBROOK_REGISTER(Nested)
+VELBROOK_REGISTER(ProbeAsset)
+
+void ProbeAsset::Describe(TypeDescriber<ProbeAsset>& d) {
+  d.Base<DataAsset>()
+      .Field("count", &ProbeAsset::count)
+      .Field("speed", &ProbeAsset::speed)
+      .Field("mood", &ProbeAsset::mood)
+      .Field("offset", &ProbeAsset::offset);
+}
 
 void Nested::Describe(TypeDescriber<Nested>& d) {
   d.Field("a", &Nested::a).Field("b", &Nested::b);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
@@ -52,6 +53,17 @@ class Probe : public Behaviour {
   void Meet(GameObject* g) { calls.push_back("Meet " + (g ? g->name() : std::string("none"))); }
 
   static void Describe(TypeDescriber<Probe>& d);
+};
+
+// A data asset with a field of each number kind.
+class ProbeAsset : public DataAsset {
+ public:
+  int count = 0;
+  float speed = 1;
+  Mood mood = Mood::Calm;
+  Vector2 offset{0, 0};
+
+  static void Describe(TypeDescriber<ProbeAsset>& d);
 };
 
 }  // namespace velbrook::test

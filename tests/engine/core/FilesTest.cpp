@@ -90,6 +90,25 @@ TEST_F(FilesTest, WriteThatFailsHalfWayKeepsTheOldFile) {
   EXPECT_EQ(Files::ListFiles(folder.Path()), std::vector<std::string>{target});
 }
 
+// Temporaries of the same file whose writer has died go; a live writer's and other files' stay.
+TEST_F(FilesTest, AWriteRemovesTemporariesThatDeadWritersOfTheFileLeft) {
+  pid_t dead = fork();
+  ASSERT_GE(dead, 0);
+  if (dead == 0) _exit(0);
+  ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+  std::string target = folder / "prefs.json";
+  std::string deadTemp = folder / fmt::format(".prefs.json.{}.3.tmp", dead);
+  std::string liveTemp = folder / fmt::format(".prefs.json.{}.0.tmp", getppid());
+  std::string otherTemp = folder / fmt::format(".other.json.{}.0.tmp", dead);
+  for (const std::string& temp : {deadTemp, liveTemp, otherTemp})
+    ASSERT_TRUE(Files::WriteAllText(temp, "{\"half"));
+
+  ASSERT_TRUE(Files::WriteAllText(target, "{}"));
+
+  EXPECT_EQ(Files::ListFiles(folder.Path()),
+            (std::vector<std::string>{otherTemp, liveTemp, target}));
+}
+
 TEST_F(FilesTest, ListingShowsDirectEntriesAndLinksAsThemselves) {
   fs::create_directory(folder / "sub");
   ASSERT_TRUE(Files::WriteAllText(folder / "sub/inner.txt", "inner"));

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/app/InputScript.h"
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Input.h"
 #include "tests/support/TestWorld.h"
@@ -110,6 +114,126 @@ TEST(InputScript, ABadEventIsAClearError) {
   std::string error;
   EXPECT_FALSE(InputScript::Load(file, error));
   EXPECT_EQ(error, file + ": event 0: unknown key \"Nope\"");
+}
+
+struct BadScript {
+  const char* name;
+  const char* text;
+  const char* error;
+};
+
+class BadInputScript : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(BadInputScript, IsAnErrorNamingTheFileTheEventAndTheField) {
+  std::string error;
+  EXPECT_FALSE(InputScript::Parse(GetParam().text, "s.json", error));
+  EXPECT_EQ(error, GetParam().error);
+}
+
+#define EVENT(e) "{\"events\": [{\"frame\": 1, \"type\": \"quit\"}, " e "]}"
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, BadInputScript,
+    ::testing::Values(
+        BadScript{"NoEvents", R"({"event": []})",
+                  "s.json: an input script holds { \"events\": [...] }"},
+        BadScript{"EventNotAnObject", EVENT("7"), "s.json: event 1: an event must be an object"},
+        BadScript{"FrameZero", EVENT(R"({"frame": 0, "type": "quit"})"),
+                  "s.json: event 1: needs \"frame\", a frame number from 1 to 5184000"},
+        BadScript{"FrameAtTheEndOfTime",
+                  EVENT(R"({"frame": 18446744073709551615, "type": "tap", "x": 1, "y": 1})"),
+                  "s.json: event 1: needs \"frame\", a frame number from 1 to 5184000"},
+        BadScript{"FrameAFraction", EVENT(R"({"frame": 2.5, "type": "quit"})"),
+                  "s.json: event 1: needs \"frame\", a frame number from 1 to 5184000"},
+        BadScript{"UnknownType", EVENT(R"({"frame": 2, "type": "jump"})"),
+                  "s.json: event 1: unknown type \"jump\""},
+        BadScript{"IdAString",
+                  EVENT(R"({"frame": 2, "type": "touchDown", "id": "a", "x": 1, "y": 1})"),
+                  "s.json: event 1: \"id\" must be a whole number"},
+        BadScript{"IdBeyondAnInt",
+                  EVENT(R"({"frame": 2, "type": "touchDown", "id": 1e30, "x": 1, "y": 1})"),
+                  "s.json: event 1: \"id\" must be a whole number"},
+        BadScript{
+            "ButtonBeyondAnInt",
+            EVENT(R"({"frame": 2, "type": "mouseDown", "button": 4294967296, "x": 1, "y": 1})"),
+            "s.json: event 1: \"button\" must be a whole number"},
+        BadScript{"PositionAString",
+                  EVENT(R"({"frame": 2, "type": "touchMove", "x": "1", "y": 1})"),
+                  "s.json: event 1: \"x\" and \"y\" must be numbers"},
+        BadScript{"PositionBeyondAFloat",
+                  EVENT(R"({"frame": 2, "type": "touchMove", "x": 1e300, "y": 1})"),
+                  "s.json: event 1: \"x\" and \"y\" must be numbers"},
+        BadScript{"NoPosition", EVENT(R"({"frame": 2, "type": "touchMove", "x": 1})"),
+                  "s.json: event 1: needs \"x\" and \"y\" or \"world\""},
+        BadScript{"WorldOfThree", EVENT(R"({"frame": 2, "type": "touchMove", "world": [1, 2, 3]})"),
+                  "s.json: event 1: \"world\" must be [x, y]"},
+        BadScript{"WorldBeyondAFloat",
+                  EVENT(R"({"frame": 2, "type": "touchMove", "world": [1, -1e39]})"),
+                  "s.json: event 1: \"world\" must be [x, y]"},
+        BadScript{"OnNotABoolean", EVENT(R"({"frame": 2, "type": "focus", "on": "yes"})"),
+                  "s.json: event 1: \"on\" must be true or false"},
+        BadScript{"WidthAString",
+                  EVENT(R"({"frame": 2, "type": "resize", "width": "big", "height": 9})"),
+                  "s.json: event 1: \"width\" must be a whole number of pixels from 1 to 8192"},
+        BadScript{"WidthTooLarge",
+                  EVENT(R"({"frame": 2, "type": "resize", "width": 65536, "height": 9})"),
+                  "s.json: event 1: \"width\" must be a whole number of pixels from 1 to 8192"},
+        BadScript{"HeightZero", EVENT(R"({"frame": 2, "type": "resize", "width": 9, "height": 0})"),
+                  "s.json: event 1: \"height\" must be a whole number of pixels from 1 to 8192"},
+        BadScript{"KeyNotAString", EVENT(R"({"frame": 2, "type": "key", "key": 5})"),
+                  "s.json: event 1: needs \"key\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+#undef EVENT
+
+TEST(InputScript, ANumberBeyondADoubleIsMalformedJsonNamingTheFile) {
+  std::string error;
+  EXPECT_FALSE(
+      InputScript::Parse(R"({"events":[{"frame":1,"type":"quit","x":1e400}]})", "s.json", error));
+  EXPECT_EQ(error.rfind("s.json: malformed JSON: ", 0), 0u) << error;
+}
+
+TEST(InputScript, ATapOnTheLastFrameLiftsOnTheFrameAfter) {
+  std::string text = R"({"events": [{"frame": 5184000, "type": "tap", "x": 1, "y": 1}]})";
+  std::string error;
+  auto s = InputScript::Parse(text, "s.json", error);
+  ASSERT_TRUE(s) << error;
+  EXPECT_EQ(s->EventsAt(5184000)[0].type, InputEventType::TouchDown);
+  EXPECT_EQ(s->EventsAt(5184001)[0].type, InputEventType::TouchUp);
+  EXPECT_TRUE(s->EventsAt(0).empty());
+}
+
+// What is recorded is what can be replayed: an event that could not be is not kept.
+TEST(InputScript, RecordsOnlyEventsThatCanBeReplayed) {
+  TestWorld w;
+  InputScript script;
+  float inf = std::numeric_limits<float>::infinity();
+  EXPECT_FALSE(script.Add(2, Ev(InputEventType::TouchMove, 0, {inf, 1})));
+  EXPECT_FALSE(script.Add(2, Ev(InputEventType::MouseMove, 0, {1, std::nanf("")})));
+  EXPECT_FALSE(script.Add(2, Ev(InputEventType::Resize, 0, {65536, 65536})));
+  EXPECT_FALSE(script.Add(InputScript::kLastFrame + 1, Ev(InputEventType::Quit)));
+  EXPECT_TRUE(script.Add(3, Ev(InputEventType::Resize, 0, {1024, 768})));
+  EXPECT_TRUE(script.Add(3, Ev(InputEventType::TouchMove, 0, {0.5f, 7})));
+  std::string file = w.dataDir() + "/rec.json";
+  ASSERT_TRUE(script.Save(file));
+  std::string error;
+  auto loaded = InputScript::Load(file, error);
+  ASSERT_TRUE(loaded) << error;
+  EXPECT_EQ(loaded->size(), 2u);
+  EXPECT_EQ(loaded->EventsAt(3)[0].position, Vector2(1024, 768));
+  EXPECT_EQ(loaded->EventsAt(3)[1].position, Vector2(0.5f, 7));
+}
+
+// Window systems may report anything; the screen stays a size a frame buffer can have.
+TEST(InputState, AResizeBeyondTheLimitIsCutAndOneOfNoSizeIgnored) {
+  TestWorld w;
+  w.engine().QueueEvent(Ev(InputEventType::Resize, 0, {65536, 600}));
+  w.RunFrames(1);
+  EXPECT_EQ(w.engine().screenSize(), Vector2(Screen::kMaxSide, 600));
+  EXPECT_TRUE(w.Logged("A screen size of 65536x600 is cut to 8192 pixels a side at most"));
+  for (Vector2 size : {Vector2(0, 600), Vector2(std::nanf(""), 600), Vector2(800, -1)}) {
+    w.engine().QueueEvent(Ev(InputEventType::Resize, 0, size));
+    w.RunFrames(1);
+    EXPECT_EQ(w.engine().screenSize(), Vector2(Screen::kMaxSide, 600));
+  }
 }
 
 }  // namespace

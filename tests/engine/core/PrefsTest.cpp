@@ -217,6 +217,9 @@ TEST_F(PrefsTest, UnusableFileIsKeptAsideAndNeverOverwritten) {
       "{\"a\": {\"bool\": true}}",
       "{\"a\": {\"int\": 1, \"float\": 2}}",
       "{\"good\": {\"int\": 1}, \"a\": {\"int\": null}}",
+      "{\"a\": {\"float\": 1e300}}",
+      "{\"a\": {\"float\": -1e400}}",
+      "{\"a\": {\"string\": " + std::string(300, '[') + std::string(300, ']') + "}}",
   };
   for (const auto& text : cases) {
     SCOPED_TRACE(text);

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Json.h"
+
+namespace velbrook::engine {
+namespace {
+
+TEST(ParseJson, ANumberBeyondADoubleIsAnErrorNotAThrow) {
+  std::string error;
+  EXPECT_FALSE(ParseJson(R"({"x": 1e400})", &error));
+  EXPECT_NE(error.find("1e400"), std::string::npos) << error;
+  EXPECT_FALSE(ParseJson(R"([-1e400])"));
+}
+
+TEST(ParseJson, NestingIsLimitedButBracketsInStringsAndCommentsDoNotCount) {
+  std::string deep(300, '[');
+  deep += std::string(300, ']');
+  std::string error;
+  EXPECT_FALSE(ParseJson(deep, &error));
+  EXPECT_NE(error.find("nested more than 256 levels"), std::string::npos) << error;
+
+  std::string wide =
+      "[\"" + std::string(1000, '[') + "\\\"[[\" /* " + std::string(1000, '{') + " */ // [[[[\n]";
+  auto json = ParseJson(wide, &error);
+  ASSERT_TRUE(json) << error;
+  EXPECT_EQ((*json)[0].get<std::string>().size(), 1003u);
+
+  std::string limit = std::string(256, '[') + std::string(256, ']');
+  EXPECT_TRUE(ParseJson(limit));
+}
+
+struct NumberCase {
+  const char* json;
+  std::optional<long long> asInt;
+  std::optional<long long> asUint8;
+};
+
+class JsonNumberTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(JsonNumberTest, ConvertsOnlyWhatFitsTheType) {
+  const NumberCase& c = GetParam();
+  Json j = *ParseJson(c.json);
+  auto i = JsonNumber<int>(j);
+  auto u = JsonNumber<uint8_t>(j);
+  EXPECT_EQ(i ? std::optional<long long>(*i) : std::nullopt, c.asInt);
+  EXPECT_EQ(u ? std::optional<long long>(*u) : std::nullopt, c.asUint8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, JsonNumberTest,
+    ::testing::Values(NumberCase{"7", 7, 7}, NumberCase{"-1", -1, std::nullopt},
+                      NumberCase{"255", 255, 255}, NumberCase{"256", 256, std::nullopt},
+                      NumberCase{"2147483647", 2147483647, std::nullopt},
+                      NumberCase{"2147483648", std::nullopt, std::nullopt},
+                      NumberCase{"-2147483648", -2147483648LL, std::nullopt},
+                      NumberCase{"-2147483649", std::nullopt, std::nullopt},
+                      NumberCase{"18446744073709551615", std::nullopt, std::nullopt},
+                      NumberCase{"1e10", std::nullopt, std::nullopt},
+                      NumberCase{"2147483647.5", 2147483647, std::nullopt},
+                      NumberCase{"-2147483648.5", -2147483648LL, std::nullopt},
+                      NumberCase{"2.9", 2, 2}, NumberCase{"-0.5", 0, 0},
+                      NumberCase{"\"3\"", std::nullopt, std::nullopt},
+                      NumberCase{"true", std::nullopt, std::nullopt}));
+
+TEST(JsonNumber, AFloatRejectsWhatADoubleHoldsButAFloatCannot) {
+  EXPECT_FALSE(JsonNumber<float>(*ParseJson("1e300")));
+  EXPECT_FALSE(JsonNumber<float>(*ParseJson("-1e39")));
+  EXPECT_EQ(JsonNumber<float>(*ParseJson("1e38")), 1e38f);
+  EXPECT_EQ(JsonNumber<double>(*ParseJson("1e300")), 1e300);
+  EXPECT_EQ(JsonNumber<float>(*ParseJson("18446744073709551615")), 18446744073709551615.0f);
+}
+
+}  // namespace
+}  // namespace velbrook::engine
