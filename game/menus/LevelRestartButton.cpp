@@ -1,7 +1,10 @@
 #include "game/menus/LevelRestartButton.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Selectable.h"
 #include "game/crane/CraneController.h"
 #include "game/levels/LevelLoader.h"
@@ -35,7 +38,18 @@ void LevelRestartButton::Restart() {
   }
   // This copy of the level goes once the new one is in; one restart is enough.
   restarting_ = true;
+  FreezeLevel();
   loader->ReloadCurrentLevel(true);
+}
+
+// The new copy comes up on the same spot while this one is still there; frozen, this one's
+// mouse, crates and hook cannot shove the new ones about.
+void LevelRestartButton::FreezeLevel() {
+  Scene* level = gameObject().scene();
+  if (!level) return;
+  for (GameObject* root : level->GetRootGameObjects())
+    for (Rigidbody2D* body : root->GetComponentsInChildren<Rigidbody2D>())
+      body->SetSimulated(false);
 }
 
 }  // namespace velbrook::hoistling

@@ -27,6 +27,7 @@ class LevelRestartButton : public Behaviour {
 
  private:
   bool CanRestart() const;
+  void FreezeLevel();
   bool restarting_ = false;
 };
 
