@@ -1,6 +1,7 @@
 #include "game/objects/ResetTrigger.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -47,6 +48,7 @@ void ResetTrigger::ResetLoad(Collider2D& other) {
   load.SetPositionAndRotation(resetPoint->position(),
                               math::EulerToQuaternion({euler.x, euler.y, 0}));
   if (body) body->SetSimulated(true);
+  Log::Info(load.gameObject().name() + " put back by " + gameObject().name());
   onReset.Invoke();
 }
 
