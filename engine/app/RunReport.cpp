@@ -4,10 +4,29 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/SceneManager.h"
 
 namespace velbrook::engine {
+
+namespace {
+
+// Every active object of the subtree that carries a tag, with its world position.
+void AddTagged(const Transform& t, const std::string& scene, Json& out) {
+  const GameObject& object = t.gameObject();
+  if (!object.activeInHierarchy()) return;
+  if (object.tag() != "Untagged") {
+    Vector3 p = t.position();
+    out.push_back({{"name", object.name()},
+                   {"tag", object.tag()},
+                   {"scene", scene},
+                   {"position", {p.x, p.y}}});
+  }
+  for (const Transform* child : t.children()) AddTagged(*child, scene, out);
+}
+
+}  // namespace
 
 RunReport::RunReport(Engine& engine) : engine_(engine) {
   if (AudioSystem* audio = engine.GetSystem<AudioSystem>()) {
@@ -33,6 +52,11 @@ bool RunReport::Write(const std::string& file) const {
   Json sounds = Json::array();
   for (const Sound& s : sounds_) sounds.push_back({{"frame", s.frame}, {"clip", s.clip}});
   report["sounds"] = sounds;
+  Json tagged = Json::array();
+  for (Scene* s : engine_.scenes().loadedScenes())
+    for (GameObject* root : s->GetRootGameObjects())
+      AddTagged(root->transform(), s->name(), tagged);
+  report["tagged"] = tagged;
   return Files::WriteAllText(file, report.dump(1));
 }
 

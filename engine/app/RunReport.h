@@ -9,7 +9,8 @@ namespace velbrook::engine {
 class Engine;
 
 // What a run ended with, for tests that drive the whole program: the scenes open at the end (in
-// load order), the active one, and every sound started, in order, with its frame.
+// load order), the active one, every sound started, in order, with its frame, and where every
+// active tagged object stands.
 class RunReport {
  public:
   explicit RunReport(Engine& engine);
