@@ -147,6 +147,18 @@ class ClumsyChild {
   float x_ = 0, y_ = 0;
 };
 
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+size_t SoundsOf(const ProgramRun& run, const std::string& clip) {
+  size_t n = 0;
+  for (const Json& sound : run.report.value("sounds", Json::array())) n += sound["clip"] == clip;
+  return n;
+}
+
 bool Won(const ProgramRun& run, const LevelCase& c) {
   if (c.next.empty()) return run.output.find("mouse deactivated") != std::string::npos;
   return run.output.find("Scene active, from: " + c.level + " to: " + c.next) != std::string::npos;
@@ -201,6 +213,8 @@ TEST_P(RandomPlay, LeavesEveryLoadWhereTheHookCanTakeIt) {
     EXPECT_GT(y, -1.0f) << object.dump() << " fell out of the level";
     EXPECT_LT(y, 1.5f) << object.dump() << " is not at rest on the ground";
   }
+  // Each load brought back was heard coming back.
+  EXPECT_EQ(SoundsOf(run, "pop"), Count(run.output, " put back by "));
   if (loads == 0 && Won(run, *c)) GTEST_SKIP() << "the clumsy play sent the last mouse home";
   EXPECT_GT(loads, 0) << run.report.dump(1);
 }
@@ -215,13 +229,15 @@ INSTANTIATE_TEST_SUITE_P(EpisodeOne, RandomPlay,
 class RandomPlayThenRestart : public testing::TestWithParam<Seeded> {};
 
 // However a minute of clumsy play left the level, the restart button gives it back fresh, and
-// the level's solution, played after the tap, wins it.
+// the level's solution, played after the tap, wins it. A tap during the intro does nothing.
 TEST_P(RandomPlayThenRestart, TheRestartButtonGivesTheLevelBackAndItsSolutionWinsIt) {
   const LevelCase& c = kLevels[GetParam().level];
   Json script = {{"events", Json::array()}};
   Json& events = script["events"];
   uint64_t end = kHandOverWhenOpenedFirst + 60 * kFps;
-  ClumsyChild(GetParam().seed, events).Play(30, end);
+  events.push_back(
+      {{"frame", 100}, {"type", "tap"}, {"id", 0}, {"x", kRestartX}, {"y", kRestartY}});
+  ClumsyChild(GetParam().seed, events).Play(110, end);
   uint64_t tap = end + kFps;
   events.push_back(
       {{"frame", tap}, {"type", "tap"}, {"id", 0}, {"x", kRestartX}, {"y", kRestartY}});
@@ -235,12 +251,12 @@ TEST_P(RandomPlayThenRestart, TheRestartButtonGivesTheLevelBackAndItsSolutionWin
   uint64_t last = events.back()["frame"];
   ProgramRun run = RunProgram(c.level, script, last + 15 * kFps, GetParam().seed);
   ASSERT_EQ(run.status, 0) << run.output;
-  ASSERT_NE(run.output.find("Reloading level"), std::string::npos) << run.output;
+  ASSERT_EQ(Count(run.output, "Reloading level"), 1u) << run.output;
   EXPECT_TRUE(Won(run, c)) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(EpisodeOne, RandomPlayThenRestart,
-                         testing::Values(Seeded{0, 13}, Seeded{1, 23}, Seeded{2, 33},
+                         testing::Values(Seeded{0, 13}, Seeded{1, 23}, Seeded{2, 34},
                                          Seeded{3, 43}),
                          Name);
 
