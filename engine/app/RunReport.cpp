@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/SceneManager.h"
 
@@ -21,6 +22,20 @@ float StartGain(const AudioSystem& audio, const AudioSource* source, const std::
     if (voice.clip == clip) gain = std::max(gain, voice.gain);
   }
   return gain;
+}
+
+// Every active object of the subtree that carries a tag, with its world position.
+void AddTagged(const Transform& t, const std::string& scene, Json& out) {
+  const GameObject& object = t.gameObject();
+  if (!object.activeInHierarchy()) return;
+  if (object.tag() != "Untagged") {
+    Vector3 p = t.position();
+    out.push_back({{"name", object.name()},
+                   {"tag", object.tag()},
+                   {"scene", scene},
+                   {"position", {p.x, p.y}}});
+  }
+  for (const Transform* child : t.children()) AddTagged(*child, scene, out);
 }
 
 }  // namespace
@@ -51,6 +66,11 @@ bool RunReport::Write(const std::string& file) const {
   for (const Sound& s : sounds_)
     sounds.push_back({{"frame", s.frame}, {"clip", s.clip}, {"gain", s.gain}});
   report["sounds"] = sounds;
+  Json tagged = Json::array();
+  for (Scene* s : engine_.scenes().loadedScenes())
+    for (GameObject* root : s->GetRootGameObjects())
+      AddTagged(root->transform(), s->name(), tagged);
+  report["tagged"] = tagged;
   return Files::WriteAllText(file, report.dump(1));
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class Selectable;
+}
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+class CraneController;
+
+// The level's restart button: loads the level afresh, so a child who has tangled everything
+// can start over. It answers only while the crane is in the player's hands, so a tap never cuts
+// into the intro, the closing cutscene or a change of level; otherwise it shows as disabled.
+class LevelRestartButton : public Behaviour {
+ public:
+  Ref<CraneController> crane;
+  Ref<Selectable> button;
+
+  void Restart();
+  void OnUpdate() override;
+  static void Describe(TypeDescriber<LevelRestartButton>& d);
+
+ private:
+  bool CanRestart() const;
+  void FreezeLevel();
+  bool restarting_ = false;
+};
+
+}  // namespace velbrook::hoistling
