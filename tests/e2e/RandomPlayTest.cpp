@@ -30,7 +30,7 @@ constexpr uint64_t kHandOverAfterRestart = 231;
 
 struct LevelCase {
   std::string level;
-  std::string next;  // empty for the last level: its solution sends the mouse into its hole
+  std::string next;
   // Where the hook takes a load resting on the ground, in units right of the crane.
   float reachNear, reachFar;
 };
@@ -39,7 +39,7 @@ const std::array<LevelCase, 4> kLevels = {
     LevelCase{"E01_001_MouseGoesHome", "E01_002_CrateAndCheese", 1.6f, 5.5f},
     LevelCase{"E01_002_CrateAndCheese", "E01_003_PondRescue", 1.3f, 6.7f},
     LevelCase{"E01_003_PondRescue", "E01_004_BathTime", 1.3f, 6.7f},
-    LevelCase{"E01_004_BathTime", "", 1.3f, 6.7f}};
+    LevelCase{"E01_004_BathTime", "E01_005_HomeAgain", 1.3f, 6.7f}};
 
 Json ReadJson(const std::string& path) {
   std::string error;
@@ -160,7 +160,6 @@ size_t SoundsOf(const ProgramRun& run, const std::string& clip) {
 }
 
 bool Won(const ProgramRun& run, const LevelCase& c) {
-  if (c.next.empty()) return run.output.find("mouse deactivated") != std::string::npos;
   return run.output.find("Scene active, from: " + c.level + " to: " + c.next) != std::string::npos;
 }
 
@@ -195,6 +194,7 @@ TEST_P(RandomPlay, LeavesEveryLoadWhereTheHookCanTakeIt) {
   const LevelCase* c = nullptr;
   for (const LevelCase& level : kLevels)
     if (level.level == active) c = &level;
+  if (!c && Won(run, kLevels.back())) GTEST_SKIP() << "the clumsy play finished the episode";
   ASSERT_NE(c, nullptr) << active;
   const Json* crane = nullptr;
   for (const Json& object : run.report["tagged"])
