@@ -215,8 +215,11 @@ class Runner {
       std::fprintf(stderr, "could not write the report %s\n", c_.report.c_str());
       written = false;
     }
-    if (c_.hash)
+    if (c_.hash) {
       std::printf("hash: %016llx\n", static_cast<unsigned long long>(StateHash::Compute()));
+      for (const std::string& path : StateHash::NonFinite())
+        Log::Errorf("{} has a transform that is not finite", path);
+    }
     if (fallback_) SDL_DestroyRenderer(fallback_);
     return written;
   }

@@ -1,5 +1,6 @@
 #include "engine/app/StateHash.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -18,6 +19,12 @@ struct Fnv {
   }
   void Floats(const float* f, size_t n) { Bytes(f, n * sizeof(float)); }
 };
+
+bool AllFinite(const float* f, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    if (!std::isfinite(f[i])) return false;
+  return true;
+}
 }  // namespace
 
 uint64_t StateHash::Compute() {
@@ -36,6 +43,19 @@ uint64_t StateHash::Compute() {
     return true;
   });
   return fnv.h;
+}
+
+std::vector<std::string> StateHash::NonFinite() {
+  std::vector<std::string> paths;
+  GameObject::VisitAll(true, [&](GameObject& g) {
+    const Transform& t = g.transform();
+    Vector3 p = t.localPosition(), s = t.localScale();
+    Quaternion q = t.localRotation();
+    if (!AllFinite(&p.x, 3) || !AllFinite(&s.x, 3) || !AllFinite(&q.x, 4))
+      paths.push_back(g.Path());
+    return true;
+  });
+  return paths;
 }
 
 }  // namespace velbrook::engine

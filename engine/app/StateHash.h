@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace velbrook::engine {
 
@@ -9,6 +11,8 @@ namespace velbrook::engine {
 class StateHash {
  public:
   static uint64_t Compute();
+  // Paths of the objects whose local pose holds a NaN or an infinity.
+  static std::vector<std::string> NonFinite();
 };
 
 }  // namespace velbrook::engine

@@ -73,8 +73,9 @@ std::shared_ptr<Asset> Assets::Load(const std::string& path, const TypeInfo& wan
     cache[key] = asset;
   }
   if (!wanted.IsInstance(asset.get())) {
+    const Asset& loaded = *asset;
     ctx.Error(fmt::format("asset \"{}\" is a {}, not a {}", path,
-                          TypeRegistry::ShortName(typeid(*asset)), wanted.name));
+                          TypeRegistry::ShortName(typeid(loaded)), wanted.name));
     return nullptr;
   }
   return asset;

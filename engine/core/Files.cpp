@@ -195,6 +195,16 @@ bool Files::Delete(const std::string& path) {
   return true;
 }
 
+bool Files::DeleteWithTemporaries(const std::string& path) {
+  fs::path target(path);
+  std::string prefix = "." + target.filename().string() + ".";
+  for (const std::string& entry : ListFiles(target.parent_path().string())) {
+    std::string name = fs::path(entry).filename().string();
+    if (name.starts_with(prefix) && name.ends_with(".tmp")) Delete(entry);
+  }
+  return Delete(path);
+}
+
 bool Files::CreateDirectories(const std::string& path) {
   std::error_code ec;
   fs::create_directories(path, ec);

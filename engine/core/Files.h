@@ -28,6 +28,9 @@ class Files {
   // Removes a file or a symbolic link itself, never its target; refuses directories. False if
   // nothing was removed.
   static bool Delete(const std::string& path);
+  // Delete, and also the temporaries that interrupted writes of this file left beside it.
+  // True if the file itself was removed.
+  static bool DeleteWithTemporaries(const std::string& path);
   // True when the folder exists afterwards.
   static bool CreateDirectories(const std::string& path);
   // Replaces `to` if it exists.

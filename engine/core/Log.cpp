@@ -98,7 +98,8 @@ void Log::RemoveListener(int token) {
 void Log::Write(LogLevel level, std::string_view text) {
   auto& s = State();
   LogLine line{level, std::string(text)};
-  if (s.enabled) {
+  // Warnings and errors always reach stderr, so a release build never fails silently.
+  if (s.enabled || level != LogLevel::Info) {
     auto lvl = level == LogLevel::Info      ? spdlog::level::info
                : level == LogLevel::Warning ? spdlog::level::warn
                                             : spdlog::level::err;

@@ -15,8 +15,9 @@ struct LogLine {
   std::string text;
 };
 
-// The platform log. Lines are plain English. Output is written only when enabled (debug builds,
-// or --log); capture works regardless, so tests can read every line the game produced.
+// The platform log. Lines are plain English. Warnings and errors always go to stderr; info lines
+// only when output is enabled (debug builds, or --log). Capture works regardless, so tests can
+// read every line the game produced.
 class Log {
  public:
   static void Info(std::string_view text);
@@ -36,6 +37,7 @@ class Log {
     Error(fmt::format(f, std::forward<A>(a)...));
   }
 
+  // Whether info lines are written too.
   static void SetOutputEnabled(bool enabled);
   static bool OutputEnabled();
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "engine/core/Files.h"
@@ -11,6 +12,8 @@
 
 namespace velbrook::engine {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct PathState {
   std::optional<std::string> persistent;
@@ -72,6 +75,20 @@ std::string Paths::PersistentDataPath() {
 
 void Paths::SetPersistentDataPath(std::string path) {
   State().persistent = Override(std::move(path));
+}
+
+bool Paths::IsHomeOrAbove(const std::string& path) {
+  std::error_code ec;
+  fs::path folder = fs::weakly_canonical(fs::absolute(path, ec), ec);
+  if (ec) return true;
+  fs::path home = fs::weakly_canonical(fs::absolute(HomeFolder(), ec), ec);
+  if (ec) return true;
+  if (folder == folder.root_path()) return true;
+  for (fs::path above = home; !above.empty(); above = above.parent_path()) {
+    if (above == folder) return true;
+    if (above == above.parent_path()) break;
+  }
+  return false;
 }
 
 std::string Paths::ContentPath() {

@@ -12,6 +12,9 @@ class Paths {
   // time it is asked for.
   static std::string PersistentDataPath();
   static void SetPersistentDataPath(std::string path);
+  // Whether path is the root, the home folder or a folder above it: a place that holds the
+  // user's own files, which the game never created and must never clean up.
+  static bool IsHomeOrAbove(const std::string& path);
 
   static std::string ContentPath();
   static void SetContentPath(std::string path);

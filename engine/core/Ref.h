@@ -37,7 +37,9 @@ class Ref {
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
-  friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+  // Taking T* (not const T*) keeps this an exact match, so it wins over the C++20 reversed
+  // candidates that go through the conversions to and from T*.
+  friend bool operator==(const Ref& a, T* b) { return a.get() == b; }
 
  private:
   void Assign(T* target) {

@@ -185,9 +185,17 @@ void GameProgressManager::SaveCollectible(const std::string& colName) {
   Prefs::SetString(PKeys::CollectedScrapTMP, joined);
 }
 
-// Only the files directly in the data folder: never a sub-folder, never what a link points to.
+// Only the files the game writes there: the data folder may have been pointed at a folder full
+// of the player's own files.
 void GameProgressManager::DeleteDataFiles() {
-  for (const std::string& file : Files::ListFiles(Paths::PersistentDataPath())) Files::Delete(file);
+  std::string folder = Paths::PersistentDataPath();
+  if (Paths::IsHomeOrAbove(folder)) {
+    Log::Errorf("Not deleting the game's files in {}: it is not a folder of the game's own.",
+                folder);
+    return;
+  }
+  for (std::string_view name : kDataFileNames)
+    Files::DeleteWithTemporaries(folder + "/" + std::string(name));
 }
 
 void GameProgressManager::ClearEverything() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/Singleton.h"
@@ -46,6 +47,12 @@ class GameProgressManager : public Singleton<GameProgressManager> {
   static void SaveCollectible(const std::string& colName);
   static void GetSavedCollectibles() {}
   static void ClearEverything();
+
+  // The files the game keeps in the persistent data folder: the build files and the collectible
+  // save file. A progress reset deletes these and nothing else.
+  static constexpr std::array<std::string_view, 5> kDataFileNames{
+      "scrapfriend_creation.json", "intercom_creation.json", "spaceShip_creation.json",
+      "story_creation.json", "collectibleSaveObject.json"};
 
   void OnCreate() override;
   static void Describe(TypeDescriber<GameProgressManager>& d);

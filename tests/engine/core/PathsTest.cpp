@@ -66,6 +66,32 @@ TEST_F(PathsTest, PersistentDataOverrideIsCreatedWithoutTrailingSlash) {
   EXPECT_EQ(Paths::PersistentDataPath(), folder / "xdg/hoistling");
 }
 
+TEST_F(PathsTest, TheHomeFolderAndEverythingAboveItAreTheUsersOwn) {
+  std::filesystem::create_directories(folder / "home/user/.local/share/hoistling");
+  std::filesystem::create_symlink(folder / "home/user", folder / "homelink");
+  ScopedEnv home("HOME", (folder / "home/user").c_str());
+  struct Case {
+    std::string path;
+    bool own;
+  };
+  const Case cases[] = {
+      {"/", true},
+      {folder / "home/user", true},
+      {folder / "home/user/", true},
+      {folder / "home/user/.local/..", true},
+      {folder / "homelink", true},
+      {folder / "home", true},
+      {folder.Path(), true},
+      {folder / "home/user/.local/share/hoistling", false},
+      {folder / "home/user/not-yet-made", false},
+      {folder / "elsewhere", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(Paths::IsHomeOrAbove(c.path), c.own);
+  }
+}
+
 TEST_F(PathsTest, BuildFoldersDefaultToTheBuildAndCanBeSet) {
   EXPECT_EQ(Paths::ContentPath(), std::filesystem::path(HOISTLING_CONTENT_DIR).string());
   EXPECT_EQ(Paths::GeneratedPath(), std::filesystem::path(HOISTLING_GENERATED_DIR).string());

@@ -99,15 +99,22 @@ TEST(GameProgress, ItemsAreLoggedAndStored) {
   EXPECT_TRUE(GameProgressManager::MarshmallowsPicked()[23]);
 }
 
-TEST(GameProgress, ClearEverythingWipesProgressAndOnlyTheDataFolderFiles) {
+TEST(GameProgress, ClearEverythingWipesProgressAndOnlyTheGamesOwnFiles) {
   GameTestWorld w;
   std::string data = Paths::PersistentDataPath();
   fs::path outside = fs::temp_directory_path() / "hoistling-outside-target.txt";
   Files::WriteAllText(outside.string(), "keep me");
   Files::WriteAllText(data + "/collectibleSaveObject.json", "{}");
+  Files::WriteAllText(data + "/.story_creation.json.4242.7.tmp", "{");
+  const char* foreign[] = {".bashrc",
+                           ".profile",
+                           "notes.txt",
+                           "collectibleSaveObject.json.bak",
+                           ".collectibleSaveObject.json.swp",
+                           "sub/keep.json"};
   Files::CreateDirectories(data + "/sub");
-  Files::WriteAllText(data + "/sub/keep.json", "{}");
-  fs::create_symlink(outside, data + "/link.txt");
+  for (const char* name : foreign) Files::WriteAllText(data + "/" + name, "mine");
+  fs::create_symlink(outside, data + "/intercom_creation.json");
   Prefs::SetInt(PKeys::LevelReachedInEpisode[1], 4);
   Prefs::SetInt(PKeys::Tools[0], 1);
   Prefs::SetString(PKeys::GameLanguage, "French");
@@ -119,10 +126,26 @@ TEST(GameProgress, ClearEverythingWipesProgressAndOnlyTheDataFolderFiles) {
   EXPECT_EQ(Prefs::GetInt("ep5Tool"), 1) << "tool keys keep their stored values";
   EXPECT_EQ(Prefs::GetString("game_language"), "French");
   EXPECT_FALSE(Files::Exists(data + "/collectibleSaveObject.json"));
-  EXPECT_FALSE(fs::is_symlink(data + "/link.txt"));
+  EXPECT_FALSE(Files::Exists(data + "/.story_creation.json.4242.7.tmp"));
+  EXPECT_FALSE(fs::is_symlink(data + "/intercom_creation.json"));
   EXPECT_EQ(Files::ReadAllText(outside.string()).value_or(""), "keep me");
-  EXPECT_TRUE(Files::Exists(data + "/sub/keep.json"));
+  for (const char* name : foreign) EXPECT_TRUE(Files::Exists(data + "/" + name)) << name;
   fs::remove(outside);
+}
+
+TEST(GameProgress, ClearEverythingDeletesNothingInTheHomeFolder) {
+  GameTestWorld w;
+  std::string home = Paths::PersistentDataPath();
+  const char* previous = getenv("HOME");
+  std::string previousHome = previous ? previous : "";
+  setenv("HOME", home.c_str(), 1);
+  Files::WriteAllText(home + "/collectibleSaveObject.json", "{}");
+  Files::WriteAllText(home + "/.bashrc", "mine");
+  GameProgressManager::ClearEverything();
+  previous ? setenv("HOME", previousHome.c_str(), 1) : unsetenv("HOME");
+  EXPECT_TRUE(Files::Exists(home + "/collectibleSaveObject.json"));
+  EXPECT_TRUE(Files::Exists(home + "/.bashrc"));
+  EXPECT_TRUE(w.Logged("it is not a folder of the game's own"));
 }
 
 }  // namespace

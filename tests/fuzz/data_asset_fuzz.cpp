@@ -1,0 +1,16 @@
+#include "engine/core/Asset.h"
+#include "engine/core/Assets.h"
+#include "engine/core/TypeInfo.h"
+#include "tests/fuzz/FuzzHost.h"
+
+using namespace velbrook;
+
+// A data asset file of any described kind ({ "type": NAME, fields... }).
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  auto& host = fuzz::FuzzHost::Get();
+  std::string file = host.WriteScratch("assets/fuzz.json", fuzz::AsText(data, size));
+  engine::LoadContext ctx(file);
+  engine::Assets::LoadDataAssetFile(file, engine::TypeOf<engine::DataAsset>(), ctx);
+  engine::Assets::UnloadUnused();
+  return 0;
+}
