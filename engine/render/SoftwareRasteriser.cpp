@@ -78,8 +78,9 @@ struct Sampler {
 #if defined(__SSE2__)
 // Mul255 in eight 16-bit lanes.
 inline __m128i Mul255x8(__m128i x, __m128i y) {
+  // (t + (t >> 8)) >> 8 is (t * 257) >> 16 for any 16-bit t: one multiply for three steps.
   __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
 }
 
 // Blend<Alpha> for two pixels widened to 16 bits a channel. Its two shortcuts need no test
@@ -110,11 +111,79 @@ inline int AlphaBytesEqual(__m128i pixels, __m128i value) {
 }
 #endif
 
-// Alpha-blends n pixels of one flat colour, times the texels that next() returns in turn when
-// textured, onto d: four at a time where SSE2 is there, skipping fours that are all clear and
-// storing fours that are all opaque. The same pixels as Blend<Alpha> one by one.
-template <bool kTextured, bool kPlain, class Next>
-void FlatAlphaSpan(uint8_t* d, int n, Next&& next, Rgba tint) {
+// Texels of a span in turn: One() gives the next texel, Four() (where it is there) the next
+// four at once.
+struct ClampedTexels {
+  const Sampler& tex;
+  int32_t fu, fv, du, dv;
+  const uint8_t* One() {
+    const uint8_t* p = tex.At(fu, fv);
+    fu += du, fv += dv;
+    return p;
+  }
+};
+
+struct FreeTexels {
+  const Sampler& tex;
+  int32_t fu, fv, du, dv;
+  const uint8_t* One() {
+    const uint8_t* p = tex.texels + (size_t(fv >> 16) * size_t(tex.width) + size_t(fu >> 16)) * 4;
+    fu += du, fv += dv;
+    return p;
+  }
+};
+
+// An upright sprite: the texels of a span lie on one row.
+struct RowTexels {
+  const uint8_t* row;
+  int32_t fu, du;
+  const uint8_t* One() {
+    const uint8_t* p = row + size_t(fu >> 16) * 4;
+    fu += du;
+    return p;
+  }
+};
+
+// An upright sprite drawn one texel a pixel: the texels of a span lie side by side.
+struct RunTexels {
+  const uint8_t* p;
+  const uint8_t* One() {
+    const uint8_t* q = p;
+    p += 4;
+    return q;
+  }
+#if defined(__SSE2__)
+  __m128i Four() {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    p += 16;
+    return s;
+  }
+#endif
+};
+
+#if defined(__SSE2__)
+template <class Texels>
+inline __m128i NextFour(Texels& texels) {
+  if constexpr (requires { texels.Four(); }) {
+    return texels.Four();
+  } else {
+    int32_t t[4];
+    for (int32_t& texel : t) std::memcpy(&texel, texels.One(), 4);
+    return _mm_set_epi32(t[3], t[2], t[1], t[0]);
+  }
+}
+#endif
+
+// No texture: every pixel has the flat colour.
+struct NoTexels {
+  const uint8_t* One() { return nullptr; }
+};
+
+// Alpha-blends n pixels of one flat colour, times the texels in turn when textured, onto d:
+// four at a time where SSE2 is there, skipping fours that are all clear and storing fours that
+// are all opaque. The same pixels as Blend<Alpha> one by one.
+template <bool kTextured, bool kPlain, class Texels>
+void FlatAlphaSpan(uint8_t* d, int n, Texels texels, Rgba tint) {
   int i = 0;
 #if defined(__SSE2__)
   const __m128i tint8 = _mm_set_epi16(short(tint.a), short(tint.b), short(tint.g), short(tint.r),
@@ -124,9 +193,7 @@ void FlatAlphaSpan(uint8_t* d, int n, Next&& next, Rgba tint) {
   for (; i + 4 <= n; i += 4, d += 16) {
     __m128i s = flat;
     if constexpr (kTextured) {
-      int32_t t[4];
-      for (int32_t& texel : t) std::memcpy(&texel, next(), 4);
-      s = _mm_set_epi32(t[3], t[2], t[1], t[0]);
+      s = NextFour(texels);
       if constexpr (!kPlain) s = Tint4(s, tint8);
     }
     if (AlphaBytesEqual(s, clear) == 0x8888) continue;
@@ -138,48 +205,34 @@ void FlatAlphaSpan(uint8_t* d, int n, Next&& next, Rgba tint) {
   for (; i < n; ++i, d += 4) {
     Rgba s = tint;
     if constexpr (kTextured) {
-      const uint8_t* p = next();
+      const uint8_t* p = texels.One();
       s = kPlain ? Rgba{p[0], p[1], p[2], p[3]} : Tinted(p, tint);
     }
     if (s.a != 0) Blend<BlendMode::Alpha>(d, s);
   }
 }
 
+// Whether n steps from fu take texels side by side. Steps under two texels move on by one or
+// two texels, those over none by none or one; so where the last texel is n - 1 on from the
+// first, each step moves on by one, whatever rounding left in du.
+inline bool OneTexelAStep(int32_t fu, int32_t du, int n) {
+  if (du <= 0 || du >= 2 << 16) return false;
+  return ((fu + int64_t(n - 1) * du) >> 16) - (fu >> 16) == n - 1;
+}
+
 // A flat alpha span of a texture from 16.16 texel coordinates (fu, fv) in steps (du, dv).
-// Spans that stay on the texture skip the clamping; spans of upright sprites read one row.
+// Spans that stay on the texture skip the clamping; spans of upright sprites read one row,
+// side by side when a pixel takes one texel.
 template <bool kPlain>
 void TexturedAlphaSpan(uint8_t* d, int n, const Sampler& tex, int32_t fu, int32_t fv, int32_t du,
                        int32_t dv, Rgba tint) {
-  if (!tex.Holds(fu, fv, du, dv, n)) {
-    return FlatAlphaSpan<true, kPlain>(
-        d, n,
-        [&] {
-          const uint8_t* p = tex.At(fu, fv);
-          fu += du, fv += dv;
-          return p;
-        },
-        tint);
-  }
-  if (dv == 0) {
-    const uint8_t* row = tex.texels + size_t(fv >> 16) * size_t(tex.width) * 4;
-    return FlatAlphaSpan<true, kPlain>(
-        d, n,
-        [&] {
-          const uint8_t* p = row + size_t(fu >> 16) * 4;
-          fu += du;
-          return p;
-        },
-        tint);
-  }
-  FlatAlphaSpan<true, kPlain>(
-      d, n,
-      [&] {
-        const uint8_t* p =
-            tex.texels + (size_t(fv >> 16) * size_t(tex.width) + size_t(fu >> 16)) * 4;
-        fu += du, fv += dv;
-        return p;
-      },
-      tint);
+  if (!tex.Holds(fu, fv, du, dv, n))
+    return FlatAlphaSpan<true, kPlain>(d, n, ClampedTexels{tex, fu, fv, du, dv}, tint);
+  if (dv != 0) return FlatAlphaSpan<true, kPlain>(d, n, FreeTexels{tex, fu, fv, du, dv}, tint);
+  const uint8_t* row = tex.texels + size_t(fv >> 16) * size_t(tex.width) * 4;
+  if (OneTexelAStep(fu, du, n))
+    return FlatAlphaSpan<true, kPlain>(d, n, RunTexels{row + size_t(fu >> 16) * 4}, tint);
+  FlatAlphaSpan<true, kPlain>(d, n, RowTexels{row, fu, du}, tint);
 }
 
 }  // namespace
@@ -428,8 +481,7 @@ void SoftwareRasteriser::DrawOne(const FrameSnapshot& frame, const DrawCommand& 
                 TexturedAlphaSpan<kPlain>(d + size_t(k) * 4, to - from, tex, fu + k * du,
                                           fv + k * dv, du, dv, tint);
               } else {
-                FlatAlphaSpan<false, kPlain>(
-                    d + size_t(k) * 4, to - from, [] { return nullptr; }, tint);
+                FlatAlphaSpan<false, kPlain>(d + size_t(k) * 4, to - from, NoTexels{}, tint);
               }
             };
             if constexpr (kMask == SpriteMaskInteraction::None) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -220,6 +222,38 @@ TEST(SpriteDrawing, QuadsHaveNoSeamAlongTheirDiagonal) {
     }
     EXPECT_EQ(wrong, 0) << p.position.x << "," << p.position.y << " at " << p.angle;
   }
+}
+
+TEST(SpriteDrawing, UnscaledUprightSpriteLaysEveryTexelOnItsOwnPixel) {
+  // An odd width leaves a tail after whole groups of four; the alphas mix clear, opaque and
+  // half-clear texels in every group.
+  constexpr int kWidth = 37, kHeight = 19;
+  constexpr uint8_t kAlphas[] = {0, 255, 128, 255, 60};
+  auto bitmap = std::make_shared<Bitmap>(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      bitmap->SetPixel(
+          x, y, {uint8_t(x * 6), uint8_t(y * 13), uint8_t(255 - x * 3), kAlphas[(x + y) % 5]});
+  TestWorld w;
+  MainCamera(w);
+  GameObject& g = w.Create("Sprite");
+  auto& r = g.AddComponent<SpriteRenderer>();
+  // 72 texels a unit: one texel a pixel, its corner on the screen's centre.
+  r.sprite = Sprite::Create(bitmap, Rect{0, 0, float(kWidth), float(kHeight)}, {0, 0}, 72);
+  auto frame = RenderFrame(w);
+  int wrong = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      Color32 t = bitmap->GetPixel(x, y);
+      auto over = [&](uint8_t c) { return int(std::lround(c * t.a / 255.0)); };
+      // Texture rows run from the top, screen rows from the bottom.
+      Color32 p = PixelAt(*frame, 640 + x, 360 + kHeight - 1 - y);
+      wrong += p.r != over(t.r) || p.g != over(t.g) || p.b != over(t.b);
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(PixelAt(*frame, 639, 365), kBlack);
+  EXPECT_EQ(PixelAt(*frame, 640 + kWidth, 365), kBlack);
 }
 
 }  // namespace
