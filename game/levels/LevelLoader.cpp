@@ -88,6 +88,19 @@ std::vector<Level>* LevelLoader::MutableEpisode(int episode) {
   }
 }
 
+int LevelLoader::EpisodeFinishingLevel(int episode) const {
+  const std::vector<Level>* list = EpisodeLevels(episode);
+  if (!list || list->empty()) return -1;
+  int count = static_cast<int>(list->size());
+  // The last level the chooser shows, looking back at most four entries, else the fifth-last.
+  for (int back = 1; back <= 4; ++back) {
+    int index = count - back;
+    if (index < 0) return -1;
+    if ((*list)[index].InLevelChooser) return index + 1;
+  }
+  return count - 5 < 0 ? -1 : count - 4;
+}
+
 const std::vector<Level>* LevelLoader::EpisodeLevels(int episode) const {
   return const_cast<LevelLoader*>(this)->MutableEpisode(episode);
 }
@@ -151,7 +164,8 @@ void LevelLoader::LoadLevel(int nextLevelIndex, int episodeNumber) {
     episode = active ? EpisodeOfScene(active->name()) : 0;
   }
   int requested = nextLevelIndex;
-  bool switching = episode != CurrentEpisodeNumber && episode >= 0 && episode < 11;
+  bool switching =
+      episode != CurrentEpisodeNumber && episode >= 0 && episode < PKeys::kEpisodeCount;
   // Resume an episode where it was left.
   if (switching && levelIndexes[episode] != 0) nextLevelIndex = levelIndexes[episode];
   const std::vector<Level>* list = &levels;
@@ -175,7 +189,7 @@ void LevelLoader::LoadLevel(int nextLevelIndex, int episodeNumber) {
     Log::Error(fmt::format("LevelLoader has no level {0} in episode {1}", nextLevelIndex, episode));
     return;
   }
-  if (switching && CurrentEpisodeNumber >= 0 && CurrentEpisodeNumber < 11)
+  if (switching && CurrentEpisodeNumber >= 0 && CurrentEpisodeNumber < PKeys::kEpisodeCount)
     levelIndexes[CurrentEpisodeNumber] = requested;
   if (episode != 0) {
     CurrentEpisodeNumber = episode;
@@ -183,7 +197,7 @@ void LevelLoader::LoadLevel(int nextLevelIndex, int episodeNumber) {
   }
   _currentLevel = current;
   PrimeEpisodeSpeaks(episode);
-  GameProgressManager::SaveLevelProgress(nextLevelIndex, episode, false);
+  GameProgressManager::SaveLevelProgress(nextLevelIndex, episode, EpisodeFinishingLevel(episode));
   GameProgressManager::SaveLastLevelPlayed(nextLevelIndex, episode);
   OnLevelLoadBegin.Invoke();
   PrevLevel = static_cast<int>(levels.size()) < _currentLevel ? -1 : _currentLevel;
@@ -362,7 +376,8 @@ void LevelLoader::SetLevelIndexWithoutLevelLoader(const std::string& sceneName) 
   for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
     if (levels[i].scene != sceneName) continue;
     SetCurrentLevelIndex(i);
-    GameProgressManager::SaveLevelProgress(i, CurrentEpisodeNumber, false);
+    GameProgressManager::SaveLevelProgress(i, CurrentEpisodeNumber,
+                                           EpisodeFinishingLevel(CurrentEpisodeNumber));
   }
 }
 

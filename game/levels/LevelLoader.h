@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "game/core/Singleton.h"
 #include "game/levels/SceneCharacters.h"
+#include "game/persistence/PKeys.h"
 
 namespace velbrook::hoistling {
 
@@ -38,7 +39,7 @@ class LevelLoader : public Singleton<LevelLoader> {
   int CurrentEpisodeNumber = 0;
   std::string currentSceneName;
   std::vector<Level> levels;
-  std::array<int, 11> levelIndexes{};
+  std::array<int, PKeys::kEpisodeCount> levelIndexes{};
   std::vector<Level> episode1_levels, episode2_levels, episode3_levels, episode4_levels,
       episode5_levels, episode6_levels, episode7_levels, episode8_levels, episode9_levels;
   std::vector<Level> test_levels;
@@ -71,6 +72,8 @@ class LevelLoader : public Singleton<LevelLoader> {
   const std::vector<const std::vector<Level>*>& Episodes() const { return episodes_; }
   // The list of episodes 1 to 9, or the test levels for 10; null for any other number.
   const std::vector<Level>* EpisodeLevels(int episode) const;
+  // The level whose reaching finishes the episode, -1 when its list has none.
+  int EpisodeFinishingLevel(int episode) const;
 
   void NextLevelReadyToShow(LevelObjectFlipper& newLevelFlipper);
   void FixIndexFromEditor(const std::string& sceneName, int epNo);

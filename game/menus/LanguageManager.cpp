@@ -92,10 +92,6 @@ std::string LanguageManager::GetLanguageString() {
   return NameOf(_language);
 }
 
-std::string LanguageManager::GetStoredLanguage() {
-  return PrefsManager::GetString(PKeys::GameLanguage, "", PrefsManager::CATEGORY::DEVICE);
-}
-
 void LanguageManager::ClearLanguage() {
   _language = SystemLanguage::Unknown;
   Store();

@@ -19,7 +19,6 @@ class LanguageManager : public Singleton<LanguageManager> {
   static bool IsLanguageSet() { return _language != SystemLanguage::Unknown; }
   static void UpdateLocalizationObjects();
   static std::string GetLanguageString();
-  static std::string GetStoredLanguage();
   static void ClearLanguage();
   static bool IsValidLanguage(SystemLanguage language);
 

@@ -9,8 +9,8 @@
 #include "engine/core/Reflection.h"
 #include "game/core/StaticLoader.h"
 #include "game/core/StaticState.h"
-#include "game/levels/LevelLoader.h"
 #include "game/menus/LanguageManager.h"
+#include "game/persistence/PrefsManager.h"
 
 namespace velbrook::hoistling {
 
@@ -52,7 +52,7 @@ void GameProgressManager::OnCreate() {
 }
 
 void GameProgressManager::LoadProgress() {
-  std::string language = LanguageManager::GetStoredLanguage();
+  std::string language = PrefsManager::StoredLanguage();
   for (int i = 0; i < PKeys::kEpisodeCount; ++i) {
     _maxLevelReached[i] = Prefs::GetInt(PKeys::LevelReachedInEpisode[i], 0);
     _lastLevelPlayed[i] = Prefs::GetInt(PKeys::LastLevelPlayedInEpisode[i], 0);
@@ -64,36 +64,19 @@ void GameProgressManager::LoadProgress() {
   LanguageManager::SetStartupLanguage(language);
 }
 
-void GameProgressManager::SaveLevelProgress(int levelIndex, int episode, bool) {
+void GameProgressManager::SaveLevelProgress(int levelIndex, int episode, int finishingLevel, bool) {
   if (!Kept(episode)) return;
-  updateEpisodeStatus(levelIndex, episode);
+  updateEpisodeStatus(levelIndex, episode, finishingLevel);
   if (_maxLevelReached[episode] < levelIndex) {
     _maxLevelReached[episode] = levelIndex;
     Prefs::SetInt(PKeys::LevelReachedInEpisode[episode], levelIndex);
   }
 }
 
-void GameProgressManager::updateEpisodeStatus(int levelIndex, int episode) {
+void GameProgressManager::updateEpisodeStatus(int levelIndex, int episode, int finishingLevel) {
   if (episode < 1 || episode > 9 || _episodeFinished[episode]) return;
-  LevelLoader* loader = LevelLoader::Instance();
-  const std::vector<Level>* levels = loader ? loader->EpisodeLevels(episode) : nullptr;
-  if (!levels || levels->empty()) return;
-  int count = static_cast<int>(levels->size());
-  // The last level the chooser shows, looking back at most four entries, else the fifth-last.
-  int k = -1;
-  for (int back = 1; back <= 4; ++back) {
-    int index = count - back;
-    if (index < 0) return;
-    if ((*levels)[index].InLevelChooser) {
-      k = index;
-      break;
-    }
-  }
-  if (k < 0) {
-    k = count - 5;
-    if (k < 0) return;
-  }
-  if (levelIndex == k + 1) SaveEpisodeFinishedStatus(episode);
+  if (finishingLevel < 0 || levelIndex != finishingLevel) return;
+  SaveEpisodeFinishedStatus(episode);
 }
 
 void GameProgressManager::SaveEpisodeFinishedStatus(int episode, bool) {

@@ -21,9 +21,11 @@ struct MarshmallowObject {
 // scenes; loaded each time the component is created and written to the store on every change.
 class GameProgressManager : public Singleton<GameProgressManager> {
  public:
-  static const std::array<int, 11>& MaxLevelReached() { return _maxLevelReached; }
-  static const std::array<int, 11>& LastLevelPlayed() { return _lastLevelPlayed; }
-  static const std::array<bool, 11>& EpisodeFinished() { return _episodeFinished; }
+  static const std::array<int, PKeys::kEpisodeCount>& MaxLevelReached() { return _maxLevelReached; }
+  static const std::array<int, PKeys::kEpisodeCount>& LastLevelPlayed() { return _lastLevelPlayed; }
+  static const std::array<bool, PKeys::kEpisodeCount>& EpisodeFinished() {
+    return _episodeFinished;
+  }
   static const std::array<bool, 3>& ToolCreated() { return _toolCreated; }
   static const std::array<bool, 27>& SpaceShuttleTutorialWatched() {
     return _spaceShuttleTutorialWatched;
@@ -31,7 +33,9 @@ class GameProgressManager : public Singleton<GameProgressManager> {
   static const std::array<bool, 60>& MarshmallowsPicked() { return _marshmallowPicked; }
   static const std::array<int, 9>& SpaceShuttleObject() { return _spaceShuttleObject; }
 
-  static void SaveLevelProgress(int levelIndex, int episode, bool save = false);
+  // finishingLevel is the level whose reaching finishes the episode, -1 for none.
+  static void SaveLevelProgress(int levelIndex, int episode, int finishingLevel = -1,
+                                bool save = false);
   static void SaveLastLevelPlayed(int levelIndex, int episode);
   static void SaveEpisodeFinishedStatus(int episode, bool skipSaveProgressToSwitch = false);
   static bool EpisodeFinishedStatus(int episode);
@@ -59,12 +63,12 @@ class GameProgressManager : public Singleton<GameProgressManager> {
 
  private:
   static void LoadProgress();
-  static void updateEpisodeStatus(int levelIndex, int episode);
+  static void updateEpisodeStatus(int levelIndex, int episode, int finishingLevel);
   static void DeleteDataFiles();
 
-  static inline std::array<int, 11> _maxLevelReached{};
-  static inline std::array<int, 11> _lastLevelPlayed{};
-  static inline std::array<bool, 11> _episodeFinished{};
+  static inline std::array<int, PKeys::kEpisodeCount> _maxLevelReached{};
+  static inline std::array<int, PKeys::kEpisodeCount> _lastLevelPlayed{};
+  static inline std::array<bool, PKeys::kEpisodeCount> _episodeFinished{};
   static inline std::array<bool, 3> _toolCreated{};
   static inline std::array<bool, 27> _spaceShuttleTutorialWatched{};
   static inline std::array<bool, 60> _marshmallowPicked{};

@@ -1,5 +1,7 @@
 #include "game/persistence/PrefsManager.h"
 
+#include "game/persistence/PKeys.h"
+
 #include "engine/core/Prefs.h"
 #include "engine/core/Reflection.h"
 
@@ -43,6 +45,10 @@ bool PrefsManager::GetBool(const std::string& name, bool defaultValue, CATEGORY 
 std::string PrefsManager::GetString(const std::string& name, const std::string& defaultValue,
                                     CATEGORY cat) {
   return Reaches(cat) ? Prefs::GetString(name, defaultValue) : defaultValue;
+}
+
+std::string PrefsManager::StoredLanguage() {
+  return GetString(PKeys::GameLanguage, "", CATEGORY::DEVICE);
 }
 
 void PrefsManager::Save() {

@@ -22,6 +22,8 @@ class PrefsManager : public Singleton<PrefsManager> {
   static bool GetBool(const std::string& name, bool defaultValue, CATEGORY cat);
   static std::string GetString(const std::string& name, const std::string& defaultValue,
                                CATEGORY cat);
+  // The language last chosen, empty when none is stored.
+  static std::string StoredLanguage();
   static void Save();
   static void DeleteAll();
 

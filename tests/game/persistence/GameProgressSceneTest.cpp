@@ -61,13 +61,13 @@ TEST(GameProgress, TheFirstLevelAfterTheLastChooserLevelFinishesTheEpisode) {
   LevelLoader& loader = w.CreateWith<LevelLoader>("Loader");
   loader.episode2_levels = TwelveLevels();
   w.CreateWith<GameProgressManager>("Progress");
-  GameProgressManager::SaveLevelProgress(9, 2);
+  GameProgressManager::SaveLevelProgress(9, 2, loader.EpisodeFinishingLevel(2));
   EXPECT_FALSE(GameProgressManager::EpisodeFinished()[2]);
-  GameProgressManager::SaveLevelProgress(10, 2);
+  GameProgressManager::SaveLevelProgress(10, 2, loader.EpisodeFinishingLevel(2));
   EXPECT_TRUE(GameProgressManager::EpisodeFinished()[2]);
   EXPECT_EQ(Prefs::GetInt("ep2Finished"), 1);
   Prefs::SetInt("ep2Finished", 7);
-  GameProgressManager::SaveLevelProgress(11, 2);
+  GameProgressManager::SaveLevelProgress(11, 2, loader.EpisodeFinishingLevel(2));
   EXPECT_EQ(Prefs::GetInt("ep2Finished"), 7) << "nothing more happens once finished";
 }
 
