@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <typeindex>
 
 #include "engine/anim/TweenTargets.h"
@@ -234,7 +236,10 @@ float BoundProperty::Read() const {
       SaveContext ctx;
       Json j = path.field->write(target, ctx);
       if (j.is_boolean()) return j.get<bool>() ? 1 : 0;
-      return j.is_number() ? j.get<float>() : 0;
+      if (!j.is_number()) return 0;
+      // A double field may hold more than a float can; casting that would be undefined.
+      constexpr double kMax = std::numeric_limits<float>::max();
+      return static_cast<float>(std::clamp(j.get<double>(), -kMax, kMax));
     }
   }
   return 0;
@@ -297,7 +302,8 @@ void BoundProperty::Write(float value) const {
       if (f.type == typeid(bool)) {
         j = value >= 0.5f;
       } else if (f.type == typeid(int)) {
-        j = static_cast<int>(std::lround(value));
+        // Rounded here; the field's reader refuses a value beyond an int.
+        j = std::round(value);
       } else {
         j = value;
       }

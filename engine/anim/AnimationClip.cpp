@@ -12,43 +12,23 @@
 namespace velbrook::engine {
 namespace {
 
+template <class T>
+Value NumberArgument(const Json& j, LoadContext& ctx) {
+  auto n = JsonNumber<T>(j);
+  if (!n) {
+    codec_detail::RangeError<T>(ctx, j);
+    return {};
+  }
+  return *n;
+}
+
 Value ArgumentOf(const Json& j, LoadContext& ctx) {
   if (j.is_boolean()) return j.get<bool>();
-  if (j.is_number_integer()) return j.get<int>();
-  if (j.is_number()) return j.get<float>();
+  if (j.is_number_integer()) return NumberArgument<int>(j, ctx);
+  if (j.is_number()) return NumberArgument<float>(j, ctx);
   if (j.is_string()) return j.get<std::string>();
   if (!j.is_null()) ctx.Error("an event argument is a number, a flag or a text");
   return {};
-}
-
-void ReadCurve(const Json& j, AnimationClip& clip, LoadContext& ctx) {
-  if (!j.is_object()) return codec_detail::TypeError(ctx, "a curve { path, property, curve }", j);
-  std::string path, property;
-  AnimationCurve curve;
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    FieldScope scope(ctx, "." + it.key());
-    if (it.key() == "path") {
-      Codec<std::string>::Read(it.value(), path, ctx);
-    } else if (it.key() == "property") {
-      Codec<std::string>::Read(it.value(), property, ctx);
-    } else if (it.key() == "curve" || it.key() == "keys") {
-      Codec<AnimationCurve>::Read(it.value(), curve, ctx);
-    } else {
-      ctx.Error(fmt::format("a curve has no field \"{}\"", it.key()));
-    }
-  }
-  PropertyPath parsed;
-  std::string error;
-  if (!PropertyPath::Parse(property, parsed, error)) {
-    FieldScope scope(ctx, ".property");
-    ctx.Error(error);
-    return;
-  }
-  if (curve.length() == 0) {
-    ctx.Error(fmt::format("the curve of \"{}\" has no keys", property));
-    return;
-  }
-  clip.SetCurve(path, property, std::move(curve));
 }
 
 void ReadEvent(const Json& j, AnimationClip& clip, LoadContext& ctx) {
@@ -145,6 +125,36 @@ void AnimationClip::ClearEvents() {
   events_.clear();
 }
 
+void AnimationClip::ReadCurve(const Json& j, LoadContext& ctx) {
+  if (!j.is_object()) return codec_detail::TypeError(ctx, "a curve { path, property, curve }", j);
+  std::string path, property;
+  AnimationCurve curve;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    FieldScope scope(ctx, "." + it.key());
+    if (it.key() == "path") {
+      Codec<std::string>::Read(it.value(), path, ctx);
+    } else if (it.key() == "property") {
+      Codec<std::string>::Read(it.value(), property, ctx);
+    } else if (it.key() == "curve") {
+      Codec<AnimationCurve>::Read(it.value(), curve, ctx);
+    } else {
+      ctx.Error(fmt::format("a curve has no field \"{}\"", it.key()));
+    }
+  }
+  PropertyPath parsed;
+  std::string error;
+  if (!PropertyPath::Parse(property, parsed, error)) {
+    FieldScope scope(ctx, ".property");
+    ctx.Error(error);
+    return;
+  }
+  if (curve.length() == 0) {
+    ctx.Error(fmt::format("the curve of \"{}\" has no keys", property));
+    return;
+  }
+  SetCurve(path, property, std::move(curve));
+}
+
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& data, LoadContext& ctx) {
   auto clip = std::make_shared<AnimationClip>();
   if (!data.is_object()) {
@@ -165,7 +175,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& data, LoadCon
     } else if (key == "frameRate") {
       Codec<float>::Read(it.value(), clip->frameRate, ctx);
     } else if (key == "curves") {
-      ReadList(it.value(), ctx, [&](const Json& c) { ReadCurve(c, *clip, ctx); });
+      ReadList(it.value(), ctx, [&](const Json& c) { clip->ReadCurve(c, ctx); });
     } else if (key == "events") {
       ReadList(it.value(), ctx, [&](const Json& e) { ReadEvent(e, *clip, ctx); });
     } else {

@@ -57,6 +57,8 @@ class AnimationClip : public Asset {
   // Replaces the curve of that path and property (an empty curve removes it). False with an
   // error logged when the property name is not animatable.
   bool SetCurve(const std::string& path, const std::string& property, AnimationCurve curve);
+  // Sets the curve of a file entry { "path", "property", "curve" }; errors name the field.
+  void ReadCurve(const Json& entry, LoadContext& ctx);
   void ClearCurves();
   void AddEvent(AnimationEvent event);
   void ClearEvents();

@@ -117,11 +117,13 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const Json& data, LoadContext& 
     }
     float volume = 0;
     if (g.contains("volume")) {
-      if (!g["volume"].is_number()) {
-        ctx.Error(fmt::format("group \"{}\": \"volume\" must be a number of decibels", name));
+      auto db = JsonNumber<float>(g["volume"]);
+      if (!db) {
+        ctx.Error(fmt::format("group \"{}\": \"volume\" must be a number of decibels, found {}",
+                              name, g["volume"].dump()));
         continue;
       }
-      volume = g["volume"].get<float>();
+      volume = *db;
     }
     group->defaultDb_ = volume;
     SetLevel(*group, volume);

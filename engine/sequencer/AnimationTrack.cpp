@@ -126,41 +126,12 @@ void AnimationPlayableAsset::Describe(TypeDescriber<AnimationPlayableAsset>& d) 
       .Field("crossFade", &AnimationPlayableAsset::crossFade);
 }
 
-namespace {
-
-void ReadInlineCurve(const Json& j, AnimationClip& clip, LoadContext& ctx) {
-  if (!j.is_object()) return codec_detail::TypeError(ctx, "a curve { path, property, curve }", j);
-  std::string path;
-  std::string property;
-  AnimationCurve curve;
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    FieldScope scope(ctx, "." + it.key());
-    if (it.key() == "path") {
-      Codec<std::string>::Read(it.value(), path, ctx);
-    } else if (it.key() == "property") {
-      Codec<std::string>::Read(it.value(), property, ctx);
-    } else if (it.key() == "curve") {
-      Codec<AnimationCurve>::Read(it.value(), curve, ctx);
-    } else {
-      ctx.Error(fmt::format("a curve has no field \"{}\"", it.key()));
-    }
-  }
-  PropertyPath parsed;
-  std::string error;
-  if (!PropertyPath::Parse(property, parsed, error)) return ctx.Error(error);
-  if (curve.length() == 0)
-    return ctx.Error(fmt::format("the curve of \"{}\" has no keys", property));
-  clip.SetCurve(path, property, std::move(curve));
-}
-
-}  // namespace
-
 void Codec<InlineCurves>::Read(const Json& j, InlineCurves& v, LoadContext& ctx) {
   if (!j.is_array()) return codec_detail::TypeError(ctx, "a list of curves", j);
   v.clip = std::make_shared<AnimationClip>();
   for (size_t i = 0; i < j.size(); ++i) {
     FieldScope scope(ctx, fmt::format("[{}]", i));
-    ReadInlineCurve(j[i], *v.clip, ctx);
+    v.clip->ReadCurve(j[i], ctx);
   }
 }
 

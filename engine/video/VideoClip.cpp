@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Codec.h"
@@ -75,24 +76,34 @@ bool OnlyKnownKeys(const Json& object, std::initializer_list<std::string_view> k
   return ok;
 }
 
-bool ReadNumber(const Json& object, const char* key, double& out, LoadContext& ctx) {
+template <class T>
+bool ReadNumber(const Json& object, const char* key, T& out, LoadContext& ctx) {
   if (!object.contains(key)) return true;
   if (!object[key].is_number()) {
     ctx.Error(fmt::format("\"{}\" must be a number", key));
     return false;
   }
-  out = object[key].get<double>();
+  auto n = JsonNumber<T>(object[key]);
+  if (!n) {
+    ctx.Error(fmt::format("\"{}\" must be a number from {} to {}, found {}", key,
+                          std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max(),
+                          object[key].dump()));
+    return false;
+  }
+  out = *n;
   return true;
 }
 
 // A number for both axes, or [x, y].
-bool ReadScale(const Json& j, Vector2& out, LoadContext& ctx) {
-  if (j.is_number()) {
-    out = Vector2(j.get<float>());
+bool ReadScale(const Json& object, Vector2& out, LoadContext& ctx) {
+  if (object["scale"].is_number()) {
+    float both = out.x;
+    if (!ReadNumber(object, "scale", both, ctx)) return false;
+    out = Vector2(both);
     return true;
   }
   int before = ctx.errorCount();
-  Codec<Vector2>::Read(j, out, ctx);
+  Codec<Vector2>::Read(object["scale"], out, ctx);
   return ctx.errorCount() == before;
 }
 
@@ -229,12 +240,10 @@ bool VideoClip::ReadLayer(const Json& data, const std::string& atlas, LoadContex
   if (!keys.is_array()) ctx.Error("\"keys\" must be a list");
   auto readValues = [&](const Json& j, Key& key) {
     if (j.contains("position")) Codec<Vector2>::Read(j["position"], key.position, ctx);
-    if (j.contains("scale")) ReadScale(j["scale"], key.scale, ctx);
-    double rotation = key.rotation, alpha = key.alpha;
-    ReadNumber(j, "rotation", rotation, ctx);
-    ReadNumber(j, "alpha", alpha, ctx);
-    key.rotation = static_cast<float>(rotation);
-    key.alpha = std::clamp(static_cast<float>(alpha), 0.0f, 1.0f);
+    if (j.contains("scale")) ReadScale(j, key.scale, ctx);
+    ReadNumber(j, "rotation", key.rotation, ctx);
+    ReadNumber(j, "alpha", key.alpha, ctx);
+    key.alpha = std::clamp(key.alpha, 0.0f, 1.0f);
     if (j.contains("sprite")) {
       if (!j["sprite"].is_string() || j["sprite"].get<std::string>().empty()) {
         ctx.Error("\"sprite\" must be a sprite name");

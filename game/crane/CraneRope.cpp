@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/crane/BodyWeights.h"
 #include "game/crane/RopeLineRender.h"
 
 namespace velbrook::hoistling {
@@ -68,12 +69,8 @@ void CraneRope::SetRopeLength(float length) {
 }
 
 void CraneRope::InitWeight() {
-  Rigidbody2D* body = Rig2D();
-  if (!body) return;
-  body->SetMass(startMass);
-  body->SetDrag(startDrag);
-  body->SetAngularDrag(startAngularDrag);
-  body->SetGravityScale(startGravityScale);
+  if (Rigidbody2D* body = Rig2D())
+    BodyWeights{startMass, startDrag, startAngularDrag, startGravityScale}.ApplyTo(*body);
 }
 
 void CraneRope::OnEnable() {

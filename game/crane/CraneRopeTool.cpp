@@ -12,6 +12,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/SFXSoundList.h"
 #include "game/core/StaticState.h"
+#include "game/crane/BodyWeights.h"
 #include "game/crane/CraneRope.h"
 #include "game/crane/ICraneHeavyLoad.h"
 #include "game/crane/RopeLineRender.h"
@@ -38,15 +39,12 @@ constexpr float kStickRest = 1e-10f;
 // Seconds without stick input or without movement before the stick counts as let go or still.
 constexpr float kStickIdleSeconds = 1;
 
-struct Weights {
-  float mass, drag, angularDrag, gravityScale;
-};
 // The empty hook while the finger is down.
-constexpr Weights kEmptyHookWeights{1, 0.5f, 0.1f, 2};
+constexpr BodyWeights kEmptyHookWeights{1, 0.5f, 0.1f, 2};
 // The rope end while the finger drags a load.
-constexpr Weights kMovingRopeWeights{3, 0.5f, 0.05f, 5};
+constexpr BodyWeights kMovingRopeWeights{3, 0.5f, 0.05f, 5};
 // Load and rope end while the finger rests on a heavy load.
-constexpr Weights kHeavyWeights{15.5f, 10.5f, 0.05f, 10};
+constexpr BodyWeights kHeavyWeights{15.5f, 10.5f, 0.05f, 10};
 
 CraneRopeTool::LeftStickQuery& StickQuery() {
   static CraneRopeTool::LeftStickQuery query = nullptr;
@@ -54,13 +52,6 @@ CraneRopeTool::LeftStickQuery& StickQuery() {
 }
 [[maybe_unused]] const bool kStickQueryReset =
     StaticState::Register([] { StickQuery() = nullptr; });
-
-void Apply(Rigidbody2D& body, const Weights& w) {
-  body.SetMass(w.mass);
-  body.SetDrag(w.drag);
-  body.SetAngularDrag(w.angularDrag);
-  body.SetGravityScale(w.gravityScale);
-}
 
 bool IsPickupName(const std::string& name) {
   return name == kPickupColliderName || name == kMouseColliderName;
@@ -391,7 +382,7 @@ void CraneRopeTool::UpdateRopeDepth() {
 void CraneRopeTool::UpdateWeights() {
   bool held = FingerOrStickHeld();
   if (!pickedUpObject) {
-    if (held && robeRig2D) Apply(*robeRig2D, kEmptyHookWeights);
+    if (held && robeRig2D) kEmptyHookWeights.ApplyTo(*robeRig2D);
     return;
   }
   if (!pickedupItem || !held) return;
@@ -411,14 +402,14 @@ void CraneRopeTool::UpdateWeights() {
 }
 
 void CraneRopeTool::SetMovingWeights() {
-  if (robeRig2D) Apply(*robeRig2D, kMovingRopeWeights);
-  Apply(*pickedupItem, {boxMass, boxDrag, boxAngularDrag, boxGravityScale});
+  if (robeRig2D) kMovingRopeWeights.ApplyTo(*robeRig2D);
+  BodyWeights{boxMass, boxDrag, boxAngularDrag, boxGravityScale}.ApplyTo(*pickedupItem);
   readyToActivateWreckingCollider = true;
 }
 
 void CraneRopeTool::SetHeavyWeights() {
-  Apply(*pickedupItem, kHeavyWeights);
-  if (robeRig2D) Apply(*robeRig2D, kHeavyWeights);
+  kHeavyWeights.ApplyTo(*pickedupItem);
+  if (robeRig2D) kHeavyWeights.ApplyTo(*robeRig2D);
 }
 
 // Gamepad entry points.

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SFXSoundList.h"
+#include "game/crane/BodyWeights.h"
 #include "game/crane/CraneRopeTool.h"
 
 namespace velbrook::hoistling {
@@ -122,12 +123,7 @@ void CraneMovableCrate::SetupWeights() {
 }
 
 void CraneMovableCrate::ApplyWeights(float m, float drag, float angular, float gravity) {
-  Rigidbody2D* body = RigB();
-  if (!body) return;
-  body->SetMass(m);
-  body->SetDrag(drag);
-  body->SetAngularDrag(angular);
-  body->SetGravityScale(gravity);
+  if (Rigidbody2D* body = RigB()) BodyWeights{m, drag, angular, gravity}.ApplyTo(*body);
 }
 
 void CraneMovableCrate::AdjustLiftWeight() {

@@ -21,6 +21,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/LocalizedSoundBase.h"
 #include "game/audio/SFXSoundList.h"
+#include "game/crane/BodyWeights.h"
 #include "game/crane/CraneRopeTool.h"
 #include "game/objects/IdleAnimationController.h"
 #include "game/objects/PhysicsTracker.h"
@@ -317,12 +318,7 @@ void CraneMovableMouse::CancelGrab() {
 // Weights.
 
 void CraneMovableMouse::ApplyWeights(float m, float drag, float angular, float gravity) {
-  Rigidbody2D* body = RigB();
-  if (!body) return;
-  body->SetMass(m);
-  body->SetDrag(drag);
-  body->SetAngularDrag(angular);
-  body->SetGravityScale(gravity);
+  if (Rigidbody2D* body = RigB()) BodyWeights{m, drag, angular, gravity}.ApplyTo(*body);
 }
 
 void CraneMovableMouse::setPhysicalAttributes(const std::string& state) {

@@ -100,7 +100,8 @@ std::vector<std::optional<int>> EffectParams::Notes(std::string_view key) {
       notes.emplace_back();
       continue;
     }
-    if (!note.is_number_integer() || std::abs(note.get<int64_t>()) > 48) {
+    // As a double: the least int64 has no absolute value, and a huge unsigned one wraps.
+    if (!note.is_number_integer() || std::fabs(note.get<double>()) > 48) {
       Fail(fmt::format("parameter '{}' holds {}, not a semitone from -48 to 48 or null", key,
                        note.dump()));
     }

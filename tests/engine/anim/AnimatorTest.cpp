@@ -371,6 +371,29 @@ TEST(ClipDataTest, BadPropertiesAreErrorsNamingTheField) {
   EXPECT_NE(ctx.errors()[0].find("curves[0].property"), std::string::npos) << ctx.errors()[0];
 }
 
+TEST(ClipDataTest, EntriesThatDoNotFitAreErrorsNamingTheField) {
+  struct Case {
+    const char* clip;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({ "events": [ { "time": 0, "function": "Count", "arg": 3000000000 } ] })",
+       "bad.clip.json: events[0].arg: 3000000000 is out of range (-2147483648 to 2147483647)"},
+      {R"({ "events": [ { "time": 0, "function": "Scale", "arg": -1e40 } ] })",
+       "bad.clip.json: events[0].arg: -1e+40 is out of range"},
+      {R"({ "curves": [ { "property": "AnimProbe.level", "keys": [[0, 1]], "curve": [[0, 1]] } ] })",
+       "bad.clip.json: curves[0].keys: a curve has no field \"keys\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clip);
+    LoadContext ctx("bad.clip.json");
+    ctx.quiet = true;
+    AnimationClip::FromJson(*ParseJson(c.clip), ctx);
+    ASSERT_EQ(ctx.errors().size(), 1u);
+    EXPECT_EQ(ctx.errors()[0].rfind(c.error, 0), 0u) << ctx.errors()[0];
+  }
+}
+
 TEST(ControllerDataTest, BrokenTransitionsAndParametersAreErrors) {
   LoadContext ctx("content/animation/bad.controller.json");
   ctx.quiet = true;

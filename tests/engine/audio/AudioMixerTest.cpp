@@ -52,6 +52,8 @@ TEST(AudioMixerTest, MalformedDescriptionsAreRefusedWithTheReason) {
        "group \"B\": parent \"C\" is not a group listed before it"},
       {R"({"groups": [{"name": "A"}, {"name": "A", "parent": "A"}]})", "listed twice"},
       {R"({"groups": [{"name": "A", "volume": "loud"}]})", "must be a number of decibels"},
+      {R"({"groups": [{"name": "A", "volume": 1e40}]})",
+       "group \"A\": \"volume\" must be a number of decibels, found 1e+40"},
       {R"({"groups": [{"name": "A"}], "exposedParameters": {"V": "B"}})",
        "parameter \"V\": \"B\" is not a group"},
       {R"({"groups": [{"parent": "A"}]})", "a group needs a \"name\""},

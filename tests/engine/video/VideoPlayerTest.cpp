@@ -266,6 +266,12 @@ TEST(VideoClipTest, MalformedClipsAreRefusedWithTheReason) {
        "unknown Ease member \"Wobbly\""},
       {R"({ "length": 1, "layers": [ { "positon": [1, 1] } ] })", "unknown key \"positon\""},
       {R"({ "length": 1, "layers": [ { "sprite": 3 } ] })", "\"sprite\" must be a sprite name"},
+      {R"({ "length": 1, "layers": [ { "rotation": 1e40 } ] })",
+       "layers[0]: \"rotation\" must be a number from -3.4028235e+38 to 3.4028235e+38, found "
+       "1e+40"},
+      {R"({ "length": 1, "layers": [ { "keys": [ { "time": 1, "alpha": -1e40 } ] } ] })",
+       "keys[0]: \"alpha\" must be a number from"},
+      {R"({ "length": 1, "layers": [ { "scale": 1e40 } ] })", "\"scale\" must be a number from"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
