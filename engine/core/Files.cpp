@@ -69,7 +69,10 @@ void SyncDirectory(const fs::path& dir) {
 // A save interrupted by a crash or a kill leaves its temporary behind. Those of processes that
 // no longer run are removed when the same file is next written; a live writer's are kept.
 void RemoveStaleTemporaries(const fs::path& target) {
-  std::string prefix = "." + target.filename().string() + ".";
+  // Appended rather than concatenated: GCC 12 at -O2 warns falsely about the temporary's copy.
+  std::string prefix = ".";
+  prefix += target.filename().string();
+  prefix += ".";
   fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {

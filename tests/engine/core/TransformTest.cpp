@@ -38,8 +38,10 @@ INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTrip,
                                            Vector3(90, 0, 30)),
                          [](const auto& info) {
                            const Vector3& e = info.param;
-                           return "X" + NameFromNumber(e.x) + "_Y" + NameFromNumber(e.y) + "_Z" +
-                                  NameFromNumber(e.z);
+                           // Appended: GCC 12 at -O2 warns falsely about "X" + a temporary.
+                           std::string name = "X";
+                           name += NameFromNumber(e.x) + "_Y" + NameFromNumber(e.y) + "_Z";
+                           return name + NameFromNumber(e.z);
                          });
 
 TEST(Transform, EulerAnglesComposeZThenXThenY) {
