@@ -18,6 +18,7 @@
 #include "game/levels/LevelLoader.h"
 #include "game/levels/SimpleLevelLoader.h"
 #include "game/menus/MainMenuBase.h"
+#include "game/objects/StayUpright.h"
 
 namespace velbrook::hoistling {
 
@@ -71,6 +72,8 @@ void LevelTransitionManager::OnStart() {
     for (Transform* child : mouse->transform().children()) {
       if (child->gameObject().name().find("mouse_rig") != std::string::npos) mouseRig_ = child;
     }
+    if (Transform* rig = mouseRig_.get())
+      rigUpright_ = rig->gameObject().GetComponent<StayUpright>();
   }
   mainCam_ = Camera::main();
   if (Camera* cam = mainCam_.get()) {
@@ -206,14 +209,19 @@ void LevelTransitionManager::StartMouseJump() {
   jump.Insert(0,
               DOJump(*mouse, jumpEndPosition_, extraJumpHeight + kBaseJumpHeight, 1, kJumpSeconds)
                   .SetEase(Ease::Linear));
+  // The rig's upright follower would set its rotation back every frame and cancel the turn
+  // into the hole; the mouse is leaving the level, so it rests for the jump.
+  Ref<StayUpright> upright = rigUpright_;
+  if (StayUpright* u = upright.get()) u->SetEnabled(false);
   if (Transform* rig = mouseRig_.get()) {
     jump.Insert(0, DOScale(*rig, kRigScale, kRigShrinkSeconds));
     jump.Insert(0, DORotate(*rig, kRigTurn, kRigTurnSeconds));
   }
   std::shared_ptr<SFXSoundList> holeSound = mouseHoleSound;
   jump.InsertCallback(kHoleSoundAt, [holeSound] { PlaySound(holeSound); });
-  jump.SetTarget(mouse).OnComplete([mouseObjectRef] {
+  jump.SetTarget(mouse).OnComplete([mouseObjectRef, upright] {
     Log::Info("mouse deactivated");
+    if (StayUpright* u = upright.get()) u->SetEnabled(true);
     if (GameObject* m = mouseObjectRef.get()) m->SetActive(false);
   });
 }

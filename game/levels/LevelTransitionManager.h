@@ -22,6 +22,7 @@ using namespace velbrook::engine;
 
 class SFXSoundList;
 class SimpleLevelLoader;
+class StayUpright;
 
 // Carries the mouse through the mousehole into the next level when the closing cutscene asks:
 // the next level loads beside this one, the camera blends into the hole and rides along inside
@@ -74,6 +75,7 @@ class LevelTransitionManager : public Behaviour {
   Ref<Transform> mouseTransform_;
   Ref<Animator> mouseAnimation_;
   Ref<Transform> mouseRig_;
+  Ref<StayUpright> rigUpright_;
   Vector3 nextCamPosition_{0, 0, 0};
   Color nextSkyColor_{0, 0, 0, 1};
   Vector3 jumpEndPosition_{0, 0, 0};

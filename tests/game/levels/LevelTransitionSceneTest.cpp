@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -151,6 +152,26 @@ TEST(LevelTransitionSceneTest, WithoutTheAutomaticJumpTheMouseWaitsForTheCutscen
   transition.StartMouseJump();
   level.world.RunFor(0.5);
   EXPECT_GT(mouse.position().x, before.x) << "jumping towards the hole";
+}
+
+// The rig's upright follower must not hold the mouse straight while it turns into the hole.
+TEST(LevelTransitionSceneTest, TheJumpingMouseTurnsAndShrinksIntoTheHole) {
+  StartedLevel level;
+  level.FinishIntro();
+  auto& transition = level.transition();
+  transition.startMouseJumpAutomatic = false;
+  transition.controlledByTimeline = true;
+  Transform& rig = *InScene<FixtureCharacter>(kStart, "Mouse").transform().Find("mouse_rig");
+  transition.StartMouseJump();
+  level.world.RunFor(1.5);
+  ExpectNear(rig.localScale(), {0.4f, 0.4f, 0.4f});
+  const Quaternion turned = math::EulerToQuaternion({5, 180, -80});
+  EXPECT_LT(std::abs(glm::dot(rig.rotation(), turned)), 0.999f) << "still turning";
+  EXPECT_GT(std::abs(glm::dot(rig.rotation(), turned)), 0.5f) << "well on the way";
+  level.world.RunFor(3.2);
+  EXPECT_GT(std::abs(glm::dot(rig.rotation(), turned)), 0.999f);
+  EXPECT_TRUE(level.world.Logged("mouse deactivated"));
+  EXPECT_FALSE(rig.gameObject().activeInHierarchy());
 }
 
 TEST(LevelTransitionSceneTest, ControlledByTheCutsceneNothingHappensByItself) {
