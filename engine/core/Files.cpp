@@ -200,7 +200,10 @@ bool Files::Delete(const std::string& path) {
 
 bool Files::DeleteWithTemporaries(const std::string& path) {
   fs::path target(path);
-  std::string prefix = "." + target.filename().string() + ".";
+  // Appended, not concatenated: GCC 12 at -O2 sees a false overlap in "." + name.
+  std::string prefix = ".";
+  prefix += target.filename().string();
+  prefix += '.';
   for (const std::string& entry : ListFiles(target.parent_path().string())) {
     std::string name = fs::path(entry).filename().string();
     if (name.starts_with(prefix) && name.ends_with(".tmp")) Delete(entry);
