@@ -11,6 +11,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "tests/e2e/LevelRun.h"
 
 namespace velbrook::test {
 namespace {
@@ -41,38 +42,10 @@ const std::array<LevelCase, 4> kLevels = {
     LevelCase{"E01_003_PondRescue", "E01_004_BathTime", 1.3f, 6.7f},
     LevelCase{"E01_004_BathTime", "E01_005_HomeAgain", 1.3f, 6.7f}};
 
-Json ReadJson(const std::string& path) {
-  std::string error;
-  auto json = engine::ParseJson(engine::Files::ReadAllText(path).value_or(""), &error);
-  EXPECT_TRUE(json) << path << ": " << error;
-  return json ? *json : Json::object();
-}
-
-struct ProgramRun {
-  int status = -1;
-  std::string output;
-  Json report;
-};
-
 ProgramRun RunProgram(const std::string& level, const Json& script, uint64_t frames,
                       uint32_t seed) {
-  std::string pattern = (fs::temp_directory_path() / "hoistling-random-XXXXXX").string();
-  std::string dir = mkdtemp(pattern.data());
-  EXPECT_TRUE(engine::Files::WriteAllText(dir + "/script.json", script.dump()));
-  std::string command = std::string(HOISTLING_EXE) + " --headless --log --frames " +
-                        std::to_string(frames) + " --seed " + std::to_string(seed) + " --scene " +
-                        level + " --data-dir " + dir + " --report " + dir +
-                        "/report.json --script " + dir + "/script.json 2>&1";
-  ProgramRun run;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    std::array<char, 4096> buffer;
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-      run.output.append(buffer.data(), n);
-    run.status = pclose(pipe);
-  }
-  run.report = ReadJson(dir + "/report.json");
-  fs::remove_all(dir);
-  return run;
+  return RunLevel(level, script,
+                  "--frames " + std::to_string(frames) + " --seed " + std::to_string(seed));
 }
 
 // A small child at the screen: drags that wander and overshoot, flicks, fingers that rest (so
