@@ -14,6 +14,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/render/Bitmap.h"
+#include "tests/e2e/LevelRun.h"
 
 namespace velbrook::test {
 namespace {
@@ -37,40 +38,8 @@ std::string SolutionFile(const std::string& level) {
   return std::string(HOISTLING_SOURCE_DIR) + "/tests/e2e/solutions/" + level + ".json";
 }
 
-Json ReadJson(const std::string& path) {
-  std::string error;
-  auto json = engine::ParseJson(engine::Files::ReadAllText(path).value_or(""), &error);
-  EXPECT_TRUE(json) << path << ": " << error;
-  return json ? *json : Json::object();
-}
-
-struct ProgramRun {
-  int status = -1;
-  std::string output;
-  Json report;
-  Json prefs;
-};
-
-// Runs the program headless from the start-up with `level` opened first and the given input,
-// and gathers its log, its report and the preference store it left after quitting.
 ProgramRun RunProgram(const std::string& level, const Json& script, int seconds) {
-  std::string pattern = (fs::temp_directory_path() / "hoistling-episode1-XXXXXX").string();
-  std::string dir = mkdtemp(pattern.data());
-  EXPECT_TRUE(engine::Files::WriteAllText(dir + "/script.json", script.dump()));
-  std::string command = std::string(HOISTLING_EXE) + " --headless --log --seconds " +
-                        std::to_string(seconds) + " --scene " + level + " --data-dir " + dir +
-                        " --report " + dir + "/report.json --script " + dir + "/script.json 2>&1";
-  ProgramRun run;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    std::array<char, 4096> buffer;
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-      run.output.append(buffer.data(), n);
-    run.status = pclose(pipe);
-  }
-  run.report = ReadJson(dir + "/report.json");
-  run.prefs = ReadJson(dir + "/prefs/prefs.json");
-  fs::remove_all(dir);
-  return run;
+  return RunLevel(level, script, "--seconds " + std::to_string(seconds));
 }
 
 // The solution's input, every event moved `shift` frames later, appended to `script`.
@@ -256,6 +225,20 @@ TEST(EpisodeOne, TheBathLevelsSolutionEndsTheEpisodeOnTheTitleCard) {
   EXPECT_NE(std::find(scenes.begin(), scenes.end(), "GameIntro"), scenes.end());
   for (const std::string& scene : scenes) EXPECT_NE(scene.rfind("E01_", 0), 0u) << scene;
   EXPECT_EQ(run.prefs.value("ep1Finished", Json::object()).value("int", 0), 1);
+}
+
+// The closing scene opened first needs no input: it leads back to the title card. (Reaching it
+// through the level loader is what finishes the episode; see the bath level's test.)
+TEST(EpisodeOne, TheClosingSceneOnItsOwnEndsTheEpisodeOnTheTitleCard) {
+  Json script = {{"events", Json::array()}};
+  AppendSolution(script, kClosingScene, 0);
+  ProgramRun run = RunProgram(kClosingScene, script, 20);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("LoadMainMenu ()"), std::string::npos) << run.output;
+  std::vector<std::string> scenes;
+  for (const Json& scene : run.report.value("scenes", Json::array())) scenes.push_back(scene);
+  EXPECT_NE(std::find(scenes.begin(), scenes.end(), "GameIntro"), scenes.end());
+  for (const std::string& scene : scenes) EXPECT_NE(scene.rfind("E01_", 0), 0u) << scene;
 }
 
 // Names of the lines that speak to the child: every spoken line but the mouse's own cries.
