@@ -17,6 +17,7 @@
 #include "engine/app/SdlEvents.h"
 #include "engine/app/StateHash.h"
 #include "engine/core/Application.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -249,6 +250,14 @@ int App::Run(int argc, char** argv, StartHook onStart) {
     return 2;
   }
   CommandLine c = *parsed;
+  if (c.help) {
+    std::fputs(CommandLine::Usage(), stdout);
+    return 0;
+  }
+  if (c.version) {
+    std::printf("%s %s (build %s)\n", BuildInfo::Name(), BuildInfo::Version(), BuildInfo::Id());
+    return 0;
+  }
   if (c.log) Log::SetOutputEnabled(true);
   if (!c.dataDir.empty()) Paths::SetPersistentDataPath(c.dataDir);
   if (c.validate) return Validate();

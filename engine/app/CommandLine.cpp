@@ -30,6 +30,8 @@ constexpr uint64_t kMaxSeconds = InputScript::kLastFrame / 60;
 
 const char* CommandLine::Usage() {
   return "usage: hoistling [options]\n"
+         "  --help                  print this text and exit\n"
+         "  --version               print the version and build id and exit\n"
          "  --headless              run without a window or sound device\n"
          "  --seconds N | --frames N  length of a headless run\n"
          "  --scene NAME            open this scene first (the start-up still runs)\n"
@@ -57,7 +59,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       return true;
     };
     std::string v;
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      c.help = true;
+    } else if (a == "--version") {
+      c.version = true;
+    } else if (a == "--headless") {
       c.headless = true;
     } else if (a == "--validate") {
       c.validate = true;

@@ -13,6 +13,8 @@ struct CommandLine {
   bool validate = false;
   bool hash = false;
   bool log = false;
+  bool help = false;
+  bool version = false;
   std::optional<double> seconds;
   std::optional<uint64_t> frames;
   std::string scene;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/BuildInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
 
@@ -56,7 +57,7 @@ std::string Application::streamingAssetsPath() {
   return Paths::StreamingAssetsPath();
 }
 std::string Application::version() {
-  return "0.1.0";
+  return BuildInfo::Version();
 }
 std::string Application::systemLanguageCode() {
   if (!State().language.empty()) return State().language;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/BuildInfo.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
@@ -58,6 +59,47 @@ std::string DefaultPersistentDataPath() {
   return WithoutTrailingSlash(HomeFolder()) + "/.local/share/hoistling";
 }
 
+fs::path ProgramFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return fs::current_path(ec);
+  return exe.parent_path();
+}
+
+// An installed program lies in PREFIX/bin with its data in PREFIX/share/NAME; a build tree, its
+// tests and tools are laid out the same way, so nothing of the build's own paths is compiled in.
+std::string FindDataFolder() {
+  fs::path program = ProgramFolder();
+  fs::path relative = fs::path("share") / BuildInfo::Name();
+  std::error_code ec;
+  fs::path folder = program;
+  for (int up = 0; up < 3 && !folder.empty(); ++up, folder = folder.parent_path()) {
+    if (fs::is_directory(folder / relative / "content", ec)) return (folder / relative).string();
+  }
+  Log::Errorf("The game's data was not found: no {} beside {} or up to two folders above it.",
+              (relative / "content").string(), program.string());
+  return (program / relative).string();
+}
+
+// The build tree's links are resolved so that messages name the files one edits.
+std::string InDataFolder(const char* name) {
+  static const std::string folder = FindDataFolder();
+  std::error_code ec;
+  fs::path path = fs::path(folder) / name;
+  fs::path resolved = fs::canonical(path, ec);
+  return (ec ? path : resolved).string();
+}
+
+const std::string& DefaultContentPath() {
+  static const std::string path = InDataFolder("content");
+  return path;
+}
+
+const std::string& DefaultGeneratedPath() {
+  static const std::string path = InDataFolder("generated");
+  return path;
+}
+
 }  // namespace
 
 std::string Paths::PersistentDataPath() {
@@ -92,7 +134,7 @@ bool Paths::IsHomeOrAbove(const std::string& path) {
 }
 
 std::string Paths::ContentPath() {
-  return State().content.value_or(WithoutTrailingSlash(HOISTLING_CONTENT_DIR));
+  return State().content.value_or(DefaultContentPath());
 }
 
 void Paths::SetContentPath(std::string path) {
@@ -100,7 +142,7 @@ void Paths::SetContentPath(std::string path) {
 }
 
 std::string Paths::GeneratedPath() {
-  return State().generated.value_or(WithoutTrailingSlash(HOISTLING_GENERATED_DIR));
+  return State().generated.value_or(DefaultGeneratedPath());
 }
 
 void Paths::SetGeneratedPath(std::string path) {

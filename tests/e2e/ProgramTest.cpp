@@ -51,6 +51,17 @@ TEST_F(ProgramTest, AllContentValidates) {
   EXPECT_NE(r.output.find("validate: all content is valid"), std::string::npos) << r.output;
 }
 
+TEST_F(ProgramTest, HelpAndVersionAnswerOnStandardOutputAndSucceed) {
+  Result help = RunProgram("--help");
+  EXPECT_EQ(help.status, 0) << help.output;
+  EXPECT_EQ(help.output.rfind("usage: hoistling [options]\n", 0), 0u) << help.output;
+  EXPECT_NE(help.output.find("--version"), std::string::npos) << help.output;
+
+  Result version = RunProgram("--version");
+  EXPECT_EQ(version.status, 0) << version.output;
+  EXPECT_EQ(version.output.rfind("hoistling 0.1.0 (build ", 0), 0u) << version.output;
+}
+
 TEST_F(ProgramTest, AHeadlessFirstRunLeavesTheLanguageUnknownInTheStore) {
   Result r = RunProgram("--headless --seconds 5 --data-dir " + dir_);
   ASSERT_EQ(r.status, 0) << r.output;
@@ -118,6 +129,7 @@ TEST_P(FailingRunTest, ExitsNonZeroWithAClearMessage) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, FailingRunTest,
     ::testing::Values(
+        FailingRun{"UnknownOption", "--bogus", 2, "unknown option \"--bogus\"\nusage: hoistling"},
         FailingRun{"SecondsNotANumber", "--headless --seconds nan", 2,
                    "--seconds needs a number of seconds from 0 to 86400, not \"nan\""},
         FailingRun{"SecondsForEver", "--headless --seconds inf", 2, "not \"inf\""},

@@ -92,7 +92,9 @@ TEST_F(PathsTest, TheHomeFolderAndEverythingAboveItAreTheUsersOwn) {
   }
 }
 
-TEST_F(PathsTest, BuildFoldersDefaultToTheBuildAndCanBeSet) {
+// The build tree is laid out as an installed program's, so the defaults are found from the
+// test's own location and lead to the sources' content and the build's generated files.
+TEST_F(PathsTest, DataFoldersAreFoundBesideTheProgramAndCanBeSet) {
   EXPECT_EQ(Paths::ContentPath(), std::filesystem::path(HOISTLING_CONTENT_DIR).string());
   EXPECT_EQ(Paths::GeneratedPath(), std::filesystem::path(HOISTLING_GENERATED_DIR).string());
   EXPECT_EQ(Paths::StreamingAssetsPath(), Paths::GeneratedPath() + "/streaming");
