@@ -15,6 +15,7 @@
 #include "engine/app/Presenter.h"
 #include "engine/app/RunReport.h"
 #include "engine/app/SdlEvents.h"
+#include "engine/app/SdlGamepads.h"
 #include "engine/app/StateHash.h"
 #include "engine/core/Application.h"
 #include "engine/core/BuildInfo.h"
@@ -55,6 +56,7 @@ struct Window {
   ~Window() {
     if (fallback) SDL_DestroyRenderer(fallback);
     if (window) SDL_DestroyWindow(window);
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 };
@@ -62,6 +64,8 @@ struct Window {
 bool OpenWindow(const CommandLine& c, Window& w) {
   SdlEvents::ConfigureHints();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    Log::Warningf("Gamepads cannot be used: {}", SDL_GetError());
   w.window = SDL_CreateWindow("Hoistling", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, c.width,
                               c.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   return w.window != nullptr;
@@ -164,7 +168,9 @@ class Runner {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     SDL_Event e;
-    while (SDL_PollEvent(&e)) SdlEvents::Translate(e, w, h, events);
+    while (SDL_PollEvent(&e)) {
+      if (!gamepads_.Translate(e, events)) SdlEvents::Translate(e, w, h, events);
+    }
   }
 
   void Screenshot(uint64_t frame) {
@@ -229,6 +235,7 @@ class Runner {
   const CommandLine& c_;
   Engine& engine_;
   SDL_Window* window_;
+  SdlGamepads gamepads_;
   Presenter* presenter_ = nullptr;
   std::optional<InputScript> script_;
   std::unique_ptr<RunReport> report_;

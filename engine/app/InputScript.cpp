@@ -20,13 +20,22 @@ struct TypeName {
   const char* name;
   InputEventType type;
 };
-constexpr TypeName kTypes[] = {
-    {"mouseMove", InputEventType::MouseMove}, {"mouseDown", InputEventType::MouseDown},
-    {"mouseUp", InputEventType::MouseUp},     {"touchDown", InputEventType::TouchDown},
-    {"touchMove", InputEventType::TouchMove}, {"touchUp", InputEventType::TouchUp},
-    {"keyDown", InputEventType::KeyDown},     {"keyUp", InputEventType::KeyUp},
-    {"focus", InputEventType::Focus},         {"pause", InputEventType::Pause},
-    {"quit", InputEventType::Quit},           {"resize", InputEventType::Resize}};
+constexpr TypeName kTypes[] = {{"mouseMove", InputEventType::MouseMove},
+                               {"mouseDown", InputEventType::MouseDown},
+                               {"mouseUp", InputEventType::MouseUp},
+                               {"touchDown", InputEventType::TouchDown},
+                               {"touchMove", InputEventType::TouchMove},
+                               {"touchUp", InputEventType::TouchUp},
+                               {"keyDown", InputEventType::KeyDown},
+                               {"keyUp", InputEventType::KeyUp},
+                               {"focus", InputEventType::Focus},
+                               {"pause", InputEventType::Pause},
+                               {"quit", InputEventType::Quit},
+                               {"resize", InputEventType::Resize},
+                               {"padDown", InputEventType::GamepadButtonDown},
+                               {"padUp", InputEventType::GamepadButtonUp},
+                               {"padAxis", InputEventType::GamepadAxis},
+                               {"padConnected", InputEventType::GamepadConnection}};
 
 std::optional<InputEventType> TypeFromName(const std::string& name) {
   for (const auto& t : kTypes) {
@@ -50,6 +59,10 @@ bool IsPositional(InputEventType t) {
 
 bool IsScreenSize(Vector2 size) {
   return size.x >= 1 && size.y >= 1 && size.x <= Screen::kMaxSide && size.y <= Screen::kMaxSide;
+}
+
+bool IsPadButton(InputEventType t) {
+  return t == InputEventType::GamepadButtonDown || t == InputEventType::GamepadButtonUp;
 }
 
 bool IsMouse(InputEventType t) {
@@ -117,7 +130,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
     if (!twoFrames) continue;
     Entry up = entry;
     up.event.type = entry.event.type == InputEventType::TouchDown ? InputEventType::TouchUp
-                                                                  : InputEventType::KeyUp;
+                    : entry.event.type == InputEventType::KeyDown ? InputEventType::KeyUp
+                                                                  : InputEventType::GamepadButtonUp;
     script.events_[frame + 1].push_back(up);
   }
   return script;
@@ -157,6 +171,36 @@ std::string ReadSide(const Json& e, const char* key, float fallback, float& out)
   return "";
 }
 
+// Empty when the gamepad event's button, axis or value is read, else why not.
+std::string ReadGamepad(const Json& e, InputEvent& event) {
+  if (IsPadButton(event.type)) {
+    if (!e.contains("button") || !e["button"].is_string()) return "needs \"button\"";
+    auto button = GamepadButtonFromName(e["button"].get<std::string>());
+    if (button == GamepadButton::Count) return "unknown gamepad button " + e["button"].dump();
+    event.id = static_cast<int>(button);
+    return "";
+  }
+  if (event.type == InputEventType::GamepadConnection) {
+    event.flag = true;
+    if (e.contains("on") && !e["on"].is_boolean()) return "\"on\" must be true or false";
+    if (e.contains("on")) event.flag = e["on"].get<bool>();
+    return "";
+  }
+  if (!e.contains("axis") || !e["axis"].is_string()) return "needs \"axis\"";
+  auto axis = GamepadAxisFromName(e["axis"].get<std::string>());
+  if (axis == GamepadAxis::Count) return "unknown gamepad axis " + e["axis"].dump();
+  auto value = e.contains("value") ? JsonNumber<float>(e["value"]) : std::nullopt;
+  if (!value || *value < -1 || *value > 1) return "needs \"value\", a number from -1 to 1";
+  event.id = static_cast<int>(axis);
+  event.position.x = *value;
+  return "";
+}
+
+bool IsGamepad(InputEventType t) {
+  return IsPadButton(t) || t == InputEventType::GamepadAxis ||
+         t == InputEventType::GamepadConnection;
+}
+
 }  // namespace
 
 std::string InputScript::ReadEvent(const Json& e, uint64_t& frame, Entry& entry, bool& twoFrames) {
@@ -168,12 +212,14 @@ std::string InputScript::ReadEvent(const Json& e, uint64_t& frame, Entry& entry,
   frame = *f;
   if (!e.contains("type") || !e["type"].is_string()) return "needs \"type\"";
   std::string typeName = e["type"].get<std::string>();
-  twoFrames = typeName == "tap" || typeName == "key";
+  twoFrames = typeName == "tap" || typeName == "key" || typeName == "pad";
   auto type = typeName == "tap"   ? InputEventType::TouchDown
               : typeName == "key" ? InputEventType::KeyDown
+              : typeName == "pad" ? InputEventType::GamepadButtonDown
                                   : TypeFromName(typeName);
   if (!type) return "unknown type \"" + typeName + "\"";
   entry.event.type = *type;
+  if (IsGamepad(*type)) return ReadGamepad(e, entry.event);
   const char* idKey = IsMouse(*type) ? "button" : "id";
   if (e.contains(idKey)) {
     auto id = e[idKey].is_number_integer() ? JsonNumber<int>(e[idKey]) : std::nullopt;
@@ -225,7 +271,14 @@ bool InputScript::Save(const std::string& file) const {
       }
       if (e.type == InputEventType::KeyDown || e.type == InputEventType::KeyUp)
         j["key"] = KeyName(e.key);
-      if (e.type == InputEventType::Focus || e.type == InputEventType::Pause) j["on"] = e.flag;
+      if (e.type == InputEventType::Focus || e.type == InputEventType::Pause ||
+          e.type == InputEventType::GamepadConnection)
+        j["on"] = e.flag;
+      if (IsPadButton(e.type)) j["button"] = GamepadButtonName(static_cast<GamepadButton>(e.id));
+      if (e.type == InputEventType::GamepadAxis) {
+        j["axis"] = GamepadAxisName(static_cast<GamepadAxis>(e.id));
+        j["value"] = e.position.x;
+      }
       if (e.type == InputEventType::Resize) {
         j["width"] = static_cast<int>(e.position.x);
         j["height"] = static_cast<int>(e.position.y);

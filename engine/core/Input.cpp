@@ -46,6 +46,7 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
   mouseUp_.fill(false);
   keysDown_.fill(false);
   keysUp_.fill(false);
+  gamepad_.BeginFrame();
   // Ended fingers leave; the rest are stationary until they move.
   std::erase_if(touches_, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -97,6 +98,18 @@ void InputState::Apply(const InputEvent& e) {
       break;
     case InputEventType::Focus:
       if (!e.flag) ReleaseAll();
+      break;
+    case InputEventType::GamepadButtonDown:
+      gamepad_.Press(static_cast<GamepadButton>(e.id));
+      break;
+    case InputEventType::GamepadButtonUp:
+      gamepad_.Release(static_cast<GamepadButton>(e.id));
+      break;
+    case InputEventType::GamepadAxis:
+      gamepad_.SetAxis(static_cast<GamepadAxis>(e.id), e.position.x);
+      break;
+    case InputEventType::GamepadConnection:
+      gamepad_.SetConnected(e.flag);
       break;
     default:
       break;
@@ -153,6 +166,7 @@ void InputState::ReleaseAll() {
     if (keys_[k]) keysUp_[k] = true;
     keys_[k] = false;
   }
+  gamepad_.ReleaseAll();
 }
 
 bool InputState::GetMouseButton(int b) const {
@@ -217,6 +231,21 @@ bool Input::touchSupported() {
 }
 bool Input::mousePresent() {
   return !Application::isTouchDevice();
+}
+bool Input::gamepadConnected() {
+  return S().gamepad().connected();
+}
+bool Input::GetGamepadButton(GamepadButton b) {
+  return S().gamepad().GetButton(b);
+}
+bool Input::GetGamepadButtonDown(GamepadButton b) {
+  return S().gamepad().GetButtonDown(b);
+}
+bool Input::GetGamepadButtonUp(GamepadButton b) {
+  return S().gamepad().GetButtonUp(b);
+}
+float Input::GetGamepadAxis(GamepadAxis a) {
+  return S().gamepad().GetAxis(a);
 }
 
 }  // namespace velbrook::engine

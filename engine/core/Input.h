@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GamepadState.h"
 #include "engine/core/Math.h"
 
 namespace velbrook::engine {
@@ -116,18 +117,23 @@ enum class InputEventType {
   Focus,
   Pause,
   Quit,
-  Resize
+  Resize,
+  GamepadButtonDown,
+  GamepadButtonUp,
+  GamepadAxis,
+  GamepadConnection
 };
 
 // One platform input event; scripts record and replay these. Positions are screen pixels with
 // the origin at the bottom left.
 struct InputEvent {
   InputEventType type = InputEventType::MouseMove;
-  // Mouse button, or finger id.
+  // Mouse button, finger id, or gamepad button or axis.
   int id = 0;
   Vector2 position{0, 0};
   KeyCode key = KeyCode::None;
-  // Focus gained / pause started; for Resize, position holds the new size.
+  // Focus gained / pause started / gamepad connected; for Resize, position holds the new size;
+  // for GamepadAxis, position.x holds the value.
   bool flag = false;
 };
 
@@ -153,6 +159,7 @@ class InputState {
   bool anyKeyDown() const;
   bool multiTouchEnabled() const { return multiTouch_; }
   void SetMultiTouchEnabled(bool on) { multiTouch_ = on; }
+  const GamepadState& gamepad() const { return gamepad_; }
 
   // Releases everything held, as when the window loses focus.
   void ReleaseAll();
@@ -171,6 +178,7 @@ class InputState {
   std::vector<Touch> touches_;
   std::vector<int> pendingUps_;
   bool multiTouch_ = true;
+  GamepadState gamepad_;
 };
 
 // Static access to the running engine's input, as game code expects.
@@ -190,6 +198,11 @@ class Input {
   static void SetMultiTouchEnabled(bool on);
   static bool touchSupported();
   static bool mousePresent();
+  static bool gamepadConnected();
+  static bool GetGamepadButton(GamepadButton button);
+  static bool GetGamepadButtonDown(GamepadButton button);
+  static bool GetGamepadButtonUp(GamepadButton button);
+  static float GetGamepadAxis(GamepadAxis axis);
 };
 
 }  // namespace velbrook::engine

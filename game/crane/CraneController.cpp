@@ -20,6 +20,7 @@
 #include "game/crane/IWreckingBallPhysics.h"
 #include "game/cutscenes/CutsceneBars.h"
 #include "game/input/InputManager.h"
+#include "game/input/SwitchControls.h"
 #include "game/levels/LevelLoader.h"
 
 namespace velbrook::hoistling {
@@ -224,6 +225,7 @@ void CraneController::OnUpdate() {
   if (_stopMove) return;
   if (Input::GetKeyDown(KeyCode::Home)) EnterPlayState();
   if (Input::GetKeyDown(KeyCode::End)) EnterAnimatedState(false, false);
+  if (_controlState == ControlState::Normal) SteerWithStick();
   bool locked = _controlState == ControlState::Locked || _controlState == ControlState::Cutscene;
   if (!locked || WreckingBallOnByDefault || !craneTool) return;
   WreckingBallOnByDefault = craneTool->wreckingBallAttachedFromStart;
@@ -294,6 +296,11 @@ void CraneController::UpdateStickSensitivity() {
   if (index >= count) return;
   SensitivityX = episodesSettings[index].SensitivityX;
   SensitivityY = episodesSettings[index].SensitivityY;
+}
+
+void CraneController::SteerWithStick() {
+  Vector2 stick(SwitchControls::getAxisVal("LX"), SwitchControls::getAxisVal("LY"));
+  if (stick.x != 0 || stick.y != 0) HandleJoystickInput(stick);
 }
 
 void CraneController::HandleJoystickInput(Vector2 stickInput) {

@@ -104,6 +104,8 @@ class CraneController : public Behaviour, public IOnTouchMove, public IControlSt
   static void Describe(TypeDescriber<CraneController>& d);
 
  private:
+  // The gamepad's left stick steers like a finger does, in play only.
+  void SteerWithStick();
   // Unfold into play; nothing when already there.
   void EnterPlayState();
   // Fold into the animated pose; always restarts the fold.

@@ -93,11 +93,12 @@ TEST(InputScript, SavesAndLoadsTheSameEventsAtTheSameFrames) {
   EXPECT_EQ(loaded->lastFrame(), 9u);
 }
 
-TEST(InputScript, KeyAndTapExpandIntoDownAndUpOnConsecutiveFrames) {
+TEST(InputScript, KeyTapAndPadExpandIntoDownAndUpOnConsecutiveFrames) {
   TestWorld w;
   std::string file = w.dataDir() + "/s.json";
   Files::WriteAllText(file, R"({"events": [{"frame": 5, "type": "key", "key": "N"},
-                                          {"frame": 7, "type": "tap", "x": 1, "y": 2}]})");
+                                          {"frame": 7, "type": "tap", "x": 1, "y": 2},
+                                          {"frame": 9, "type": "pad", "button": "A"}]})");
   std::string error;
   auto s = InputScript::Load(file, error);
   ASSERT_TRUE(s) << error;
@@ -105,6 +106,63 @@ TEST(InputScript, KeyAndTapExpandIntoDownAndUpOnConsecutiveFrames) {
   EXPECT_EQ(s->EventsAt(6)[0].type, InputEventType::KeyUp);
   EXPECT_EQ(s->EventsAt(7)[0].type, InputEventType::TouchDown);
   EXPECT_EQ(s->EventsAt(8)[0].type, InputEventType::TouchUp);
+  EXPECT_EQ(s->EventsAt(9)[0].type, InputEventType::GamepadButtonDown);
+  EXPECT_EQ(s->EventsAt(10)[0].type, InputEventType::GamepadButtonUp);
+  EXPECT_EQ(s->EventsAt(10)[0].id, int(GamepadButton::A));
+}
+
+TEST(InputScript, GamepadEventsReplayAsRecorded) {
+  TestWorld w;
+  InputScript script;
+  script.Add(2, Ev(InputEventType::GamepadConnection, 0, {0, 0}, true));
+  script.Add(3, Ev(InputEventType::GamepadButtonDown, int(GamepadButton::DpadLeft)));
+  script.Add(4, Ev(InputEventType::GamepadAxis, int(GamepadAxis::RightY), {-0.25f, 0}));
+  std::string file = w.dataDir() + "/pad.json";
+  ASSERT_TRUE(script.Save(file));
+  std::string error;
+  auto loaded = InputScript::Load(file, error);
+  ASSERT_TRUE(loaded) << error;
+  EXPECT_TRUE(loaded->EventsAt(2).at(0).flag);
+  EXPECT_EQ(loaded->EventsAt(3).at(0).id, int(GamepadButton::DpadLeft));
+  EXPECT_EQ(loaded->EventsAt(4).at(0).id, int(GamepadAxis::RightY));
+  EXPECT_EQ(loaded->EventsAt(4).at(0).position.x, -0.25f);
+}
+
+// A gamepad press and release, and unplugging it with a button held and a stick pushed.
+TEST(InputState, UnpluggingTheGamepadReleasesItsButtonsAndCentresItsSticks) {
+  InputState s;
+  s.BeginFrame({Ev(InputEventType::GamepadConnection, 0, {0, 0}, true),
+                Ev(InputEventType::GamepadButtonDown, int(GamepadButton::A)),
+                Ev(InputEventType::GamepadAxis, int(GamepadAxis::LeftX), {0.7f, 0})});
+  EXPECT_TRUE(s.gamepad().connected());
+  EXPECT_TRUE(s.gamepad().GetButtonDown(GamepadButton::A));
+  EXPECT_EQ(s.gamepad().GetAxis(GamepadAxis::LeftX), 0.7f);
+  s.BeginFrame({});
+  EXPECT_TRUE(s.gamepad().GetButton(GamepadButton::A));
+  EXPECT_FALSE(s.gamepad().GetButtonDown(GamepadButton::A));
+  s.BeginFrame({Ev(InputEventType::GamepadConnection, 0, {0, 0}, false)});
+  EXPECT_FALSE(s.gamepad().connected());
+  EXPECT_FALSE(s.gamepad().GetButton(GamepadButton::A));
+  EXPECT_TRUE(s.gamepad().GetButtonUp(GamepadButton::A));
+  EXPECT_EQ(s.gamepad().GetAxis(GamepadAxis::LeftX), 0.0f);
+}
+
+TEST(InputState, GamepadAxesStayInTheirRange) {
+  struct Case {
+    GamepadAxis axis;
+    float in, out;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const Case& c :
+       {Case{GamepadAxis::LeftY, -3, -1}, Case{GamepadAxis::RightX, nan, 0},
+        Case{GamepadAxis::LeftTrigger, -0.5f, 0}, Case{GamepadAxis::RightTrigger, 0.25f, 0.25f}}) {
+    InputState s;
+    s.BeginFrame({Ev(InputEventType::GamepadAxis, int(c.axis), {c.in, 0})});
+    EXPECT_EQ(s.gamepad().GetAxis(c.axis), c.out) << GamepadAxisName(c.axis);
+  }
+  InputState s;
+  s.BeginFrame({Ev(InputEventType::GamepadButtonDown, 99)});
+  EXPECT_FALSE(s.gamepad().GetButton(static_cast<GamepadButton>(99)));
 }
 
 TEST(InputScript, ABadEventIsAClearError) {
@@ -180,7 +238,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"HeightZero", EVENT(R"({"frame": 2, "type": "resize", "width": 9, "height": 0})"),
                   "s.json: event 1: \"height\" must be a whole number of pixels from 1 to 8192"},
         BadScript{"KeyNotAString", EVENT(R"({"frame": 2, "type": "key", "key": 5})"),
-                  "s.json: event 1: needs \"key\""}),
+                  "s.json: event 1: needs \"key\""},
+        BadScript{"PadButtonUnknown", EVENT(R"({"frame": 2, "type": "pad", "button": "Z"})"),
+                  "s.json: event 1: unknown gamepad button \"Z\""},
+        BadScript{"PadButtonMissing", EVENT(R"({"frame": 2, "type": "padDown"})"),
+                  "s.json: event 1: needs \"button\""},
+        BadScript{"PadAxisUnknown",
+                  EVENT(R"({"frame": 2, "type": "padAxis", "axis": "Wheel", "value": 0})"),
+                  "s.json: event 1: unknown gamepad axis \"Wheel\""},
+        BadScript{"PadAxisBeyondTheStick",
+                  EVENT(R"({"frame": 2, "type": "padAxis", "axis": "LeftX", "value": 1.5})"),
+                  "s.json: event 1: needs \"value\", a number from -1 to 1"},
+        BadScript{"PadAxisValueAString",
+                  EVENT(R"({"frame": 2, "type": "padAxis", "axis": "LeftX", "value": "1"})"),
+                  "s.json: event 1: needs \"value\", a number from -1 to 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 #undef EVENT
 

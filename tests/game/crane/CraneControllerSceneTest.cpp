@@ -13,6 +13,7 @@
 #include "game/crane/LevelCraneMover.h"
 #include "game/crane/LockCraneTool.h"
 #include "game/crane/RopeLineRender.h"
+#include "game/input/SwitchControls.h"
 #include "tests/game/crane/HookRig.h"
 
 namespace velbrook::hoistling {
@@ -82,6 +83,41 @@ TEST(CraneControllerSceneTest, TheFingerSteersTheTargetOneToOneInTheNormalStateO
     rig.Drag(-36, 72);
     EXPECT_EQ(rig.point->curTarget, before) << "state " << static_cast<int>(state);
   }
+}
+
+InputEvent Stick(GamepadAxis axis, float value) {
+  InputEvent e;
+  e.type = InputEventType::GamepadAxis;
+  e.id = static_cast<int>(axis);
+  e.position.x = value;
+  return e;
+}
+
+TEST(CraneControllerSceneTest, TheGamepadStickSteersTheTargetInTheNormalStateOnly) {
+  GameTestWorld w;
+  CraneRig rig(w);
+  ASSERT_NE(GameObject::FindObjectOfType<SwitchControls>(), nullptr) << "the input prefab's hub";
+  rig.Unfold();
+  Vector3 start = rig.point->curTarget;
+  w.Queue(Stick(GamepadAxis::LeftX, -1));
+  w.Queue(Stick(GamepadAxis::LeftY, 1));
+  w.RunFrames(10);
+  EXPECT_LT(rig.point->curTarget.x, start.x) << "left pushes the target left";
+  EXPECT_GT(rig.point->curTarget.y, start.y) << "up pushes it up";
+
+  rig.crane->SetControlState(ControlState::Locked);
+  w.RunFrames(2);
+  Vector3 locked = rig.point->curTarget;
+  w.RunFrames(10);
+  EXPECT_EQ(rig.point->curTarget, locked) << "a locked crane ignores the stick";
+
+  rig.Unfold();
+  w.Queue(Stick(GamepadAxis::LeftX, 0));
+  w.Queue(Stick(GamepadAxis::LeftY, 0.05f));
+  w.RunFrames(2);
+  Vector3 centred = rig.point->curTarget;
+  w.RunFrames(10);
+  EXPECT_EQ(rig.point->curTarget, centred) << "a centred stick, inside its dead zone, rests";
 }
 
 TEST(CraneControllerSceneTest, ADragPastTheAreaStopsAtTheEdgeOfThatAxisOnly) {
