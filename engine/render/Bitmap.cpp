@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Files.h"
@@ -13,6 +17,10 @@
 namespace velbrook::engine {
 namespace {
 std::atomic<uint64_t> gNextId{1};
+
+constexpr size_t kRawHeaderSize = 12;
+// Larger than any page a texture can hold, small enough that width * height * 4 fits in 32 bits.
+constexpr uint32_t kMaxRawSide = 16384;
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -64,6 +72,43 @@ std::shared_ptr<Bitmap> Bitmap::LoadPng(const std::string& path, std::string& er
                 bitmap->pixels_.data() + size_t(y) * rgba->w * 4);
   }
   return bitmap;
+}
+
+std::shared_ptr<Bitmap> Bitmap::LoadRaw(const std::string& path, std::string& error) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) {
+    error = fmt::format("{} cannot be opened: {}", path, std::strerror(errno));
+    return nullptr;
+  }
+  uint8_t header[kRawHeaderSize];
+  if (std::fread(header, 1, sizeof header, file.get()) != sizeof header ||
+      std::memcmp(header, "RGBA", 4) != 0) {
+    error = fmt::format("{} is not a raw RGBA page: it must start with \"RGBA\"", path);
+    return nullptr;
+  }
+  auto word = [&](int at) {
+    return uint32_t(header[at]) | uint32_t(header[at + 1]) << 8 | uint32_t(header[at + 2]) << 16 |
+           uint32_t(header[at + 3]) << 24;
+  };
+  uint32_t width = word(4), height = word(8);
+  if (width == 0 || height == 0 || width > kMaxRawSide || height > kMaxRawSide) {
+    error = fmt::format("{}: the size {}x{} is not between 1 and {} a side", path, width, height,
+                        kMaxRawSide);
+    return nullptr;
+  }
+  auto bitmap = std::make_shared<Bitmap>(int(width), int(height));
+  std::vector<uint8_t>& pixels = bitmap->pixels_;
+  // One byte more than the rows hold must not be there: a longer file is not this format.
+  if (std::fread(pixels.data(), 1, pixels.size(), file.get()) != pixels.size() ||
+      std::fgetc(file.get()) != EOF) {
+    error = fmt::format("{}: the file does not hold exactly {}x{} pixels", path, width, height);
+    return nullptr;
+  }
+  return bitmap;
+}
+
+std::shared_ptr<Bitmap> Bitmap::Load(const std::string& path, std::string& error) {
+  return path.ends_with(".rgba") ? LoadRaw(path, error) : LoadPng(path, error);
 }
 
 bool Bitmap::SavePng(const std::string& path) const {

@@ -17,6 +17,12 @@ class Bitmap {
 
   // Null with `error` set when the file cannot be read.
   static std::shared_ptr<Bitmap> LoadPng(const std::string& path, std::string& error);
+  // Reads a file of raw pixels: "RGBA", width and height as 32-bit little-endian numbers, then
+  // the rows. Atlas pages are stored so, as they are read at every start and decoding PNG made
+  // up most of the time to the first frame.
+  static std::shared_ptr<Bitmap> LoadRaw(const std::string& path, std::string& error);
+  // Raw when the file name ends in ".rgba", PNG otherwise.
+  static std::shared_ptr<Bitmap> Load(const std::string& path, std::string& error);
   bool SavePng(const std::string& path) const;
   // Magenta and black squares: what a missing sprite looks like.
   static std::shared_ptr<Bitmap> Checker(int size, int cell);
