@@ -107,6 +107,13 @@ std::shared_ptr<Bitmap> Bitmap::LoadRaw(const std::string& path, std::string& er
   return bitmap;
 }
 
+void Bitmap::KeepOnlyAlpha() const {
+  if (pixels_.empty()) return;
+  alpha_.resize(size_t(width_) * size_t(height_));
+  for (size_t i = 0; i < alpha_.size(); ++i) alpha_[i] = pixels_[i * 4 + 3];
+  std::vector<uint8_t>().swap(pixels_);
+}
+
 std::shared_ptr<Bitmap> Bitmap::Load(const std::string& path, std::string& error) {
   return path.ends_with(".rgba") ? LoadRaw(path, error) : LoadPng(path, error);
 }

@@ -36,13 +36,23 @@ class Bitmap {
   std::vector<uint8_t>& pixels() { return pixels_; }
   Color32 GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color32 c);
-  uint8_t AlphaAt(int x, int y) const { return pixels_[(size_t(y) * width_ + x) * 4 + 3]; }
+  uint8_t AlphaAt(int x, int y) const {
+    size_t at = size_t(y) * size_t(width_) + size_t(x);
+    return alpha_.empty() ? pixels_[at * 4 + 3] : alpha_[at];
+  }
+  // Frees the colour rows once a texture holds them, keeping one alpha byte a pixel, which sprite
+  // masks and hit tests read. What the bitmap shows is unchanged, so this is allowed on a const
+  // bitmap; pixels() is empty afterwards and GetPixel must not be called.
+  void KeepOnlyAlpha() const;
+  bool hasColour() const { return !pixels_.empty(); }
 
  private:
   int width_;
   int height_;
   uint64_t id_;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;
+  // Filled by KeepOnlyAlpha.
+  mutable std::vector<uint8_t> alpha_;
 };
 
 }  // namespace velbrook::engine

@@ -115,6 +115,11 @@ bool FrameDrawer::Prepare(int width, int height) {
 SDL_Texture* FrameDrawer::TextureFor(const std::shared_ptr<const Bitmap>& bitmap) {
   auto it = textures_.find(bitmap->id());
   if (it != textures_.end()) return it->second.texture;
+  if (!bitmap->hasColour()) {
+    Log::Errorf("A {}x{} bitmap lost its texture after its pixels were freed; it is not drawn",
+                bitmap->width(), bitmap->height());
+    return nullptr;
+  }
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                         bitmap->width(), bitmap->height());
@@ -125,6 +130,8 @@ SDL_Texture* FrameDrawer::TextureFor(const std::shared_ptr<const Bitmap>& bitmap
                     converted.data(), bitmap->width() * 4);
   SDL_UpdateTexture(texture, nullptr, converted.data(), bitmap->width() * 4);
   textures_[bitmap->id()] = {texture, bitmap};
+  // The rasteriser never runs in a window, so the colours kept here would only take up memory.
+  if (window_) bitmap->KeepOnlyAlpha();
   return texture;
 }
 

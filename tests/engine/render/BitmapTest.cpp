@@ -28,6 +28,15 @@ TEST(Bitmap, SavedPngReadsBackPixelForPixel) {
   EXPECT_EQ(read->pixels(), bitmap.pixels());
 }
 
+TEST(Bitmap, KeepingOnlyAlphaKeepsEveryAlpha) {
+  Bitmap bitmap(3, 2);
+  for (int i = 0; i < 6; ++i) bitmap.SetPixel(i % 3, i / 3, {9, 9, 9, uint8_t(i * 40)});
+  bitmap.KeepOnlyAlpha();
+  EXPECT_FALSE(bitmap.hasColour());
+  EXPECT_TRUE(bitmap.pixels().empty());
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(bitmap.AlphaAt(i % 3, i / 3), i * 40) << i;
+}
+
 // "RGBA", then width and height as 32-bit little-endian numbers, then the rows.
 std::string RawFile(uint32_t width, uint32_t height, size_t pixelBytes) {
   std::string file = "RGBA";
