@@ -31,26 +31,36 @@ class Bitmap {
   int width() const { return width_; }
   int height() const { return height_; }
   uint64_t id() const { return id_; }
-  // Pixel rows, 4 bytes per pixel in R, G, B, A order.
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
-  std::vector<uint8_t>& pixels() { return pixels_; }
+  // Pixel rows, 4 bytes per pixel in R, G, B, A order; null once only alpha is kept.
+  const uint8_t* data() const {
+    if (mapped_) return mapped_.get();
+    return pixels_.empty() ? nullptr : pixels_.data();
+  }
+  // The rows to write to; a bitmap read from a raw file copies them out of the file first.
+  std::vector<uint8_t>& pixels();
   Color32 GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color32 c);
   uint8_t AlphaAt(int x, int y) const {
     size_t at = size_t(y) * size_t(width_) + size_t(x);
-    return alpha_.empty() ? pixels_[at * 4 + 3] : alpha_[at];
+    return alpha_.empty() ? data()[at * 4 + 3] : alpha_[at];
   }
   // Frees the colour rows once a texture holds them, keeping one alpha byte a pixel, which sprite
   // masks and hit tests read. What the bitmap shows is unchanged, so this is allowed on a const
   // bitmap; pixels() is empty afterwards and GetPixel must not be called.
   void KeepOnlyAlpha() const;
-  bool hasColour() const { return !pixels_.empty(); }
+  bool hasColour() const { return data() != nullptr; }
 
  private:
   int width_;
   int height_;
   uint64_t id_;
+  struct Unfilled {};
+  Bitmap(int width, int height, Unfilled);
+
   mutable std::vector<uint8_t> pixels_;
+  // The rows in a file mapped into memory, in place of pixels_: they need no copy, and only the
+  // pages a frame reads are ever loaded.
+  mutable std::shared_ptr<const uint8_t> mapped_;
   // Filled by KeepOnlyAlpha.
   mutable std::vector<uint8_t> alpha_;
 };

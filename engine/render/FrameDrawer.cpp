@@ -124,10 +124,10 @@ SDL_Texture* FrameDrawer::TextureFor(const std::shared_ptr<const Bitmap>& bitmap
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                         bitmap->width(), bitmap->height());
   if (!texture) return nullptr;
-  std::vector<uint8_t> converted(bitmap->pixels().size());
-  SDL_ConvertPixels(bitmap->width(), bitmap->height(), SDL_PIXELFORMAT_RGBA32,
-                    bitmap->pixels().data(), bitmap->width() * 4, SDL_PIXELFORMAT_ARGB8888,
-                    converted.data(), bitmap->width() * 4);
+  std::vector<uint8_t> converted(size_t(bitmap->width()) * size_t(bitmap->height()) * 4);
+  SDL_ConvertPixels(bitmap->width(), bitmap->height(), SDL_PIXELFORMAT_RGBA32, bitmap->data(),
+                    bitmap->width() * 4, SDL_PIXELFORMAT_ARGB8888, converted.data(),
+                    bitmap->width() * 4);
   SDL_UpdateTexture(texture, nullptr, converted.data(), bitmap->width() * 4);
   textures_[bitmap->id()] = {texture, bitmap};
   // The rasteriser never runs in a window, so the colours kept here would only take up memory.

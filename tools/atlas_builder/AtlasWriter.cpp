@@ -105,9 +105,17 @@ void AtlasWriter::WritePage(const std::vector<AtlasSprite>& sprites, const PackR
   cr.reset();
   const fs::path file = folder_ / PageFile(page);
   const std::string pixels = RawPage(image.Surface());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  // Written aside and renamed over the old page: a running game maps the old one into memory,
+  // and cutting that file short under it would crash it.
+  fs::path written = file;
+  written += ".part";
+  std::ofstream out(written, std::ios::binary | std::ios::trunc);
   out.write(pixels.data(), std::streamsize(pixels.size()));
+  out.close();
   if (!out) throw AtlasError(file.string() + ": cannot be written");
+  std::error_code error;
+  fs::rename(written, file, error);
+  if (error) throw AtlasError(file.string() + ": cannot be written: " + error.message());
 }
 
 void AtlasWriter::WriteTable(const std::vector<AtlasSprite>& sprites,

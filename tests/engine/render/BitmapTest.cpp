@@ -57,6 +57,11 @@ TEST(Bitmap, RawPageReadsAsItsRows) {
   EXPECT_EQ(read->height(), 2);
   EXPECT_EQ(read->GetPixel(2, 1),
             (Color32{uint8_t(20 * 37), uint8_t(21 * 37), uint8_t(22 * 37), uint8_t(23 * 37)}));
+  // Written to, the rows are copied out of the file first; the file stays as it was.
+  read->SetPixel(0, 0, {1, 2, 3, 4});
+  EXPECT_EQ(read->GetPixel(0, 0), (Color32{1, 2, 3, 4}));
+  EXPECT_EQ(read->GetPixel(2, 1).a, uint8_t(23 * 37));
+  EXPECT_EQ(Files::ReadAllText(path), RawFile(3, 2, 24));
 }
 
 struct BadRaw {
