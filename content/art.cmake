@@ -1,5 +1,6 @@
 # Every folder of content/art/ is one sprite atlas: its SVG files (and optional sprites.json)
-# become <folder>_<page>.png pages and <folder>.json in ${HOISTLING_GENERATED_DIR}/atlases/.
+# become <folder>_<page>.rgba pages (raw pixels) and <folder>.json in
+# ${HOISTLING_GENERATED_DIR}/atlases/.
 #
 # Rule: folders named bundle_<bundle name> are not atlases of the game; they hold the sprites of
 # asset bundles and are packed by the bundle packer, so they are skipped here.
@@ -24,7 +25,7 @@ foreach(folder ${ART_FOLDERS})
     continue()
   endif()
   # The page count is known only after packing; the first page and the table stand for them all.
-  set(outputs ${HOISTLING_ATLAS_DIR}/${atlas}.json ${HOISTLING_ATLAS_DIR}/${atlas}_0.png)
+  set(outputs ${HOISTLING_ATLAS_DIR}/${atlas}.json ${HOISTLING_ATLAS_DIR}/${atlas}_0.rgba)
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND atlas_builder --input ${folder} --output ${HOISTLING_ATLAS_DIR} --name ${atlas}

@@ -26,7 +26,7 @@ std::map<std::string, std::future<DecodedPage>>& PagesInFlight() {
 
 DecodedPage Decode(const std::string& path) {
   DecodedPage page;
-  page.bitmap = Bitmap::LoadPng(path, page.error);
+  page.bitmap = Bitmap::Load(path, page.error);
   return page;
 }
 
@@ -64,7 +64,7 @@ void AtlasFile::StartDecodingPages() {
 
 std::shared_ptr<Bitmap> AtlasFile::TakePage(const std::string& path, std::string& error) {
   auto it = PagesInFlight().find(path);
-  if (it == PagesInFlight().end()) return Bitmap::LoadPng(path, error);
+  if (it == PagesInFlight().end()) return Bitmap::Load(path, error);
   DecodedPage page = it->second.get();
   PagesInFlight().erase(it);
   error = page.error;

@@ -2,9 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Files.h"
@@ -13,6 +20,10 @@
 namespace velbrook::engine {
 namespace {
 std::atomic<uint64_t> gNextId{1};
+
+constexpr size_t kRawHeaderSize = 12;
+// Larger than any page a texture can hold, small enough that width * height * 4 fits in 32 bits.
+constexpr uint32_t kMaxRawSide = 16384;
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -46,6 +57,8 @@ bool EncodePng(SDL_Surface* surface, std::string& out) {
 Bitmap::Bitmap(int width, int height)
     : width_(width), height_(height), id_(gNextId++), pixels_(size_t(width) * height * 4, 0) {}
 
+Bitmap::Bitmap(int width, int height, Unfilled) : width_(width), height_(height), id_(gNextId++) {}
+
 std::shared_ptr<Bitmap> Bitmap::LoadPng(const std::string& path, std::string& error) {
   SurfacePtr loaded(IMG_Load(path.c_str()));
   if (!loaded) {
@@ -66,10 +79,69 @@ std::shared_ptr<Bitmap> Bitmap::LoadPng(const std::string& path, std::string& er
   return bitmap;
 }
 
+std::shared_ptr<Bitmap> Bitmap::LoadRaw(const std::string& path, std::string& error) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = fmt::format("{} cannot be opened: {}", path, std::strerror(errno));
+    return nullptr;
+  }
+  struct stat info {};
+  size_t size = fstat(fd, &info) == 0 ? size_t(info.st_size) : 0;
+  void* base =
+      size >= kRawHeaderSize ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
+  close(fd);
+  if (base == MAP_FAILED) base = nullptr;
+  const auto* bytes = static_cast<const uint8_t*>(base);
+  std::shared_ptr<const uint8_t> mapping(bytes, [size](const uint8_t* b) {
+    if (b) munmap(const_cast<uint8_t*>(b), size);
+  });
+  if (!bytes || std::memcmp(bytes, "RGBA", 4) != 0) {
+    error = fmt::format("{} is not a raw RGBA page: it must start with \"RGBA\"", path);
+    return nullptr;
+  }
+  auto word = [&](size_t at) {
+    return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
+           uint32_t(bytes[at + 3]) << 24;
+  };
+  uint32_t width = word(4), height = word(8);
+  if (width == 0 || height == 0 || width > kMaxRawSide || height > kMaxRawSide) {
+    error = fmt::format("{}: the size {}x{} is not between 1 and {} a side", path, width, height,
+                        kMaxRawSide);
+    return nullptr;
+  }
+  if (size != kRawHeaderSize + size_t(width) * size_t(height) * 4) {
+    error = fmt::format("{}: the file does not hold exactly {}x{} pixels", path, width, height);
+    return nullptr;
+  }
+  std::shared_ptr<Bitmap> bitmap(new Bitmap(int(width), int(height), Unfilled{}));
+  bitmap->mapped_ = std::shared_ptr<const uint8_t>(mapping, bytes + kRawHeaderSize);
+  return bitmap;
+}
+
+std::vector<uint8_t>& Bitmap::pixels() {
+  if (mapped_) {
+    pixels_.assign(mapped_.get(), mapped_.get() + size_t(width_) * size_t(height_) * 4);
+    mapped_.reset();
+  }
+  return pixels_;
+}
+
+void Bitmap::KeepOnlyAlpha() const {
+  const uint8_t* rows = data();
+  if (!rows) return;
+  alpha_.resize(size_t(width_) * size_t(height_));
+  for (size_t i = 0; i < alpha_.size(); ++i) alpha_[i] = rows[i * 4 + 3];
+  std::vector<uint8_t>().swap(pixels_);
+  mapped_.reset();
+}
+
+std::shared_ptr<Bitmap> Bitmap::Load(const std::string& path, std::string& error) {
+  return path.ends_with(".rgba") ? LoadRaw(path, error) : LoadPng(path, error);
+}
+
 bool Bitmap::SavePng(const std::string& path) const {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()),
-                                                        width_, height_, 32, width_ * 4,
-                                                        SDL_PIXELFORMAT_RGBA32));
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32));
   std::string png;
   if (!surface || !EncodePng(surface.get(), png) || png.empty()) {
     Log::Errorf("Could not encode {} as PNG: {}", path, IMG_GetError());
@@ -100,12 +172,12 @@ std::shared_ptr<Bitmap> Bitmap::White() {
 }
 
 Color32 Bitmap::GetPixel(int x, int y) const {
-  const uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
+  const uint8_t* p = &data()[(size_t(y) * width_ + x) * 4];
   return {p[0], p[1], p[2], p[3]};
 }
 
 void Bitmap::SetPixel(int x, int y, Color32 c) {
-  uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
+  uint8_t* p = &pixels()[(size_t(y) * width_ + x) * 4];
   p[0] = c.r;
   p[1] = c.g;
   p[2] = c.b;

@@ -115,16 +115,23 @@ bool FrameDrawer::Prepare(int width, int height) {
 SDL_Texture* FrameDrawer::TextureFor(const std::shared_ptr<const Bitmap>& bitmap) {
   auto it = textures_.find(bitmap->id());
   if (it != textures_.end()) return it->second.texture;
+  if (!bitmap->hasColour()) {
+    Log::Errorf("A {}x{} bitmap lost its texture after its pixels were freed; it is not drawn",
+                bitmap->width(), bitmap->height());
+    return nullptr;
+  }
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                         bitmap->width(), bitmap->height());
   if (!texture) return nullptr;
-  std::vector<uint8_t> converted(bitmap->pixels().size());
-  SDL_ConvertPixels(bitmap->width(), bitmap->height(), SDL_PIXELFORMAT_RGBA32,
-                    bitmap->pixels().data(), bitmap->width() * 4, SDL_PIXELFORMAT_ARGB8888,
-                    converted.data(), bitmap->width() * 4);
+  std::vector<uint8_t> converted(size_t(bitmap->width()) * size_t(bitmap->height()) * 4);
+  SDL_ConvertPixels(bitmap->width(), bitmap->height(), SDL_PIXELFORMAT_RGBA32, bitmap->data(),
+                    bitmap->width() * 4, SDL_PIXELFORMAT_ARGB8888, converted.data(),
+                    bitmap->width() * 4);
   SDL_UpdateTexture(texture, nullptr, converted.data(), bitmap->width() * 4);
   textures_[bitmap->id()] = {texture, bitmap};
+  // The rasteriser never runs in a window, so the colours kept here would only take up memory.
+  if (window_) bitmap->KeepOnlyAlpha();
   return texture;
 }
 

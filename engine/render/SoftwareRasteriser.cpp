@@ -443,7 +443,7 @@ void SoftwareRasteriser::DrawOne(const FrameSnapshot& frame, const DrawCommand& 
     // Opaque white vertices: texels are copied or blended as they are.
     constexpr bool kPlain = decltype(plain)::value;
     const int tw = texture ? texture->width() : 1, th = texture ? texture->height() : 1;
-    const Sampler tex{texture ? texture->pixels().data() : nullptr, tw, th};
+    const Sampler tex{texture ? texture->data() : nullptr, tw, th};
     const Rgba tint{first.r, first.g, first.b, first.a};
     for (uint32_t t = 0; t + 2 < cmd.indexCount; t += 3) {
       Edges edges;

@@ -275,8 +275,10 @@ void EventSystem::Navigate() {
 }
 
 void EventSystem::UpdateControls() {
-  std::vector<Selectable*> controls = Selectable::all();
-  for (Selectable* s : controls) s->UpdateTransition();
+  // A copy, as a transition may add or remove controls; kept between frames so that a steady
+  // frame allocates nothing.
+  controls_.assign(Selectable::all().begin(), Selectable::all().end());
+  for (Selectable* s : controls_) s->UpdateTransition();
 }
 
 }  // namespace velbrook::engine

@@ -17,6 +17,7 @@ class Collider2D;
 class Engine;
 class GameObject;
 class Graphic;
+class Selectable;
 
 // The pointer and selection of the user interface, read from the engine's input at the start
 // of every frame: the first touch when a finger is down, else the mouse (left button).
@@ -87,6 +88,7 @@ class EventSystem : public EngineSystem {
   std::vector<GameObject*> uiHits_;
   std::vector<Collider2D*> colliders_;
   std::vector<GameObject*> worldHits_;
+  std::vector<Selectable*> controls_;
   Ref<GameObject> selected_;
   Ref<GameObject> hovered_;
   Ref<GameObject> pressed_;

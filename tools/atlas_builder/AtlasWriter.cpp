@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <set>
 
@@ -18,6 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kPageSuffix = ".rgba";
+
 struct ContextDeleter {
   void operator()(cairo_t* cr) const { cairo_destroy(cr); }
 };
@@ -30,13 +34,45 @@ nlohmann::ordered_json Number(double value) {
   return value;
 }
 
+// Un-premultiplied RGBA rows after a header of "RGBA", width and height (32-bit little-endian):
+// the game reads them as they are, with no decoding. Colours are un-premultiplied the way
+// cairo's PNG writer does, so the pages hold the pixels the PNG pages held.
+std::string RawPage(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  std::string out = "RGBA";
+  for (const uint32_t side : {uint32_t(width), uint32_t(height)}) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(char((side >> shift) & 0xff));
+  }
+  out.reserve(out.size() + size_t(width) * size_t(height) * 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      uint32_t argb = 0;
+      std::memcpy(&argb, data + size_t(y) * size_t(stride) + size_t(x) * 4, sizeof argb);
+      const uint32_t a = argb >> 24;
+      auto channel = [&](int shift) {
+        const uint32_t c = (argb >> shift) & 0xff;
+        return char(a == 0 ? 0 : uint8_t((c * 255 + a / 2) / a));
+      };
+      out.push_back(channel(16));
+      out.push_back(channel(8));
+      out.push_back(channel(0));
+      out.push_back(char(a));
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 AtlasWriter::AtlasWriter(fs::path folder, std::string name)
     : folder_(std::move(folder)), name_(std::move(name)) {}
 
 std::string AtlasWriter::PageFile(size_t page) const {
-  return name_ + "_" + std::to_string(page) + ".png";
+  return name_ + "_" + std::to_string(page) + kPageSuffix;
 }
 
 void AtlasWriter::Write(const std::vector<AtlasSprite>& sprites, const PackResult& packed) const {
@@ -68,10 +104,18 @@ void AtlasWriter::WritePage(const std::vector<AtlasSprite>& sprites, const PackR
   }
   cr.reset();
   const fs::path file = folder_ / PageFile(page);
-  const cairo_status_t status = cairo_surface_write_to_png(image.Surface(), file.c_str());
-  if (status != CAIRO_STATUS_SUCCESS) {
-    throw AtlasError(file.string() + ": cannot be written: " + cairo_status_to_string(status));
-  }
+  const std::string pixels = RawPage(image.Surface());
+  // Written aside and renamed over the old page: a running game maps the old one into memory,
+  // and cutting that file short under it would crash it.
+  fs::path written = file;
+  written += ".part";
+  std::ofstream out(written, std::ios::binary | std::ios::trunc);
+  out.write(pixels.data(), std::streamsize(pixels.size()));
+  out.close();
+  if (!out) throw AtlasError(file.string() + ": cannot be written");
+  std::error_code error;
+  fs::rename(written, file, error);
+  if (error) throw AtlasError(file.string() + ": cannot be written: " + error.message());
 }
 
 void AtlasWriter::WriteTable(const std::vector<AtlasSprite>& sprites,
@@ -99,15 +143,19 @@ void AtlasWriter::WriteTable(const std::vector<AtlasSprite>& sprites,
   if (!out) throw AtlasError(file.string() + ": cannot be written");
 }
 
-// Only names this writer could have produced: <name>_<page>.png, the page without leading zeros.
+// Only names this writer could have produced: <name>_<page>.rgba, the page without leading
+// zeros; or .png, as the builder once wrote pages, so that those go too.
 bool AtlasWriter::IsPageFile(const std::string& file) const {
   const std::string prefix = name_ + "_";
-  const std::string suffix = ".png";
-  if (file.size() <= prefix.size() + suffix.size()) return false;
-  if (!file.starts_with(prefix) || !file.ends_with(suffix)) return false;
-  const std::string page = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
-  if (page.size() > 1 && page[0] == '0') return false;
-  return std::all_of(page.begin(), page.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!file.starts_with(prefix)) return false;
+  for (const std::string suffix : {kPageSuffix, ".png"}) {
+    if (file.size() <= prefix.size() + suffix.size() || !file.ends_with(suffix)) continue;
+    const std::string page =
+        file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+    if (page.size() > 1 && page[0] == '0') return false;
+    return std::all_of(page.begin(), page.end(), [](char c) { return c >= '0' && c <= '9'; });
+  }
+  return false;
 }
 
 void AtlasWriter::RemoveStalePages(size_t pageCount) const {

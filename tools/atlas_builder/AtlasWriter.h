@@ -10,8 +10,8 @@ namespace velbrook::tools {
 
 struct AtlasSprite;
 
-// Writes <name>_<page>.png for every page, then the sprite table <name>.json, and removes pages
-// of an earlier, larger build of the same atlas.
+// Writes <name>_<page>.rgba for every page (raw pixels, see Bitmap::LoadRaw), then the sprite table
+// <name>.json, and removes pages of an earlier, larger build of the same atlas.
 class AtlasWriter {
  public:
   AtlasWriter(std::filesystem::path folder, std::string name);

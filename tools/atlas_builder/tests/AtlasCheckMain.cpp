@@ -1,14 +1,12 @@
 // Checks a built atlas against a table of expected sprites: every rect lies inside its page, keeps
 // the padding gap to its neighbours, has the expected size, pivot and pixels-per-unit, and shows
 // the sprite's colour at all four corners (which also proves the rect is not flipped).
-#include <cairo.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,10 +28,12 @@ struct Rect {
   int h = 0;
 };
 
-struct SurfaceDeleter {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+// A raw page as the builder writes it: "RGBA", width, height, then un-premultiplied rows.
+struct Page {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> pixels;
 };
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
 int failures = 0;
 
@@ -49,18 +49,9 @@ json ReadJson(const fs::path& file) {
   return value;
 }
 
-// Un-premultiplied 8-bit RGBA of one pixel of an ARGB32 surface.
-std::vector<int> Pixel(cairo_surface_t* surface, int x, int y) {
-  const unsigned char* row =
-      cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-  uint32_t argb = 0;
-  std::memcpy(&argb, row + 4 * x, sizeof argb);
-  const int a = static_cast<int>(argb >> 24);
-  auto channel = [&](int shift) {
-    const int c = static_cast<int>((argb >> shift) & 0xff);
-    return a == 0 ? 0 : (c * 255 + a / 2) / a;
-  };
-  return {channel(16), channel(8), channel(0), a};
+std::vector<int> Pixel(const Page& page, int x, int y) {
+  const unsigned char* p = page.pixels.data() + (size_t(y) * size_t(page.width) + size_t(x)) * 4;
+  return {p[0], p[1], p[2], p[3]};
 }
 
 bool TooClose(const Rect& a, const Rect& b) {
@@ -69,15 +60,33 @@ bool TooClose(const Rect& a, const Rect& b) {
          b.y < a.y + a.h + kPadding;
 }
 
-std::vector<Surface> LoadPages(const json& table, const fs::path& folder, int maxPage) {
-  std::vector<Surface> pages;
+// An empty page when the file is not a whole raw page.
+Page ReadPage(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Page page;
+  if (bytes.size() < 12 || bytes.compare(0, 4, "RGBA") != 0) return page;
+  auto word = [&](size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + size_t(i)]);
+    return static_cast<int>(v);
+  };
+  const int width = word(4), height = word(8);
+  if (bytes.size() != 12 + size_t(width) * size_t(height) * 4) return page;
+  page.width = width;
+  page.height = height;
+  page.pixels.assign(bytes.begin() + 12, bytes.end());
+  return page;
+}
+
+std::vector<Page> LoadPages(const json& table, const fs::path& folder, int maxPage) {
+  std::vector<Page> pages;
   for (const json& name : table.at("pages")) {
     const fs::path file = folder / name.get<std::string>();
-    Surface page(cairo_image_surface_create_from_png(file.c_str()));
-    if (cairo_surface_status(page.get()) != CAIRO_STATUS_SUCCESS) {
-      Fail(file.string() + " cannot be read as PNG");
-    } else if (cairo_image_surface_get_width(page.get()) > maxPage ||
-               cairo_image_surface_get_height(page.get()) > maxPage) {
+    Page page = ReadPage(file);
+    if (page.pixels.empty()) {
+      Fail(file.string() + " cannot be read as a raw RGBA page");
+    } else if (page.width > maxPage || page.height > maxPage) {
       Fail(file.string() + " is larger than the page limit");
     }
     pages.push_back(std::move(page));
@@ -86,7 +95,7 @@ std::vector<Surface> LoadPages(const json& table, const fs::path& folder, int ma
 }
 
 void CheckSprite(const Rect& r, const json& expected, const json& entry,
-                 const std::vector<Surface>& pages) {
+                 const std::vector<Page>& pages) {
   if (r.page < 0 || r.page >= static_cast<int>(pages.size())) {
     Fail(r.name + " names a page that does not exist");
     return;
@@ -100,10 +109,10 @@ void CheckSprite(const Rect& r, const json& expected, const json& entry,
   if (entry.at("pixelsPerUnit") != expected.at("pixelsPerUnit")) {
     Fail(r.name + " has pixelsPerUnit " + entry.at("pixelsPerUnit").dump());
   }
-  cairo_surface_t* page = pages[r.page].get();
-  if (cairo_surface_status(page) != CAIRO_STATUS_SUCCESS) return;
-  const int pw = cairo_image_surface_get_width(page);
-  const int ph = cairo_image_surface_get_height(page);
+  const Page& page = pages[r.page];
+  if (page.pixels.empty()) return;
+  const int pw = page.width;
+  const int ph = page.height;
   if (r.x < kPadding || r.y < kPadding || r.w <= 0 || r.h <= 0 || r.x + r.w + kPadding > pw ||
       r.y + r.h + kPadding > ph) {
     Fail(r.name + " does not lie inside its page with the padding margin");
@@ -132,7 +141,7 @@ int main(int argc, char** argv) {
   const json table = ReadJson(tableFile);
   const json expected = ReadJson(argv[2]);
   if (failures > 0) return 1;
-  const std::vector<Surface> pages = LoadPages(table, tableFile.parent_path(), std::stoi(argv[3]));
+  const std::vector<Page> pages = LoadPages(table, tableFile.parent_path(), std::stoi(argv[3]));
   const json& sprites = table.at("sprites");
   std::vector<Rect> rects;
   for (const auto& [name, entry] : sprites.items()) {
