@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/InputScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -34,13 +33,6 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
   static const bool imageReady = (IMG_Init(IMG_INIT_PNG), true);
   (void)imageReady;
   defaultLayer_ = std::max(0, engine_.project().SortingLayerIndex("Default"));
-  // Input scripts may place events at world positions: they are seen through the main camera.
-  InputScript::SetWorldToScreen([](Vector2 world) {
-    Camera* camera = Camera::main();
-    if (!camera) return world;
-    Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
-    return Vector2(screen.x, screen.y);
-  });
 }
 
 RenderSystem::~RenderSystem() = default;
