@@ -22,9 +22,13 @@ VELBROOK_SYSTEM(RenderSystem, 1000)
 
 namespace {
 
+// The engine's screen overlays, in the order they were registered.
+struct RegisteredOverlays {
+  std::vector<ScreenOverlay*> list;
+};
+
 std::vector<ScreenOverlay*>& Overlays() {
-  static std::vector<ScreenOverlay*> overlays;
-  return overlays;
+  return Engine::Current().RunState<RegisteredOverlays>().list;
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class EventSystem : public EngineSystem {
   // Replaces the physics query that finds world objects under a world point (tests, tools);
   // null goes back to the physics world.
   using WorldQuery = std::function<std::vector<GameObject*>(Vector2 worldPoint)>;
-  static void SetWorldQuery(WorldQuery query);
+  void SetWorldQuery(WorldQuery query);
 
   // Pixels a pressed pointer must move before a drag handler takes over.
   static constexpr float kDragThreshold = 5;
@@ -81,6 +81,7 @@ class EventSystem : public EngineSystem {
   void RaycastWorld(Vector2 screen);
 
   Engine& engine_;
+  WorldQuery query_;
   // Kept from frame to frame, so that a frame allocates nothing for its raycast.
   std::vector<Canvas*> canvases_;
   std::vector<Graphic*> graphics_;
