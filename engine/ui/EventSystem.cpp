@@ -270,8 +270,8 @@ void EventSystem::Navigate() {
 }
 
 void EventSystem::UpdateControls() {
-  std::vector<Selectable*> controls = Selectable::all();
-  for (Selectable* s : controls) s->UpdateTransition();
+  controls_.assign(Selectable::all().begin(), Selectable::all().end());
+  for (Selectable* s : controls_) s->UpdateTransition();
 }
 
 }  // namespace velbrook::engine

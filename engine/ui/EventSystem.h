@@ -17,6 +17,7 @@ class Collider2D;
 class Engine;
 class GameObject;
 class Graphic;
+class Selectable;
 
 // The pointer and selection of the user interface, read from the engine's input at the start
 // of every frame: the first touch when a finger is down, else the mouse (left button).
@@ -82,7 +83,9 @@ class EventSystem : public EngineSystem {
 
   Engine& engine_;
   WorldQuery query_;
-  // Kept from frame to frame, so that a frame allocates nothing for its raycast.
+  // Kept from frame to frame, so that a frame allocates nothing for its raycast or its
+  // controls' transitions.
+  std::vector<Selectable*> controls_;
   std::vector<Canvas*> canvases_;
   std::vector<Graphic*> graphics_;
   std::vector<GameObject*> uiHits_;
