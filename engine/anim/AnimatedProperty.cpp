@@ -7,8 +7,8 @@
 #include <limits>
 #include <typeindex>
 
-#include "engine/anim/TweenTargets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TweenTargets.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace velbrook::engine {

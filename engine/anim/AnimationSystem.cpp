@@ -8,21 +8,15 @@
 
 namespace velbrook::engine {
 
-AnimationSystem* AnimationSystem::current_ = nullptr;
-
 // After the tweens (100), so an animator's curves win over a tween of the same property.
 VELBROOK_SYSTEM(AnimationSystem, 200)
 
-AnimationSystem::AnimationSystem(Engine&) {
-  current_ = this;
-}
+AnimationSystem::AnimationSystem(Engine&) {}
 
-AnimationSystem::~AnimationSystem() {
-  if (current_ == this) current_ = nullptr;
-}
+AnimationSystem::~AnimationSystem() = default;
 
 AnimationSystem* AnimationSystem::Current() {
-  return current_;
+  return Engine::Exists() ? Engine::Current().GetSystem<AnimationSystem>() : nullptr;
 }
 
 template <class T>

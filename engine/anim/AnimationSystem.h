@@ -34,8 +34,6 @@ class AnimationSystem : public EngineSystem {
   std::vector<Animator*> animators_;
   std::vector<LegacyAnimation*> legacy_;
   bool inPass_ = false;
-
-  static AnimationSystem* current_;
 };
 
 }  // namespace velbrook::engine

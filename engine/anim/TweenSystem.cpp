@@ -57,20 +57,14 @@ float TweenCore::fullDuration() const {
   return duration * static_cast<float>(std::max(1, loops));
 }
 
-TweenSystem* TweenSystem::current_ = nullptr;
-
 VELBROOK_SYSTEM(TweenSystem, 100)
 
-TweenSystem::TweenSystem(Engine&) {
-  current_ = this;
-}
+TweenSystem::TweenSystem(Engine&) {}
 
-TweenSystem::~TweenSystem() {
-  if (current_ == this) current_ = nullptr;
-}
+TweenSystem::~TweenSystem() = default;
 
 TweenSystem* TweenSystem::Current() {
-  return current_;
+  return Engine::Exists() ? Engine::Current().GetSystem<TweenSystem>() : nullptr;
 }
 
 TweenCore& TweenSystem::Create(TweenId& id) {

@@ -90,8 +90,6 @@ class TweenSystem : public EngineSystem {
   std::vector<uint32_t> free_;
   std::vector<uint32_t> roots_;
   bool inPass_ = false;
-
-  static TweenSystem* current_;
 };
 
 }  // namespace velbrook::engine

@@ -2,9 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/anim/TweenTargets.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TweenTargets.h"
 
 namespace velbrook::engine::tween_value {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/anim/Sequence.h"
 #include "engine/anim/Tween.h"
-#include "engine/anim/TweenTargets.h"
 #include "engine/core/Math.h"
+#include "engine/core/TweenTargets.h"
 
 namespace velbrook::engine {
 

@@ -12,7 +12,6 @@
 
 #include "engine/app/CommandLine.h"
 #include "engine/app/InputScript.h"
-#include "engine/app/Presenter.h"
 #include "engine/app/RunReport.h"
 #include "engine/app/SdlEvents.h"
 #include "engine/app/SdlGamepads.h"
@@ -25,6 +24,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Validator.h"
+#include "engine/render/RenderSystem.h"
 
 namespace velbrook::engine {
 namespace {
@@ -87,8 +87,8 @@ class Runner {
     }
     if (!c_.screenshotDir.empty() && !MakeScreenshotDir()) return false;
     if (!c_.report.empty()) report_ = std::make_unique<RunReport>(engine_);
-    presenter_ = engine_.GetSystem<Presenter>();
-    if (presenter_) presenter_->AttachWindow(window_);
+    renderer_ = engine_.GetSystem<RenderSystem>();
+    if (renderer_) renderer_->AttachWindow(window_);
     const Project& project = engine_.project();
     std::string first = !c_.scene.empty()          ? c_.scene
                         : project.scenes().empty() ? std::string()
@@ -151,11 +151,11 @@ class Runner {
       if (!c_.record.empty()) Record(frame, e);
     }
     bool screenshotDue = c_.screenshotEvery > 0 && frame % uint64_t(c_.screenshotEvery) == 0;
-    if (presenter_) presenter_->SetFrameDue(screenshotDue);
+    if (renderer_) renderer_->SetFrameDue(screenshotDue);
     engine_.Frame(dt);
-    if (!window_ && !presenter_) return;
+    if (!window_ && !renderer_) return;
     if (screenshotDue) Screenshot(frame);
-    if (window_ && !presenter_) ClearWindow();
+    if (window_ && !renderer_) ClearWindow();
   }
 
   void Record(uint64_t frame, const InputEvent& e) {
@@ -174,13 +174,13 @@ class Runner {
   }
 
   void Screenshot(uint64_t frame) {
-    if (!presenter_) {
-      if (!warnedNoPresenter_) Log::Error("Screenshots need the renderer, which is not built in");
-      warnedNoPresenter_ = true;
+    if (!renderer_) {
+      if (!warnedNoRenderer_) Log::Error("Screenshots need the renderer, which is not built in");
+      warnedNoRenderer_ = true;
       return;
     }
     std::string path = fmt::format("{}/frame_{:06d}.png", c_.screenshotDir, frame);
-    if (presenter_->SaveScreenshot(path)) return;
+    if (renderer_->SaveScreenshot(path)) return;
     // Once: on a full disk every later screenshot fails the same way.
     if (!screenshotFailed_)
       std::fprintf(stderr, "could not write the screenshot %s\n", path.c_str());
@@ -236,12 +236,12 @@ class Runner {
   Engine& engine_;
   SDL_Window* window_;
   SdlGamepads gamepads_;
-  Presenter* presenter_ = nullptr;
+  RenderSystem* renderer_ = nullptr;
   std::optional<InputScript> script_;
   std::unique_ptr<RunReport> report_;
   InputScript recording_;
   SDL_Renderer* fallback_ = nullptr;
-  bool warnedNoPresenter_ = false;
+  bool warnedNoRenderer_ = false;
   bool warnedUnrecordable_ = false;
   bool screenshotFailed_ = false;
 };

@@ -7,13 +7,16 @@
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/render/Camera.h"
 
 namespace velbrook::engine {
 namespace {
 
-InputScript::WorldToScreen& Converter() {
-  static InputScript::WorldToScreen convert;
-  return convert;
+Vector2 ToScreen(Vector2 world) {
+  Camera* camera = Camera::main();
+  if (!camera) return world;
+  Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
+  return {screen.x, screen.y};
 }
 
 struct TypeName {
@@ -72,10 +75,6 @@ bool IsMouse(InputEventType t) {
 
 }  // namespace
 
-void InputScript::SetWorldToScreen(WorldToScreen convert) {
-  Converter() = std::move(convert);
-}
-
 size_t InputScript::size() const {
   size_t n = 0;
   for (const auto& [frame, list] : events_) n += list.size();
@@ -88,7 +87,7 @@ std::vector<InputEvent> InputScript::EventsAt(uint64_t frame) const {
   if (it == events_.end()) return out;
   for (const Entry& e : it->second) {
     InputEvent event = e.event;
-    if (e.world && Converter()) event.position = Converter()(*e.world);
+    if (e.world) event.position = ToScreen(*e.world);
     out.push_back(event);
   }
   return out;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,14 +34,11 @@ class InputScript {
   // False, and nothing is kept, for an event past kLastFrame, with a position that is not a
   // finite number or a resize beyond Screen::kMaxSide: none of these could be replayed.
   bool Add(uint64_t frame, const InputEvent& event);
-  // The frame's events, with world positions converted.
+  // The frame's events, world positions seen through the main camera (kept as they are without
+  // one).
   std::vector<InputEvent> EventsAt(uint64_t frame) const;
   uint64_t lastFrame() const { return events_.empty() ? 0 : events_.rbegin()->first; }
   size_t size() const;
-
-  using WorldToScreen = std::function<Vector2(Vector2 world)>;
-  // The rendering system installs the main camera's conversion.
-  static void SetWorldToScreen(WorldToScreen convert);
 
  private:
   struct Entry {

@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace velbrook::engine {
 namespace fs = std::filesystem;
 namespace {
+// The bundles the engine has loaded and not unloaded.
+struct LoadedBundles {
+  std::vector<std::shared_ptr<AssetBundle>> list;
+};
+
 std::vector<std::shared_ptr<AssetBundle>>& Loaded() {
-  static std::vector<std::shared_ptr<AssetBundle>> loaded;
-  return loaded;
+  return Engine::Current().RunState<LoadedBundles>().list;
 }
 }  // namespace
 

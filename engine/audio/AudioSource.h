@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/anim/TweenTargets.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/TweenTargets.h"
 
 namespace velbrook::engine {
 

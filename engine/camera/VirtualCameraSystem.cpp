@@ -9,20 +9,14 @@
 
 namespace velbrook::engine {
 
-VirtualCameraSystem* VirtualCameraSystem::current_ = nullptr;
-
 VELBROOK_SYSTEM(VirtualCameraSystem, 900)
 
-VirtualCameraSystem::VirtualCameraSystem(Engine&) {
-  current_ = this;
-}
+VirtualCameraSystem::VirtualCameraSystem(Engine&) {}
 
-VirtualCameraSystem::~VirtualCameraSystem() {
-  if (current_ == this) current_ = nullptr;
-}
+VirtualCameraSystem::~VirtualCameraSystem() = default;
 
 VirtualCameraSystem* VirtualCameraSystem::Current() {
-  return current_;
+  return Engine::Exists() ? Engine::Current().GetSystem<VirtualCameraSystem>() : nullptr;
 }
 
 void VirtualCameraSystem::Add(VirtualCamera& camera) {

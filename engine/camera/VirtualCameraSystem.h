@@ -38,8 +38,6 @@ class VirtualCameraSystem : public EngineSystem {
   std::vector<CameraBrain*> brains_;
   uint64_t activations_ = 0;
   bool inPass_ = false;
-
-  static VirtualCameraSystem* current_;
 };
 
 }  // namespace velbrook::engine

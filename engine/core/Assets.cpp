@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneLoader.h"
@@ -22,9 +23,14 @@ std::vector<LoaderEntry>& Loaders() {
   return loaders;
 }
 
+// The engine's loaded assets by kind and path: prefab templates among them are objects of its
+// run, and a data asset may be changed while the game runs.
+struct LoadedAssets {
+  std::map<std::string, std::shared_ptr<Asset>> byKey;
+};
+
 std::map<std::string, std::shared_ptr<Asset>>& Cache() {
-  static std::map<std::string, std::shared_ptr<Asset>> cache;
-  return cache;
+  return Engine::Current().RunState<LoadedAssets>().byKey;
 }
 
 // The loader of the most derived registered type that `wanted` is.
@@ -135,7 +141,8 @@ void Assets::UnloadUnused() {
 }
 
 void Assets::Clear() {
-  Cache().clear();
+  // Without an engine there is nothing loaded, but prefab texts may still be kept.
+  if (Engine::Exists()) Cache().clear();
   SceneLoader::ClearPrefabCache();
 }
 

@@ -22,6 +22,7 @@ constexpr double kStepTolerance = 1e-6;
 }  // namespace
 
 Engine* Engine::current_ = nullptr;
+std::vector<Engine*> Engine::live_;
 
 Engine::Engine(EngineOptions options)
     : options_(options),
@@ -30,7 +31,7 @@ Engine::Engine(EngineOptions options)
       fixedList_(kListFixed),
       lateList_(kListLate),
       allList_(kListAll) {
-  assert(!current_ && "only one engine may exist at a time");
+  live_.push_back(this);
   current_ = this;
   SetScreenSize(Vector2(options.width, options.height));
   if (options_.loadProject) {
@@ -50,13 +51,19 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+  // What is torn down looks for its engine through Current().
+  current_ = this;
   scenes_->CloseAll();
   FlushDestroyed();
   Assets::Clear();
   FlushDestroyed();
   while (!systems_.empty()) systems_.pop_back();
   scenes_.reset();
-  current_ = nullptr;
+  // Out of the vector first: a state being freed that looks one up gets a fresh one.
+  auto state = std::move(runState_);
+  state.clear();
+  std::erase(live_, this);
+  current_ = live_.empty() ? nullptr : live_.back();
 }
 
 Engine& Engine::Current() {
@@ -69,6 +76,7 @@ bool Engine::Exists() {
 }
 
 void Engine::Frame(double realDeltaSeconds) {
+  MakeCurrent();
   double dt = options_.headless ? kHeadlessFrame : std::max(0.0, realDeltaSeconds);
   clock_.unscaledDeltaTime = dt;
   clock_.unscaledTime += dt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,7 +11,9 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Input.h"
 #include "engine/core/Project.h"
+#include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/TypeSlot.h"
 
 namespace velbrook::engine {
 
@@ -29,8 +32,11 @@ struct EngineOptions {
   bool loadProject = true;
 };
 
-// Owns one run of the game: the clock, the scenes, the frame lists, routines and systems.
-// One engine exists at a time; Current() finds it.
+// Owns one run of the game: the clock, the scenes, the frame lists, routines, systems and the
+// per-run state of every facility, so engines side by side in one process never meet.
+// Current() is the engine last made, made current or running a frame; an engine being
+// destroyed is current while it tears down. Objects belong to the engine current when they are
+// made, and are worked on while it is current.
 //
 // Frame phases, in order: platform events; finished scene loads and unloads; OnStart; fixed
 // steps (OnFixedStep, systems' step, routines waiting for the step); OnUpdate; routines waiting
@@ -45,6 +51,7 @@ class Engine {
 
   static Engine& Current();
   static bool Exists();
+  void MakeCurrent() { current_ = this; }
 
   // Runs one frame. Headless, the frame lasts exactly 1/60 s whatever is passed.
   void Frame(double realDeltaSeconds);
@@ -63,6 +70,7 @@ class Engine {
   SceneManager& scenes() { return *scenes_; }
   InputState& input() { return input_; }
   Project& project() { return project_; }
+  Random::State& randomState() { return randomState_; }
   Vector2 screenSize() const { return screenSize_; }
   // A size below one pixel or not a number is ignored, one beyond Screen::kMaxSide is cut to it,
   // each with a warning: window systems and scripts may ask for anything.
@@ -70,10 +78,20 @@ class Engine {
 
   template <class S>
   S* GetSystem() const {
-    for (const auto& s : systems_) {
-      if (auto* typed = dynamic_cast<S*>(s.get())) return typed;
-    }
-    return nullptr;
+    size_t slot = TypeSlot::Of<S>();
+    if (slot < systemSlots_.size() && systemSlots_[slot].index < systems_.size())
+      return static_cast<S*>(systemSlots_[slot].system);
+    return FindSystem<S>(slot);
+  }
+
+  // The per-run state of a facility that has no system of its own (the cameras, the canvases,
+  // the loaded bundles ...), made on first use and freed with the engine.
+  template <class T>
+  T& RunState() {
+    size_t slot = TypeSlot::Of<T>();
+    if (slot >= runState_.size()) runState_.resize(slot + 1);
+    if (!runState_[slot]) runState_[slot] = std::make_shared<T>();
+    return *static_cast<T*>(runState_[slot].get());
   }
 
   // Bookkeeping used by the object model.
@@ -89,6 +107,18 @@ class Engine {
   void FlushDestroyed();
 
  private:
+  template <class S>
+  S* FindSystem(size_t slot) const {
+    for (size_t i = 0; i < systems_.size(); ++i) {
+      auto* typed = dynamic_cast<S*>(systems_[i].get());
+      if (!typed) continue;
+      if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1);
+      systemSlots_[slot] = {i, typed};
+      return typed;
+    }
+    return nullptr;
+  }
+
   void ProcessEvents();
   void BroadcastFocus(bool focused);
   void BroadcastPause(bool paused);
@@ -101,8 +131,16 @@ class Engine {
   RoutineScheduler routines_;
   InputState input_;
   Project project_;
+  Random::State randomState_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  // Found systems by type slot; an index past the end is a system already destroyed.
+  struct SystemSlot {
+    size_t index = SIZE_MAX;
+    void* system = nullptr;
+  };
+  mutable std::vector<SystemSlot> systemSlots_;
+  std::vector<std::shared_ptr<void>> runState_;
   std::vector<InputEvent> events_;
   std::vector<InputEvent> frameEvents_;
   Vector2 screenSize_;
@@ -124,6 +162,7 @@ class Engine {
   bool paused_ = false;
 
   static Engine* current_;
+  static std::vector<Engine*> live_;
 };
 
 }  // namespace velbrook::engine

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/Engine.h"
+
 namespace velbrook::engine {
 namespace {
 
@@ -31,16 +33,21 @@ constexpr uint32_t Rotl(uint32_t x, int k) {
 // 2^24 + 1 evenly spaced steps from 0 to 1: every one is an exact float, 1 included.
 constexpr uint32_t kUnitSteps = 1u << 24;
 
-Random::State state = Seeded(0);
+// The generator while no engine runs; each engine has its own.
+Random::State detached = Seeded(0);
+
+Random::State& Current() {
+  return Engine::Exists() ? Engine::Current().randomState() : detached;
+}
 
 }  // namespace
 
 void Random::InitState(uint32_t seed) {
-  state = Seeded(seed);
+  Current() = Seeded(seed);
 }
 
 Random::State Random::GetState() {
-  return state;
+  return Current();
 }
 
 void Random::SetState(const State& newState) {
@@ -48,11 +55,11 @@ void Random::SetState(const State& newState) {
     std::fprintf(stderr, "Random::SetState: a state of all zeros is not a generator state.\n");
     std::abort();
   }
-  state = newState;
+  Current() = newState;
 }
 
 uint32_t Random::NextBits() {
-  auto& s = state.words;
+  auto& s = Current().words;
   uint32_t result = Rotl(s[1] * 5, 7) * 9;
   uint32_t t = s[1] << 9;
   s[2] ^= s[0];

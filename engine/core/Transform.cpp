@@ -6,13 +6,27 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
 namespace velbrook::engine {
+namespace {
+
+// The engine's followed transforms that moved since their followers were last told.
+struct MovedTransforms {
+  std::vector<Transform*> moved;
+  std::vector<Transform*> telling;
+};
+
+MovedTransforms& Moved() {
+  return Engine::Current().RunState<MovedTransforms>();
+}
+
+}  // namespace
 
 Transform::~Transform() {
-  if (listed_) std::erase(moved_, this);
+  if (listed_) std::erase(Moved().moved, this);
 }
 
 void Transform::AddFollower(TransformFollower& follower) {
@@ -28,25 +42,26 @@ void Transform::RemoveFollower(TransformFollower& follower) {
 }
 
 void Transform::TellFollowers() {
-  telling_.swap(moved_);
+  auto& [moved, telling] = Moved();
+  telling.swap(moved);
   // Both lists keep the larger capacity: only a frame moving more than any before needs the heap.
-  if (moved_.capacity() < telling_.capacity()) moved_.reserve(telling_.capacity());
-  for (Transform* t : telling_) {
+  if (moved.capacity() < telling.capacity()) moved.reserve(telling.capacity());
+  for (Transform* t : telling) {
     t->listed_ = false;
     t->listable_ = !t->followers_.empty();
   }
   // Followers change no hierarchy, so every transform in the list outlives the loop.
-  for (Transform* t : telling_) {
+  for (Transform* t : telling) {
     for (TransformFollower* f : t->followers_) f->OnTransformMoved();
   }
-  telling_.clear();
+  telling.clear();
 }
 
 // Out of the way of a move of a transform nobody follows, the usual case.
 [[gnu::cold]] void Transform::ListMoved() {
   listable_ = false;
   listed_ = true;
-  moved_.push_back(this);
+  Moved().moved.push_back(this);
 }
 
 void Transform::MarkDirty(bool list) {

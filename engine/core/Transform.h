@@ -142,9 +142,6 @@ class Transform : public Component {
 
   mutable Matrix4 localToWorld_{1};
   mutable Quaternion worldRotation_{1, 0, 0, 0};
-
-  inline static std::vector<Transform*> moved_;
-  inline static std::vector<Transform*> telling_;
 };
 
 }  // namespace velbrook::engine

@@ -22,8 +22,6 @@ namespace velbrook::engine {
 
 VELBROOK_SYSTEM(PhysicsWorld, 100)
 
-PhysicsWorld* PhysicsWorld::current_ = nullptr;
-
 namespace {
 
 // Bit for bit: a change is what is looked for, and the unseen pose is a NaN.
@@ -43,9 +41,9 @@ bool StaysActive(const GameObject& object) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
-    : world_(physics::ToB2(engine.project().gravity())), project_(engine.project()) {
-  assert(!current_ && "one physics world at a time");
-  current_ = this;
+    : world_(physics::ToB2(engine.project().gravity())),
+      goodbye_(*this),
+      project_(engine.project()) {
   world_.SetContactListener(&tracker_);
   world_.SetContactFilter(&filter_);
   world_.SetDestructionListener(&goodbye_);
@@ -55,13 +53,12 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
   filter_.SetMasks(project_.collisionMasks());
 }
 
-PhysicsWorld::~PhysicsWorld() {
-  current_ = nullptr;
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld& PhysicsWorld::Get() {
-  assert(current_ && "no physics world: no engine is running");
-  return *current_;
+  auto* world = Engine::Current().GetSystem<PhysicsWorld>();
+  assert(world && "no physics world in the running engine");
+  return *world;
 }
 
 Vector2 PhysicsWorld::gravity() const {
@@ -76,8 +73,8 @@ void PhysicsWorld::JointGoodbye::SayGoodbye(b2Joint* joint) {
   auto* owner = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer);
   if (!owner) return;
   owner->joint_ = nullptr;
-  current_->QueueJoints();
-  current_->JointsChanged();
+  world_.QueueJoints();
+  world_.JointsChanged();
 }
 
 // --- joining and leaving ---

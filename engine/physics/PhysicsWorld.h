@@ -67,8 +67,12 @@ class PhysicsWorld : public EngineSystem {
 
   class JointGoodbye : public b2DestructionListener {
    public:
+    explicit JointGoodbye(PhysicsWorld& world) : world_(world) {}
     void SayGoodbye(b2Joint* joint) override;
     void SayGoodbye(b2Fixture*) override {}
+
+   private:
+    PhysicsWorld& world_;
   };
 
   void AddBody(Rigidbody2D& body);
@@ -132,8 +136,6 @@ class PhysicsWorld : public EngineSystem {
   bool listsStale_ = false;
   bool jointListsStale_ = false;
   float inverseStep_ = 0;
-
-  static PhysicsWorld* current_;
 };
 
 }  // namespace velbrook::engine

@@ -15,9 +15,13 @@ VELBROOK_REGISTER(Camera)
 
 namespace {
 
+// The engine's enabled cameras, in the order they were enabled.
+struct EnabledCameras {
+  std::vector<Camera*> list;
+};
+
 std::vector<Camera*>& Registry() {
-  static std::vector<Camera*> cameras;
-  return cameras;
+  return Engine::Current().RunState<EnabledCameras>().list;
 }
 
 Vector2 ScreenSize() {
@@ -43,6 +47,7 @@ void Camera::Describe(TypeDescriber<Camera>& d) {
 }
 
 Camera* Camera::main() {
+  if (!Engine::Exists()) return nullptr;
   for (Camera* c : Registry()) {
     if (c->gameObject().CompareTag("MainCamera")) return c;
   }

@@ -14,9 +14,15 @@ VELBROOK_REGISTER(ParticleSystem)
 
 namespace {
 
+// The engine's enabled particle systems.
+struct EnabledParticleSystems {
+  std::vector<ParticleSystem*> list;
+  // What a step walks; kept so that a steady frame allocates nothing.
+  std::vector<ParticleSystem*> stepping;
+};
+
 std::vector<ParticleSystem*>& Registry() {
-  static std::vector<ParticleSystem*> systems;
-  return systems;
+  return Engine::Current().RunState<EnabledParticleSystems>().list;
 }
 
 std::shared_ptr<Bitmap> SoftDot() {
@@ -70,9 +76,9 @@ void ParticleSystem::Describe(TypeDescriber<ParticleSystem>& d) {
 void ParticleSystem::StepAll() {
   float dt = Time::deltaTime();
   // Copied: nothing in a step adds systems, but a destroyed one must not be stepped.
-  static std::vector<ParticleSystem*> systems;
-  systems.assign(Registry().begin(), Registry().end());
-  for (ParticleSystem* s : systems) s->Step(dt);
+  auto& state = Engine::Current().RunState<EnabledParticleSystems>();
+  state.stepping.assign(state.list.begin(), state.list.end());
+  for (ParticleSystem* s : state.stepping) s->Step(dt);
 }
 
 void ParticleSystem::OnEnable() {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/InputScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,9 +22,13 @@ VELBROOK_SYSTEM(RenderSystem, 1000)
 
 namespace {
 
+// The engine's screen overlays, in the order they were registered.
+struct RegisteredOverlays {
+  std::vector<ScreenOverlay*> list;
+};
+
 std::vector<ScreenOverlay*>& Overlays() {
-  static std::vector<ScreenOverlay*> overlays;
-  return overlays;
+  return Engine::Current().RunState<RegisteredOverlays>().list;
 }
 
 }  // namespace
@@ -34,13 +37,6 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
   static const bool imageReady = (IMG_Init(IMG_INIT_PNG), true);
   (void)imageReady;
   defaultLayer_ = std::max(0, engine_.project().SortingLayerIndex("Default"));
-  // Input scripts may place events at world positions: they are seen through the main camera.
-  InputScript::SetWorldToScreen([](Vector2 world) {
-    Camera* camera = Camera::main();
-    if (!camera) return world;
-    Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
-    return Vector2(screen.x, screen.y);
-  });
 }
 
 RenderSystem::~RenderSystem() = default;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Presenter.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/render/DrawList.h"
@@ -28,7 +27,7 @@ class SortingGroup;
 // kept as a list of commands and drawn in software only when someone reads it (a screenshot, a
 // test), so a headless run pays for pixels only on the frames it keeps. Headless drawing uses
 // the built-in rasteriser, or SDL's software renderer (the window's code path) when asked.
-class RenderSystem : public EngineSystem, public Presenter {
+class RenderSystem : public EngineSystem {
  public:
   enum class HeadlessDrawer { Rasteriser, SdlSoftware };
 
@@ -40,9 +39,12 @@ class RenderSystem : public EngineSystem, public Presenter {
   void OnAnimate() override;
   void OnRender() override;
 
-  void AttachWindow(SDL_Window* window) override;
-  void SetFrameDue(bool due) override { frameDue_ = due; }
-  bool SaveScreenshot(const std::string& pngPath) override;
+  // Null when running headless.
+  void AttachWindow(SDL_Window* window);
+  // Headless, whether the coming frame will be read (a screenshot): a frame nobody reads need
+  // not be built. A window draws every frame.
+  void SetFrameDue(bool due) { frameDue_ = due; }
+  bool SaveScreenshot(const std::string& pngPath);
   // The pixels of the last frame; null before the first frame and after a frame not due.
   std::shared_ptr<Bitmap> ReadFrame();
   // Draws the last collected frame now unless it is drawn already.

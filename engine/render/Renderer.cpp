@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 
 namespace velbrook::engine {
 namespace {
+// The engine's enabled renderers, in the order they were enabled.
+struct EnabledRenderers {
+  std::vector<Renderer*> list;
+};
+
 std::vector<Renderer*>& Registry() {
-  static std::vector<Renderer*> renderers;
-  return renderers;
+  return Engine::Current().RunState<EnabledRenderers>().list;
 }
 }  // namespace
 

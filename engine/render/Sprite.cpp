@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/AtlasFile.h"
@@ -13,6 +14,11 @@ namespace velbrook::engine {
 VELBROOK_REGISTER(Sprite)
 
 namespace {
+
+// Missing sprites the engine has reported: each is named once however often it is asked for.
+struct ReportedSprites {
+  std::set<std::string> paths;
+};
 
 std::shared_ptr<Asset> LoadSprite(const std::string& path, const TypeInfo&, LoadContext& ctx) {
   auto slash = path.find('/');
@@ -31,7 +37,7 @@ std::shared_ptr<Asset> LoadSprite(const std::string& path, const TypeInfo&, Load
                             atlas->name(), path.substr(slash + 1));
     }
   }
-  static std::set<std::string> reported;
+  auto& reported = Engine::Current().RunState<ReportedSprites>().paths;
   if (reported.insert(path).second) ctx.Error(problem + "; a placeholder is drawn instead");
   auto placeholder = Sprite::Create(Sprite::Placeholder()->texture, Sprite::Placeholder()->rect,
                                     {0.5f, 0.5f}, Sprite::Placeholder()->pixelsPerUnit);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Reflection.h"
 
 namespace velbrook::engine {
@@ -9,9 +10,13 @@ namespace velbrook::engine {
 VELBROOK_REGISTER(SpriteMask)
 
 namespace {
+// The engine's enabled sprite masks.
+struct EnabledMasks {
+  std::vector<SpriteMask*> list;
+};
+
 std::vector<SpriteMask*>& Registry() {
-  static std::vector<SpriteMask*> masks;
-  return masks;
+  return Engine::Current().RunState<EnabledMasks>().list;
 }
 }  // namespace
 

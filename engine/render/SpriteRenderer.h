@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/anim/TweenTargets.h"
 #include "engine/core/Math.h"
+#include "engine/core/TweenTargets.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 

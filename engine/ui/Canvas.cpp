@@ -19,9 +19,13 @@ VELBROOK_REGISTER(Canvas)
 
 namespace {
 
+// The engine's enabled canvases, in the order they were enabled.
+struct EnabledCanvases {
+  std::vector<Canvas*> list;
+};
+
 std::vector<Canvas*>& Registry() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
+  return Engine::Current().RunState<EnabledCanvases>().list;
 }
 
 Rect ScreenBounds(const RectTransform& rt) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/anim/TweenTargets.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/TweenTargets.h"
 
 namespace velbrook::engine {
 

@@ -18,11 +18,6 @@ VELBROOK_SYSTEM(EventSystem, 50)
 
 namespace {
 
-EventSystem::WorldQuery& Query() {
-  static EventSystem::WorldQuery query;
-  return query;
-}
-
 template <class I>
 bool HasLive(const GameObject& g) {
   for (const auto& c : g.components()) {
@@ -89,7 +84,7 @@ EventSystem* EventSystem::current() {
 }
 
 void EventSystem::SetWorldQuery(WorldQuery query) {
-  Query() = std::move(query);
+  query_ = std::move(query);
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
@@ -118,8 +113,8 @@ void EventSystem::RaycastWorld(Vector2 screen) {
   Vector3 dir = b - a;
   Vector3 point = std::abs(dir.z) > 1e-9f ? a + dir * (-a.z / dir.z) : a;
   worldPosition_ = point;
-  if (Query()) {
-    worldHits_ = Query()({point.x, point.y});
+  if (query_) {
+    worldHits_ = query_({point.x, point.y});
   } else {
     Physics2D::OverlapPointAll({point.x, point.y}, LayerMask{Physics2D::kDefaultRaycastLayers},
                                colliders_);

@@ -44,7 +44,7 @@ class EventSystem : public EngineSystem {
   // Replaces the physics query that finds world objects under a world point (tests, tools);
   // null goes back to the physics world.
   using WorldQuery = std::function<std::vector<GameObject*>(Vector2 worldPoint)>;
-  static void SetWorldQuery(WorldQuery query);
+  void SetWorldQuery(WorldQuery query);
 
   // Pixels a pressed pointer must move before a drag handler takes over.
   static constexpr float kDragThreshold = 5;
@@ -82,13 +82,15 @@ class EventSystem : public EngineSystem {
   void RaycastWorld(Vector2 screen);
 
   Engine& engine_;
-  // Kept from frame to frame, so that a frame allocates nothing for its raycast.
+  WorldQuery query_;
+  // Kept from frame to frame, so that a frame allocates nothing for its raycast or its
+  // controls' transitions.
+  std::vector<Selectable*> controls_;
   std::vector<Canvas*> canvases_;
   std::vector<Graphic*> graphics_;
   std::vector<GameObject*> uiHits_;
   std::vector<Collider2D*> colliders_;
   std::vector<GameObject*> worldHits_;
-  std::vector<Selectable*> controls_;
   Ref<GameObject> selected_;
   Ref<GameObject> hovered_;
   Ref<GameObject> pressed_;

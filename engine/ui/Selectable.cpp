@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Canvas.h"
@@ -17,9 +18,13 @@ VELBROOK_REGISTER(ColorBlock)
 VELBROOK_REGISTER(Navigation)
 
 namespace {
+// The engine's enabled selectables.
+struct EnabledSelectables {
+  std::vector<Selectable*> list;
+};
+
 std::vector<Selectable*>& Registry() {
-  static std::vector<Selectable*> selectables;
-  return selectables;
+  return Engine::Current().RunState<EnabledSelectables>().list;
 }
 }  // namespace
 

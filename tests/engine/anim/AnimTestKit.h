@@ -6,9 +6,9 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/TweenTargets.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Json.h"
+#include "engine/core/TweenTargets.h"
 
 namespace velbrook::test {
 

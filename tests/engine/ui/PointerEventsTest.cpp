@@ -40,10 +40,9 @@ class PointerProbe : public Behaviour {
 class FakeWorld {
  public:
   explicit FakeWorld(std::vector<GameObject*> objects) {
-    EventSystem::SetWorldQuery(
+    EventSystem::current()->SetWorldQuery(
         [objects](Vector2 p) { return p.x < 0 ? objects : std::vector<GameObject*>{}; });
   }
-  ~FakeWorld() { EventSystem::SetWorldQuery(nullptr); }
 };
 
 struct UiScene {

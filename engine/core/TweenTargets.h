@@ -5,7 +5,7 @@
 namespace velbrook::engine {
 
 // Interfaces through which components of other facilities offer a colour, an alpha or a volume
-// to tweens and animation clips, so this folder needs none of their headers. A component
+// to tweens and animation clips, so that neither side needs the other's headers. A component
 // inherits the interface besides its Behaviour; tweens hold it by reference and end when the
 // component is destroyed.
 
