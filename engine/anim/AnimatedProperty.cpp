@@ -9,6 +9,7 @@
 
 #include "engine/anim/TweenTargets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace velbrook::engine {

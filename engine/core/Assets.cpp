@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneLoader.h"
 
