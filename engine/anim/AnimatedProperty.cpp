@@ -8,6 +8,7 @@
 #include <typeindex>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/TweenTargets.h"
 #include "engine/core/TypeRegistry.h"
 

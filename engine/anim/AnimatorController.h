@@ -8,7 +8,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Enum.h"
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 
 namespace velbrook::engine {
 

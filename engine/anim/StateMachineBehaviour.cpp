@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "engine/core/Codec.h"
+#include "engine/core/CodecJson.h"
 
 namespace velbrook::engine {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Input.h"
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 
 namespace velbrook::engine {
 

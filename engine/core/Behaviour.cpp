@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeDescriber.h"
+#include "engine/core/Reflection.h"
 
 namespace velbrook::engine {
 

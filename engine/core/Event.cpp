@@ -1,5 +1,6 @@
 #include "engine/core/Event.h"
 
+#include "engine/core/CodecJson.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -158,8 +159,9 @@ void ReadCall(const Json& e, PersistentCall& call, LoadContext& ctx) {
 }
 
 }  // namespace
+}  // namespace event_detail
 
-void ReadCalls(const Json& j, EventBase& event, LoadContext& ctx) {
+void EventCodec::Read(const Json& j, EventBase& event, LoadContext& ctx) {
   if (!j.is_array()) {
     codec_detail::TypeError(ctx, "a list of listeners", j);
     return;
@@ -167,11 +169,11 @@ void ReadCalls(const Json& j, EventBase& event, LoadContext& ctx) {
   event.persistent.assign(j.size(), PersistentCall{});
   for (size_t i = 0; i < j.size(); ++i) {
     FieldScope scope(ctx, fmt::format("[{}]", i));
-    ReadCall(j[i], event.persistent[i], ctx);
+    event_detail::ReadCall(j[i], event.persistent[i], ctx);
   }
 }
 
-Json WriteCalls(const EventBase& event) {
+Json EventCodec::Write(const EventBase& event, SaveContext&) {
   Json list = Json::array();
   for (const PersistentCall& c : event.persistent) {
     Json e = Json::object();
@@ -183,12 +185,11 @@ Json WriteCalls(const EventBase& event) {
   return list;
 }
 
-void RemapCalls(EventBase& event, const RemapTable& table) {
+void EventCodec::Remap(EventBase& event, const RemapTable& table) {
   for (PersistentCall& c : event.persistent) {
     if (Object* copy = table.Find(c.target.id())) c.target = copy;
     if (Object* copy = table.Find(c.objectArg.id())) c.objectArg = copy;
   }
 }
 
-}  // namespace event_detail
 }  // namespace velbrook::engine

@@ -128,22 +128,15 @@ class Event : public EventBase {
   int invoking_ = 0;
 };
 
-namespace event_detail {
-void ReadCalls(const Json& j, EventBase& event, LoadContext& ctx);
-Json WriteCalls(const EventBase& event);
-void RemapCalls(EventBase& event, const RemapTable& table);
-}  // namespace event_detail
-
-// A list of { "target": "ref:PATH#Type", "method": "Name", "arg": value }.
-template <class... Args>
-struct Codec<Event<Args...>> {
-  static void Read(const Json& j, Event<Args...>& v, LoadContext& ctx) {
-    event_detail::ReadCalls(j, v, ctx);
-  }
-  static Json Write(const Event<Args...>& v, SaveContext&) { return event_detail::WriteCalls(v); }
-  static void Remap(Event<Args...>& v, const RemapTable& table) {
-    event_detail::RemapCalls(v, table);
-  }
+// A list of { "target": "ref:PATH#Type", "method": "Name", "arg": value }. One codec serves
+// every event type, so a header that declares events needs no JSON library.
+struct EventCodec {
+  static void Read(const Json& j, EventBase& v, LoadContext& ctx);
+  static Json Write(const EventBase& v, SaveContext& ctx);
+  static void Remap(EventBase& v, const RemapTable& table);
 };
+
+template <class... Args>
+struct Codec<Event<Args...>> : EventCodec {};
 
 }  // namespace velbrook::engine

@@ -9,10 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace velbrook::engine {
+#include "engine/core/JsonFwd.h"
 
-// Keys keep their insertion order, so written records follow declaration order.
-using Json = nlohmann::ordered_json;
+namespace velbrook::engine {
 
 // Parses JSON with comments allowed; on failure returns nothing and fills `error`.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);

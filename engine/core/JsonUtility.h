@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Codec.h"
-#include "engine/core/Json.h"
+#include "engine/core/CodecJson.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace velbrook::engine {

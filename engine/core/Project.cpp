@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CodecJson.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // Everything needed to describe a type and register it.
-#include "engine/core/Codec.h"
+#include "engine/core/CodecJson.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
 #include "engine/core/TypeDescriber.h"

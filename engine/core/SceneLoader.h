@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Asset.h"
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/core/TypeInfo.h"
 
 namespace velbrook::engine {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneLoader.h"
@@ -40,20 +41,22 @@ std::optional<std::string> SceneManager::SceneFile(std::string_view name) const 
 
 namespace {
 // Runs on a worker thread: no logging, no objects, only text to JSON.
-std::optional<Json> ReadAndParse(std::string file, std::shared_ptr<std::string> error) {
+std::unique_ptr<Json> ReadAndParse(std::string file, std::shared_ptr<std::string> error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     *error = "the scene file cannot be read";
-    return std::nullopt;
+    return nullptr;
   }
   // What a worker throws comes back out of the future on the main thread; keep it an error.
   try {
     std::stringstream text;
     text << in.rdbuf();
-    return ParseJson(text.str(), error.get());
+    std::optional<Json> json = ParseJson(text.str(), error.get());
+    if (!json) return nullptr;
+    return std::make_unique<Json>(std::move(*json));
   } catch (const std::exception& e) {
     *error = e.what();
-    return std::nullopt;
+    return nullptr;
   }
 }
 }  // namespace
@@ -171,7 +174,7 @@ void SceneManager::CompleteLoad(Request& r) {
     r.op->Complete(true);
     return;
   }
-  std::optional<Json> data = r.parsed.get();
+  std::unique_ptr<Json> data = r.parsed.get();
   if (!data) {
     Log::Errorf("{}: malformed JSON: {}", r.file, *r.parseError);
     r.op->Complete(true);

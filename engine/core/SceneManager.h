@@ -11,7 +11,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/core/Scene.h"
 
 namespace velbrook::engine {
@@ -74,7 +74,8 @@ class SceneManager {
     LoadSceneMode mode = LoadSceneMode::Additive;
     Scene* scene = nullptr;
     std::shared_ptr<AsyncOperation> op;
-    std::future<std::optional<Json>> parsed;
+    // A pointer, so that declaring the request needs no JSON library.
+    std::future<std::unique_ptr<Json>> parsed;
     std::shared_ptr<std::string> parseError;
   };
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Codec.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/Value.h"
 
@@ -65,6 +66,11 @@ Bare<P> FromValue(const Value& v) {
   }
 }
 
+// A base's field as a field of a derived type; `up` turns the derived object's address into
+// its base's. Out of line, so registering a kind that only inherits a description needs no JSON.
+FieldInfo Rebase(const FieldInfo& baseField, void* (*up)(void*),
+                 const void* (*upConst)(const void*));
+
 template <class P>
 void DescribeParam(MethodInfo& m) {
   using B = Bare<P>;
@@ -78,7 +84,8 @@ void DescribeParam(MethodInfo& m) {
 }  // namespace describe_detail
 
 // Describes a type's fields and callable methods once; scene loading, copying, JSON and the
-// validator all work from this description.
+// validator all work from this description. Describing a field needs its codec: a file with a
+// Describe includes Reflection.h.
 template <class T>
 class TypeDescriber {
  public:
@@ -198,14 +205,7 @@ class TypeDescriber {
 
   template <class B>
   static FieldInfo Rebased(const FieldInfo& bf) {
-    FieldInfo f = bf;
-    f.read = [inner = bf.read](void* o, const Json& j, LoadContext& ctx) {
-      inner(Up<B>(o), j, ctx);
-    };
-    f.write = [inner = bf.write](const void* o, SaveContext& ctx) { return inner(Up<B>(o), ctx); };
-    f.copy = [inner = bf.copy](const void* s, void* d) { inner(Up<B>(s), Up<B>(d)); };
-    f.remap = [inner = bf.remap](void* o, const RemapTable& t) { inner(Up<B>(o), t); };
-    return f;
+    return describe_detail::Rebase(bf, &Up<B>, &Up<B>);
   }
 
   // A later field of the same name (a derived type's) replaces the earlier one.

@@ -18,12 +18,8 @@ struct LocalizedAudioClip : LocalizedReference {
 
 template <>
 struct Codec<LocalizedAudioClip> : NoRemap {
-  static void Read(const Json& j, LocalizedAudioClip& v, LoadContext& ctx) {
-    locale_detail::ReadReference(j, v, locale_detail::TableKind::Speech, ctx);
-  }
-  static Json Write(const LocalizedAudioClip& v, SaveContext&) {
-    return locale_detail::WriteReference(v);
-  }
+  static void Read(const Json& j, LocalizedAudioClip& v, LoadContext& ctx);
+  static Json Write(const LocalizedAudioClip& v, SaveContext& ctx);
 };
 
 }  // namespace velbrook::engine

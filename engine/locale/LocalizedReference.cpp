@@ -1,5 +1,6 @@
 #include "engine/locale/LocalizedReference.h"
 
+#include "engine/core/CodecJson.h"
 #include "engine/core/Engine.h"
 #include "engine/locale/LocalizationSettings.h"
 

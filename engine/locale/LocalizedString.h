@@ -15,12 +15,8 @@ struct LocalizedString : LocalizedReference {
 
 template <>
 struct Codec<LocalizedString> : NoRemap {
-  static void Read(const Json& j, LocalizedString& v, LoadContext& ctx) {
-    locale_detail::ReadReference(j, v, locale_detail::TableKind::Strings, ctx);
-  }
-  static Json Write(const LocalizedString& v, SaveContext&) {
-    return locale_detail::WriteReference(v);
-  }
+  static void Read(const Json& j, LocalizedString& v, LoadContext& ctx);
+  static Json Write(const LocalizedString& v, SaveContext& ctx);
 };
 
 }  // namespace velbrook::engine

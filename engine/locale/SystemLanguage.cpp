@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/Application.h"
-#include "engine/core/Codec.h"
+#include "engine/core/CodecJson.h"
 
 namespace velbrook::engine {
 namespace {

@@ -32,25 +32,9 @@ T* BindingAs(Object* bound) {
 
 template <>
 struct Codec<BindingRef> {
-  static void Read(const Json& j, BindingRef& v, LoadContext& ctx) {
-    v.target.Reset();
-    std::string text;
-    if (!codec_detail::ParseRefText(j, text, ctx)) return;
-    BindingRef* slot = &v;
-    // Asked for as an object, so a text without "#Type" names the object itself.
-    ctx.DeferRef(text, &TypeOf<GameObject>(), [slot](Object* target) -> std::string {
-      slot->target = target;
-      return {};
-    });
-  }
-  static Json Write(const BindingRef& v, SaveContext&) {
-    if (!v.target) return nullptr;
-    return "ref:" + v.target->name();
-  }
-  static void Remap(BindingRef& v, const RemapTable& table) {
-    if (!v.target) return;
-    if (Object* copy = table.Find(v.target.id())) v.target = copy;
-  }
+  static void Read(const Json& j, BindingRef& v, LoadContext& ctx);
+  static Json Write(const BindingRef& v, SaveContext& ctx);
+  static void Remap(BindingRef& v, const RemapTable& table);
 };
 
 }  // namespace velbrook::engine

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/sequencer/SignalAsset.h"
 #include "engine/sequencer/TrackAsset.h"
 

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "engine/core/Assets.h"
-#include "engine/core/Codec.h"
+#include "engine/core/CodecJson.h"
 #include "engine/core/Files.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/Paths.h"

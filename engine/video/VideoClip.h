@@ -6,7 +6,7 @@
 
 #include "engine/anim/Ease.h"
 #include "engine/core/Asset.h"
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/core/Math.h"
 
 namespace velbrook::engine {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Codec.h"
+#include "engine/core/CodecJson.h"
 #include "engine/core/Curve.h"
 
 namespace velbrook::engine {

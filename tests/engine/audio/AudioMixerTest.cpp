@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "tests/support/TestWorld.h"
 

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Json.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::engine {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/SceneLoader.h"
 #include "tests/engine/core/CoreProbe.h"
 #include "tests/support/TestWorld.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneLoader.h"
 #include "tests/engine/core/CoreProbe.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Paths.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/video/VideoPlayer.h"

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Json.h"
 #include "game/crane/CraneOverExtender.h"
 #include "game/crane/CranePointController.h"
 #include "tests/support/GameTestWorld.h"

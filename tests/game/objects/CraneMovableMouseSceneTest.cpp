@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Codec.h"
+#include "engine/core/CodecJson.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "game/audio/AudioManager.h"
 #include "game/objects/MouseScreamer.h"

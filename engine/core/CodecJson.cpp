@@ -1,4 +1,4 @@
-#include "engine/core/Codec.h"
+#include "engine/core/CodecJson.h"
 
 #include <cstdio>
 #include <string>
