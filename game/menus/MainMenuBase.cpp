@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "game/core/GameIntroManager.h"
 #include "game/core/StaticState.h"
 #include "game/levels/LevelLoader.h"
 #include "game/menus/ButtonBase.h"
+#include "game/startup/GameIntroManager.h"
 
 namespace velbrook::hoistling {
 

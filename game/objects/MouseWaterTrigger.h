@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/persistence/ProgressTrigger.h"
+#include "game/progress/ProgressTrigger.h"
 
 namespace velbrook::hoistling {
 

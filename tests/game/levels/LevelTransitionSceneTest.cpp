@@ -19,8 +19,8 @@
 #include "game/levels/SetupNextLevelColor.h"
 #include "game/menus/MainMenuBase.h"
 #include "game/persistence/GameProgressManager.h"
-#include "game/persistence/LevelProgressManager.h"
-#include "game/persistence/SimpleProgressTrigger.h"
+#include "game/progress/LevelProgressManager.h"
+#include "game/progress/SimpleProgressTrigger.h"
 #include "tests/game/levels/LevelTestKit.h"
 
 namespace velbrook::hoistling {

@@ -7,7 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/persistence/ProgressTrigger.h"
+#include "game/progress/ProgressTrigger.h"
 
 namespace velbrook::engine {
 class PlayableDirector;

@@ -1,4 +1,4 @@
-#include "game/core/LoadingSceneBehavior.h"
+#include "game/startup/LoadingSceneBehavior.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"

@@ -1,10 +1,10 @@
-#include "game/persistence/ProgressTrigger.h"
+#include "game/progress/ProgressTrigger.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/Collider2D.h"
-#include "game/persistence/LevelProgressManager.h"
+#include "game/progress/LevelProgressManager.h"
 
 namespace velbrook::hoistling {
 

@@ -1,4 +1,4 @@
-#include "game/persistence/LevelProgressManager.h"
+#include "game/progress/LevelProgressManager.h"
 
 #include <algorithm>
 

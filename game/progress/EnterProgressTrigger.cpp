@@ -1,4 +1,4 @@
-#include "game/persistence/EnterProgressTrigger.h"
+#include "game/progress/EnterProgressTrigger.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/persistence/ProgressTrigger.h"
+#include "game/progress/ProgressTrigger.h"
 
 namespace velbrook::hoistling {
 

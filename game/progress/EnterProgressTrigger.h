@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/persistence/ProgressTrigger.h"
+#include "game/progress/ProgressTrigger.h"
 
 namespace velbrook::hoistling {
 

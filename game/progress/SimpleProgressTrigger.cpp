@@ -1,4 +1,4 @@
-#include "game/persistence/SimpleProgressTrigger.h"
+#include "game/progress/SimpleProgressTrigger.h"
 
 #include "engine/core/Reflection.h"
 

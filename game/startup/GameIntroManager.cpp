@@ -1,4 +1,4 @@
-#include "game/core/GameIntroManager.h"
+#include "game/startup/GameIntroManager.h"
 
 #include <exception>
 

@@ -10,9 +10,9 @@
 #include "engine/sequencer/TimelineAsset.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelObjectFlipper.h"
-#include "game/persistence/EnterProgressTrigger.h"
-#include "game/persistence/LevelProgressManager.h"
-#include "game/persistence/SimpleProgressTrigger.h"
+#include "game/progress/EnterProgressTrigger.h"
+#include "game/progress/LevelProgressManager.h"
+#include "game/progress/SimpleProgressTrigger.h"
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::hoistling {
@@ -56,7 +56,7 @@ class StepOrderTest : public ::testing::TestWithParam<OrderCase> {};
 TEST_P(StepOrderTest, StepsCompleteWhenTheirLastTriggerFiresWhateverTheOrder) {
   const OrderCase& c = GetParam();
   test::GameTestWorld world;
-  ASSERT_NE(world.LoadFixtureScene("persistence/progress_goals"), nullptr);
+  ASSERT_NE(world.LoadFixtureScene("progress/progress_goals"), nullptr);
   Get<PlayableDirector>("WinCutscene").SetPlayableAsset(LongTimeline());
   StepCounts steps(Get<LevelProgressManager>("Progress"));
   for (size_t i = 0; i + 1 < c.fired.size(); ++i) Get<SimpleProgressTrigger>(c.fired[i]).Trigger();
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LevelProgressSceneTest, ATriggerOutsideEveryStepReportsAnErrorButStillRaisesItsEvent) {
   test::GameTestWorld world;
-  ASSERT_NE(world.LoadFixtureScene("persistence/progress_goals"), nullptr);
+  ASSERT_NE(world.LoadFixtureScene("progress/progress_goals"), nullptr);
   StepCounts steps(Get<LevelProgressManager>("Progress"));
   auto& stray = Get<SimpleProgressTrigger>("Stray");
   int raised = 0;
@@ -96,7 +96,7 @@ TEST(LevelProgressSceneTest, ATriggerOutsideEveryStepReportsAnErrorButStillRaise
 
 TEST(LevelProgressSceneTest, AnEnterTriggerFiresOnceAndFreezesOnlyTheFirstTaggedObject) {
   test::GameTestWorld world;
-  ASSERT_NE(world.LoadFixtureScene("persistence/enter_trigger"), nullptr);
+  ASSERT_NE(world.LoadFixtureScene("progress/enter_trigger"), nullptr);
   StepCounts steps(Get<LevelProgressManager>("Progress"));
   auto& goal = Get<EnterProgressTrigger>("Goal");
   int raised = 0;
@@ -243,7 +243,7 @@ TEST(LevelProgressSceneTest, FromTheChooserTheIntroWaitsForTheChoosersAnimationT
 
 TEST(LevelProgressSceneTest, HoldingTheDeveloperKeyCompletesTheLastStepOnce) {
   test::GameTestWorld world;
-  ASSERT_NE(world.LoadFixtureScene("persistence/progress_goals"), nullptr);
+  ASSERT_NE(world.LoadFixtureScene("progress/progress_goals"), nullptr);
   auto& manager = Get<LevelProgressManager>("Progress");
   StepCounts steps(manager);
   world.KeyDown(KeyCode::E);
