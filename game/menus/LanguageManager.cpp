@@ -6,6 +6,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/locale/LocalizationSettings.h"
 #include "game/core/StaticState.h"
+#include "game/persistence/GameProgressManager.h"
 #include "game/persistence/PKeys.h"
 #include "game/persistence/PrefsManager.h"
 
@@ -31,6 +32,11 @@ void LanguageManager::Describe(TypeDescriber<LanguageManager>& d) {
       .Method("PlayerSetLanguage", &LanguageManager::PlayerSetLanguage)
       .Method("ClearLanguage", &LanguageManager::ClearLanguage)
       .Method("UpdateLocalizationObjects", &LanguageManager::UpdateLocalizationObjects);
+}
+
+void LanguageManager::OnCreate() {
+  if (std::optional<std::string> stored = GameProgressManager::TakeLoadedLanguage())
+    SetStartupLanguage(*stored);
 }
 
 void LanguageManager::SetStartupLanguage(const std::string& languageString) {

@@ -25,6 +25,8 @@ class LanguageManager : public Singleton<LanguageManager> {
   static constexpr std::array<SystemLanguage, 3> _validLanguages = {
       SystemLanguage::Danish, SystemLanguage::English, SystemLanguage::French};
 
+  // Applies the language the progress manager loaded.
+  void OnCreate() override;
   static void Describe(TypeDescriber<LanguageManager>& d);
 
  private:
