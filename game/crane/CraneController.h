@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Curve.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -103,13 +104,16 @@ class CraneController : public Behaviour, public IOnTouchMove, public IControlSt
 
   static void Describe(TypeDescriber<CraneController>& d);
 
+  // Whether the cutscene bars should show, raised on every control-state change. The bars
+  // listen: they sit above the crane, which does not know them.
+  static inline Event<bool> cutsceneBarsShown;
+
  private:
   // Unfold into play; nothing when already there.
   void EnterPlayState();
   // Fold into the animated pose; always restarts the fold.
   void EnterAnimatedState(bool hideHook, bool limitToolPhysics);
   void ApplyControlState(ControlState state);
-  // Only where the cutscene bars exist; hiding them is never instant.
   void ShowCutsceneBars(bool show);
   void StartStateRoutine(Routine routine);
   Routine Unfold();

@@ -10,7 +10,7 @@ CraneController* FindSceneCrane(const engine::Component& from) {
   Scene* scene = from.gameObject().scene();
   if (!scene) return nullptr;
   if (LevelLoader* loader = LevelLoader::Instance()) {
-    if (CharacterInfo* crane = loader->sceneCharacters.GetSceneCrane(*scene))
+    if (GameObject* crane = loader->sceneCharacters.GetSceneCraneObject(*scene))
       return crane->GetComponent<CraneController>();
   }
   for (GameObject* tagged : GameObject::FindGameObjectsWithTag("Crane")) {

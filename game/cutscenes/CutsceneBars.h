@@ -26,10 +26,12 @@ class CutsceneBars : public Singleton<CutsceneBars> {
   void Hide(bool instant);
 
   void OnStart() override;
+  void OnDestroy() override;
   static void Describe(TypeDescriber<CutsceneBars>& d);
 
  private:
   static void MoveBar(Image* bar, Vector3 target, bool instant);
+  int craneToken_ = 0;
 };
 
 }  // namespace velbrook::hoistling

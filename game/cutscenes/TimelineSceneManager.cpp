@@ -15,6 +15,7 @@
 #include "game/cutscenes/SkipButton.h"
 #include "game/levels/LevelLoader.h"
 #include "game/menus/MainMenuBase.h"
+#include "game/objects/CharacterInfo.h"
 
 namespace velbrook::hoistling {
 

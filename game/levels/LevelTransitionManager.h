@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -22,7 +23,7 @@ using namespace velbrook::engine;
 
 class SFXSoundList;
 class SimpleLevelLoader;
-class StayUpright;
+class IRigFollower;
 
 // Carries the mouse through the mousehole into the next level when the closing cutscene asks:
 // the next level loads beside this one, the camera blends into the hole and rides along inside
@@ -63,6 +64,10 @@ class LevelTransitionManager : public Behaviour {
   void OnUpdate() override;
   static void Describe(TypeDescriber<LevelTransitionManager>& d);
 
+  // Raised once the mousehole has closed at the end of the last level; the main menu takes
+  // the player back from there.
+  static inline Event<> episodeEnded;
+
  private:
   GameObject* Mouse() const;
   bool IsLastLevel() const;
@@ -75,7 +80,7 @@ class LevelTransitionManager : public Behaviour {
   Ref<Transform> mouseTransform_;
   Ref<Animator> mouseAnimation_;
   Ref<Transform> mouseRig_;
-  Ref<StayUpright> rigUpright_;
+  Ref<IRigFollower> rigUpright_;
   Vector3 nextCamPosition_{0, 0, 0};
   Color nextSkyColor_{0, 0, 0, 1};
   Vector3 jumpEndPosition_{0, 0, 0};

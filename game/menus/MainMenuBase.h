@@ -25,6 +25,9 @@ class MainMenuBase : public Behaviour {
   void OnStart() override;
   void OnDestroy() override;
   static void Describe(TypeDescriber<MainMenuBase>& d);
+
+ private:
+  int episodeEndedToken_ = 0;
 };
 
 }  // namespace velbrook::hoistling

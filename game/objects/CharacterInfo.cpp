@@ -42,13 +42,13 @@ void CharacterInfo::RegisterCharacter() {
   SceneCharacters& characters = loader->sceneCharacters;
   switch (character) {
     case Character::MOUSE:
-      characters.RegisterSceneMouse(*this, *scene);
+      characters.RegisterSceneMouse(this, *scene);
       break;
     case Character::CRANE:
-      characters.RegisterSceneCrane(*this, *scene);
+      characters.RegisterSceneCrane(this, *scene);
       break;
     case Character::VEVORODIV:
-      characters.RegisterSceneVevorodiv(*this, *scene);
+      characters.RegisterSceneVevorodiv(this, *scene);
       break;
   }
   registeredScene_ = scene;

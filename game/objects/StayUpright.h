@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/levels/IRigFollower.h"
 
 namespace velbrook::hoistling {
 
@@ -12,12 +13,13 @@ class CraneMovableMouse;
 
 // Keeps the mouse's visual on its body but upright while the body tumbles: on the hook and
 // within followAngle of upright the visual turns with the body, otherwise it stands upright.
-class StayUpright : public Behaviour {
+class StayUpright : public Behaviour, public IRigFollower {
  public:
   Ref<CraneMovableMouse> movableMouse;
   Ref<Transform> followTarget;
   float followAngle = 40;
 
+  void SetFollowing(bool following) override { SetEnabled(following); }
   void OnLateUpdate() override;
   static void Describe(TypeDescriber<StayUpright>& d);
 
