@@ -23,6 +23,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(CraneController)
 
 namespace {

@@ -6,6 +6,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 CraneController* FindSceneCrane(const engine::Component& from) {
   Scene* scene = from.gameObject().scene();
   if (!scene) return nullptr;

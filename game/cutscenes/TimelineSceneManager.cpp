@@ -19,6 +19,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 namespace {
 
 struct CharacterGroup {

@@ -21,6 +21,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 namespace {
 constexpr float kJumpSeconds = 1.2f;
 constexpr float kRigShrinkSeconds = 1.4f;

@@ -12,6 +12,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 namespace {
 
 TrackAsset* OverrideGroup(const PlayableDirector& director) {

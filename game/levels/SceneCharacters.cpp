@@ -5,6 +5,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 using engine::GameObject;
 using engine::Ref;
 using engine::Scene;

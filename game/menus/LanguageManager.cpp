@@ -12,6 +12,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(LanguageManager)
 VELBROOK_REGISTER(LocalizationInitializer)
 

@@ -11,6 +11,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 namespace {
 Ref<MainMenuBase> _instance;
 [[maybe_unused]] const bool kReset = StaticState::Register([] { _instance.Reset(); });

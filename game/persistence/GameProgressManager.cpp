@@ -14,6 +14,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(GameProgressManager)
 
 struct GameProgressReset {

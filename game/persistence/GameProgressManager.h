@@ -63,7 +63,7 @@ class GameProgressManager : public Singleton<GameProgressManager> {
       "story_creation.json", "collectibleSaveObject.json"};
 
   void OnCreate() override;
-  static void Describe(TypeDescriber<GameProgressManager>& d);
+  static void Describe(engine::TypeDescriber<GameProgressManager>& d);
 
  private:
   static void LoadProgress();

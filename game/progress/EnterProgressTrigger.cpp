@@ -7,6 +7,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(EnterProgressTrigger)
 
 void EnterProgressTrigger::Describe(TypeDescriber<EnterProgressTrigger>& d) {

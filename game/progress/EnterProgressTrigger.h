@@ -12,8 +12,8 @@ class EnterProgressTrigger : public ProgressTrigger {
  public:
   std::string triggerTag = "Mouse";
 
-  void OnTriggerStay(Collider2D& other) override;
-  static void Describe(TypeDescriber<EnterProgressTrigger>& d);
+  void OnTriggerStay(engine::Collider2D& other) override;
+  static void Describe(engine::TypeDescriber<EnterProgressTrigger>& d);
 
  private:
   bool triggerActive_ = true;

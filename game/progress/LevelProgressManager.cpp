@@ -12,6 +12,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 namespace {
 constexpr float kDefaultTimelineDelay = 1.5f;
 constexpr int kStartCamPriority = 10;

@@ -16,29 +16,27 @@ class VirtualCamera;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // One goal of a level: complete when every one of its triggers has fired.
 struct ProgressionStep {
   std::string name;
-  std::vector<Ref<ProgressTrigger>> triggers;
-  std::vector<Ref<PlayableDirector>> timeLinesToStart;
-  Event<> onComplete;
+  std::vector<engine::Ref<ProgressTrigger>> triggers;
+  std::vector<engine::Ref<engine::PlayableDirector>> timeLinesToStart;
+  engine::Event<> onComplete;
 
   // A missing trigger can never fire, so it keeps the step open.
   bool AllTriggersDone() const;
   bool Contains(const ProgressTrigger* trigger) const;
-  static void Describe(TypeDescriber<ProgressionStep>& d);
+  static void Describe(engine::TypeDescriber<ProgressionStep>& d);
 };
 
 // One per level scene: the level's goals, and the intro cutscene started after a delay that
 // depends on how the level was entered. Nothing is stored; a fresh scene starts from scratch.
-class LevelProgressManager : public Behaviour {
+class LevelProgressManager : public engine::Behaviour {
  public:
   std::vector<ProgressionStep> progressionSteps;
-  Ref<PlayableDirector> introTimeLine;
-  Ref<PlayableDirector> endTimeline;
-  Ref<VirtualCamera> startVirtualCam;
+  engine::Ref<engine::PlayableDirector> introTimeLine;
+  engine::Ref<engine::PlayableDirector> endTimeline;
+  engine::Ref<engine::VirtualCamera> startVirtualCam;
   bool delay = true;
   bool checkLevelChooser = true;
   bool timelineStarted = false;
@@ -51,14 +49,14 @@ class LevelProgressManager : public Behaviour {
   void OnCreate() override;
   void OnEnable() override;
   void OnUpdate() override;
-  static void Describe(TypeDescriber<LevelProgressManager>& d);
+  static void Describe(engine::TypeDescriber<LevelProgressManager>& d);
 
  private:
-  Routine DelayIntroTimeline(float seconds);
+  engine::Routine DelayIntroTimeline(float seconds);
   void CompleteStep(size_t index);
   void CompleteLevelFromDeveloperKey();
 
-  RoutineHandle introRoutine_;
+  engine::RoutineHandle introRoutine_;
   bool developerKeyLatch_ = false;
 };
 

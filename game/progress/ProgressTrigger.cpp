@@ -8,6 +8,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void ProgressTrigger::Describe(TypeDescriber<ProgressTrigger>& d) {
   d.Base<Behaviour>()
       .Field("TriggerDone", &ProgressTrigger::TriggerDone)

@@ -11,33 +11,31 @@ class Transform;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class LevelProgressManager;
 
 // Base of every level goal trigger. A trigger reports to the level's progress manager each time
 // it fires; the kinds decide when that is.
-class ProgressTrigger : public Behaviour {
+class ProgressTrigger : public engine::Behaviour {
  public:
   bool TriggerDone = false;
-  Event<> OnTriggered;
+  engine::Event<> OnTriggered;
 
   void Init(LevelProgressManager* levelProgessManager);
   virtual void Trigger();
 
   LevelProgressManager* progressManager() const { return levelProgressManager_.get(); }
-  Collider2D* Coll();
-  Transform& Trans() { return transform(); }
+  engine::Collider2D* Coll();
+  engine::Transform& Trans() { return transform(); }
 
-  static void Describe(TypeDescriber<ProgressTrigger>& d);
+  static void Describe(engine::TypeDescriber<ProgressTrigger>& d);
 
  protected:
   // Only the kinds are placed in scenes.
   ProgressTrigger() = default;
 
  private:
-  Ref<LevelProgressManager> levelProgressManager_;
-  Ref<Collider2D> coll_;
+  engine::Ref<LevelProgressManager> levelProgressManager_;
+  engine::Ref<engine::Collider2D> coll_;
   bool collLookedUp_ = false;
 };
 

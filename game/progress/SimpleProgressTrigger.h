@@ -7,7 +7,7 @@ namespace velbrook::hoistling {
 // Fires only when Trigger() is called from outside: a scene event or a cutscene signal.
 class SimpleProgressTrigger : public ProgressTrigger {
  public:
-  static void Describe(TypeDescriber<SimpleProgressTrigger>& d);
+  static void Describe(engine::TypeDescriber<SimpleProgressTrigger>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -16,6 +16,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(GameIntroManager)
 
 namespace {

@@ -11,17 +11,15 @@ class VideoPlayer;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Plays the intro video, then hands over to the main menu (at the video's end, or on skip).
-class GameIntroManager : public Behaviour {
+class GameIntroManager : public engine::Behaviour {
  public:
-  Ref<VideoPlayer> introVideoPlayer;
-  Ref<Button> skipButton;
-  Ref<Transform> startZoomTarget;
-  Ref<Transform> endZoomTarget;
+  engine::Ref<engine::VideoPlayer> introVideoPlayer;
+  engine::Ref<engine::Button> skipButton;
+  engine::Ref<engine::Transform> startZoomTarget;
+  engine::Ref<engine::Transform> endZoomTarget;
   // Shown when there is no main menu to hand over to.
-  Ref<GameObject> titleCard;
+  engine::Ref<engine::GameObject> titleCard;
   bool isLoading = false;
 
   void ShowMenu();
@@ -30,7 +28,7 @@ class GameIntroManager : public Behaviour {
 
   void OnStart() override;
   void OnDestroy() override;
-  static void Describe(TypeDescriber<GameIntroManager>& d);
+  static void Describe(engine::TypeDescriber<GameIntroManager>& d);
 
  private:
   void OnVideoPrepared();

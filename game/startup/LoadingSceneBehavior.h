@@ -13,14 +13,12 @@ class Scene;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // The first scene: waits for the localization, loads the main scene (which loads the static
 // scenes), keeps the loading screen up for at least two seconds, then closes the mousehole onto
 // `zoomPoint` and loads the intro.
-class LoadingSceneBehavior : public Behaviour {
+class LoadingSceneBehavior : public engine::Behaviour {
  public:
-  Ref<RectTransform> zoomPoint;
+  engine::Ref<engine::RectTransform> zoomPoint;
   std::string _mainSceneName = "mainScene";
   std::string _prologueSceneName = "GameIntro";
   float startTime = 0;
@@ -28,12 +26,12 @@ class LoadingSceneBehavior : public Behaviour {
 
   void OnStart() override;
   void OnDestroy() override;
-  static void Describe(TypeDescriber<LoadingSceneBehavior>& d);
+  static void Describe(engine::TypeDescriber<LoadingSceneBehavior>& d);
 
  private:
-  Routine WaitForLocalization();
+  engine::Routine WaitForLocalization();
   void LoadMainScene();
-  Routine AfterLoad(Scene* scene);
+  engine::Routine AfterLoad(engine::Scene* scene);
   int sceneLoadedToken_ = 0;
 };
 

@@ -13,6 +13,9 @@
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 void ExpectNear(Vector3 actual, Vector3 expected) {

@@ -12,6 +12,9 @@
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 std::shared_ptr<TimelineAsset> Empty(double seconds) {

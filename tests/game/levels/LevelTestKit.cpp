@@ -15,6 +15,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 namespace fs = std::filesystem;
 
 VELBROOK_REGISTER(FixtureCharacter)

@@ -15,12 +15,10 @@ class CameraBrain;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class LevelLoader;
 
 // Stands in for the crane and the mouse of the fixture levels: it only takes control states.
-class FixtureCharacter : public Behaviour, public IControlState {
+class FixtureCharacter : public engine::Behaviour, public IControlState {
  public:
   std::vector<ControlState> applied;
   ControlState controlState() const override { return state_; }
@@ -28,7 +26,7 @@ class FixtureCharacter : public Behaviour, public IControlState {
     applied.push_back(state);
     state_ = state;
   }
-  static void Describe(TypeDescriber<FixtureCharacter>& d);
+  static void Describe(engine::TypeDescriber<FixtureCharacter>& d);
 
  private:
   ControlState state_ = ControlState::Normal;
@@ -51,13 +49,13 @@ class FixtureContent {
 // the fixture levels as episode 1, and the main camera with its brain.
 struct PersistentRig {
   LevelLoader* loader = nullptr;
-  Camera* camera = nullptr;
-  CameraBrain* brain = nullptr;
+  engine::Camera* camera = nullptr;
+  engine::CameraBrain* brain = nullptr;
 
   PersistentRig(test::GameTestWorld& world, const std::vector<std::string>& levelScenes);
 };
 
 // The loaded copy of a scene, or null.
-Scene* LoadedScene(const std::string& name);
+engine::Scene* LoadedScene(const std::string& name);
 
 }  // namespace velbrook::hoistling

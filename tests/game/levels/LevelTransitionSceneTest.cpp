@@ -24,6 +24,9 @@
 #include "tests/game/levels/LevelTestKit.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 constexpr const char* kStart = "T01_001_FixtureStart";

@@ -16,6 +16,9 @@
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 template <class T>

@@ -1,8 +1,10 @@
-#include "game/levels/FlipUpDownHide.h"
+#include "game/levels/flippable/FlipUpDownHide.h"
 
 #include "engine/core/Reflection.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
 
 VELBROOK_REGISTER(FlipUpDownHide)
 

@@ -1,4 +1,4 @@
-#include "game/levels/FlipUpDownBasic.h"
+#include "game/levels/flippable/FlipUpDownBasic.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Reflection.h"
@@ -6,6 +6,8 @@
 #include "game/audio/SFXSounds.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
 
 VELBROOK_REGISTER(FlipUpDownBasic)
 

@@ -1,4 +1,4 @@
-#include "game/levels/FlippableMove.h"
+#include "game/levels/flippable/FlippableMove.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Reflection.h"
@@ -6,6 +6,8 @@
 #include "game/audio/SFXSounds.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
 
 VELBROOK_REGISTER(FlippableMove)
 

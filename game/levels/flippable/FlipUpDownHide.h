@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/levels/FlippableLevelObject.h"
+#include "game/levels/flippable/FlippableLevelObject.h"
 
 namespace velbrook::hoistling {
 
@@ -10,14 +10,14 @@ class FlipUpDownHide : public FlippableLevelObject {
  public:
   // Counts as standing after the flip in, but stays hidden.
   bool startHidden = false;
-  Event<> OnFlippedUp;
-  Event<> OnFlippingDown;
+  engine::Event<> OnFlippedUp;
+  engine::Event<> OnFlippingDown;
 
   void Init() override;
   void FlipUp() override;
   void FlipDown() override;
 
-  static void Describe(TypeDescriber<FlipUpDownHide>& d);
+  static void Describe(engine::TypeDescriber<FlipUpDownHide>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -1,4 +1,4 @@
-#include "game/levels/FlippableLevelObject.h"
+#include "game/levels/flippable/FlippableLevelObject.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +11,8 @@
 #include "game/levels/LevelObjectFlipper.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
 
 VELBROOK_REGISTER(FlippableLevelObject)
 

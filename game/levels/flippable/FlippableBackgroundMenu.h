@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/levels/FlippableBackground.h"
+#include "game/levels/flippable/FlippableBackground.h"
 
 namespace velbrook::hoistling {
 

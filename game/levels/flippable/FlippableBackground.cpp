@@ -1,4 +1,4 @@
-#include "game/levels/FlippableBackground.h"
+#include "game/levels/flippable/FlippableBackground.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
@@ -8,6 +8,8 @@
 #include "game/audio/SFXSounds.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
 
 VELBROOK_REGISTER(FlippableBackground)
 

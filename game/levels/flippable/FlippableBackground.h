@@ -5,7 +5,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/levels/FlippableLevelObject.h"
+#include "game/levels/flippable/FlippableLevelObject.h"
 
 namespace velbrook::engine {
 class SpriteRenderer;
@@ -24,26 +24,26 @@ class FlippableBackground : public FlippableLevelObject {
   static constexpr int kSkySortingOrder = -20;
 
   SkyFlipType skyFlipType = SkyFlipType::NORMAL;
-  Ref<SpriteRenderer> backgroundSky;
-  std::vector<Ref<Transform>> backgroundEnvironment;
-  std::vector<Ref<Transform>> foregroundEnvironment;
+  engine::Ref<engine::SpriteRenderer> backgroundSky;
+  std::vector<engine::Ref<engine::Transform>> backgroundEnvironment;
+  std::vector<engine::Ref<engine::Transform>> foregroundEnvironment;
   float extraYMargin = 60;
   // World positions when standing, by element.
-  std::vector<Vector3> backgroundPositions;
-  std::vector<Vector3> foregroundPositions;
+  std::vector<engine::Vector3> backgroundPositions;
+  std::vector<engine::Vector3> foregroundPositions;
   // The sky's authored colour.
-  Color skyColor;
+  engine::Color skyColor;
 
   void Init() override;
   void FlipUp() override;
   void FlipDown() override;
 
-  static void Describe(TypeDescriber<FlippableBackground>& d);
+  static void Describe(engine::TypeDescriber<FlippableBackground>& d);
 
  private:
   // Records the standing positions; when the level flips in, lowers each element by `drop`.
-  void Record(const std::vector<Ref<Transform>>& elements, std::vector<Vector3>& positions,
-              float drop, const char* fieldName);
+  void Record(const std::vector<engine::Ref<engine::Transform>>& elements,
+              std::vector<engine::Vector3>& positions, float drop, const char* fieldName);
   void StartSky();
 };
 

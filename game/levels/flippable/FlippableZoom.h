@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/levels/FlippableLevelObject.h"
+#include "game/levels/flippable/FlippableLevelObject.h"
 
 namespace velbrook::engine {
 class Animator;
@@ -17,20 +17,20 @@ class FlippableZoom : public FlippableLevelObject {
  public:
   // Counts as standing after the flip in, but stays hidden.
   bool startHidden = false;
-  Ease easingDown = Ease::InBack;
-  Ease easingUp = Ease::OutElastic;
-  Event<> OnFlippedUp;
-  Event<> OnFlippingDown;
+  engine::Ease easingDown = engine::Ease::InBack;
+  engine::Ease easingUp = engine::Ease::OutElastic;
+  engine::Event<> OnFlippedUp;
+  engine::Event<> OnFlippingDown;
   // Local scale when standing.
-  Vector3 upScale{1, 1, 1};
-  Ref<Animator> anim;
+  engine::Vector3 upScale{1, 1, 1};
+  engine::Ref<engine::Animator> anim;
 
   void Init() override;
   void FlipUp() override;
   void FlipDown() override;
 
   void OnStart() override;
-  static void Describe(TypeDescriber<FlippableZoom>& d);
+  static void Describe(engine::TypeDescriber<FlippableZoom>& d);
 
  private:
   void Grown();

@@ -3,7 +3,7 @@
 #include "engine/anim/Ease.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/levels/FlippableLevelObject.h"
+#include "game/levels/flippable/FlippableLevelObject.h"
 
 namespace velbrook::engine {
 class Animator;
@@ -15,15 +15,15 @@ namespace velbrook::hoistling {
 // folds down.
 class FlippableCharacter : public FlippableLevelObject {
  public:
-  Ease easingDown = Ease::InBack;
-  Event<> OnFlippingDown;
-  Ref<Animator> anim;
+  engine::Ease easingDown = engine::Ease::InBack;
+  engine::Event<> OnFlippingDown;
+  engine::Ref<engine::Animator> anim;
 
   void Init() override;
   void FlipUp() override;
   void FlipDown() override;
 
-  static void Describe(TypeDescriber<FlippableCharacter>& d);
+  static void Describe(engine::TypeDescriber<FlippableCharacter>& d);
 };
 
 }  // namespace velbrook::hoistling

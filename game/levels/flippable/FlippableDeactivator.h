@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/levels/FlippableLevelObject.h"
+#include "game/levels/flippable/FlippableLevelObject.h"
 
 namespace velbrook::engine {
 class Collider2D;
@@ -15,7 +15,7 @@ namespace velbrook::hoistling {
 // data sets it.
 class FlippableDeactivator : public FlippableLevelObject {
  public:
-  std::vector<Ref<Collider2D>> colliders;
+  std::vector<engine::Ref<engine::Collider2D>> colliders;
   bool deactivateOnFlipIn = false;
   bool deactivateOnFlipOut = false;
 
@@ -23,7 +23,7 @@ class FlippableDeactivator : public FlippableLevelObject {
   void FlipUp() override;
   void FlipDown() override;
 
-  static void Describe(TypeDescriber<FlippableDeactivator>& d);
+  static void Describe(engine::TypeDescriber<FlippableDeactivator>& d);
 
  private:
   void SetCollidersEnabled(bool enabled);

@@ -1,9 +1,11 @@
-#include "game/levels/FlippableBackgroundMenu.h"
+#include "game/levels/flippable/FlippableBackgroundMenu.h"
 
 #include "engine/core/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
 
 VELBROOK_REGISTER(FlippableBackgroundMenu)
 

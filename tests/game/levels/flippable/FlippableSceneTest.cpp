@@ -14,20 +14,23 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/SFXSoundList.h"
-#include "game/levels/FlipUpDownBasic.h"
-#include "game/levels/FlipUpDownHide.h"
-#include "game/levels/FlipUpDownMove.h"
-#include "game/levels/FlippableBackground.h"
-#include "game/levels/FlippableBackgroundMenu.h"
-#include "game/levels/FlippableCharacter.h"
-#include "game/levels/FlippableDeactivator.h"
-#include "game/levels/FlippableMove.h"
-#include "game/levels/FlippableZoom.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelObjectFlipper.h"
+#include "game/levels/flippable/FlipUpDownBasic.h"
+#include "game/levels/flippable/FlipUpDownHide.h"
+#include "game/levels/flippable/FlipUpDownMove.h"
+#include "game/levels/flippable/FlippableBackground.h"
+#include "game/levels/flippable/FlippableBackgroundMenu.h"
+#include "game/levels/flippable/FlippableCharacter.h"
+#include "game/levels/flippable/FlippableDeactivator.h"
+#include "game/levels/flippable/FlippableMove.h"
+#include "game/levels/flippable/FlippableZoom.h"
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 using test::GameTestWorld;

@@ -1,4 +1,4 @@
-#include "game/levels/FlippableCharacter.h"
+#include "game/levels/flippable/FlippableCharacter.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
 
 VELBROOK_REGISTER(FlippableCharacter)
 

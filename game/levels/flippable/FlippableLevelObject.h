@@ -11,15 +11,13 @@ class Rigidbody2D;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class LevelObjectFlipper;
 class SFXSoundList;
 class SFXSounds;
 
 // A level object that stands up and lies down like a pop-up book page. Each kind moves in its
 // own way; the level's flipper decides when.
-class FlippableLevelObject : public Behaviour {
+class FlippableLevelObject : public engine::Behaviour {
  public:
   bool AddLast = false;
   bool flippedUp = false;
@@ -46,7 +44,7 @@ class FlippableLevelObject : public Behaviour {
   void OnCreate() override;
   void OnUpdate() override;
   void OnDestroy() override;
-  static void Describe(TypeDescriber<FlippableLevelObject>& d);
+  static void Describe(engine::TypeDescriber<FlippableLevelObject>& d);
 
  protected:
   using SoundSlot = std::shared_ptr<SFXSoundList> SFXSounds::*;
@@ -58,12 +56,12 @@ class FlippableLevelObject : public Behaviour {
   // Every flip stops the transform's running tweens first.
   void KillTweens();
 
-  Transform* Trans = nullptr;
-  Ref<Rigidbody2D> RigB;
+  engine::Transform* Trans = nullptr;
+  engine::Ref<engine::Rigidbody2D> RigB;
 
  private:
   // Where it registered, so that it can leave the same flipper.
-  Ref<LevelObjectFlipper> registeredFlipper_;
+  engine::Ref<LevelObjectFlipper> registeredFlipper_;
 };
 
 }  // namespace velbrook::hoistling

@@ -1,9 +1,11 @@
-#include "game/levels/FlippableDeactivator.h"
+#include "game/levels/flippable/FlippableDeactivator.h"
 
 #include "engine/core/Reflection.h"
 #include "engine/physics/Collider2D.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
 
 VELBROOK_REGISTER(FlippableDeactivator)
 

@@ -1,4 +1,4 @@
-#include "game/levels/FlippableZoom.h"
+#include "game/levels/flippable/FlippableZoom.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
@@ -9,6 +9,8 @@
 #include "game/audio/SFXSounds.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
 
 VELBROOK_REGISTER(FlippableZoom)
 
