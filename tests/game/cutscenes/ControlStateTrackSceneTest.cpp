@@ -22,8 +22,8 @@ std::string Bool(bool b) {
 
 // A crane and a mouse, and one cutscene whose "Crane" and "Mouse" groups are bound to them.
 struct ControlScene {
-  CutsceneControlProbe* crane = nullptr;
-  CutsceneControlProbe* mouse = nullptr;
+  ControlStateProbe* crane = nullptr;
+  ControlStateProbe* mouse = nullptr;
   PlayableDirector* director = nullptr;
 
   ControlScene(test::GameTestWorld& world, const std::string& timelineJson) {

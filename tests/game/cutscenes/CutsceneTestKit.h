@@ -10,24 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/sequencer/PlayableDirector.h"
 #include "engine/sequencer/TimelineAsset.h"
-#include "game/input/IControlState.h"
+#include "tests/support/ControlStateProbe.h"
 
 namespace velbrook::hoistling {
-
-// Stands in for the crane and the characters: remembers every state it was given.
-class CutsceneControlProbe : public engine::Behaviour, public IControlState {
- public:
-  std::vector<ControlState> applied;
-  ControlState controlState() const override { return state_; }
-  void SetControlState(ControlState state) override {
-    applied.push_back(state);
-    state_ = state;
-  }
-  static void Describe(engine::TypeDescriber<CutsceneControlProbe>& d);
-
- private:
-  ControlState state_ = ControlState::Normal;
-};
 
 // A timeline written inline; a data error fails the test.
 std::shared_ptr<engine::TimelineAsset> ParseTimeline(const std::string& json);
@@ -36,6 +21,6 @@ std::shared_ptr<engine::TimelineAsset> ParseTimeline(const std::string& json);
 engine::PlayableDirector& MakeDirector(engine::GameObject& object,
                                        std::shared_ptr<engine::TimelineAsset> timeline);
 
-CutsceneControlProbe& MakeCharacter(engine::GameObject& object, const std::string& tag);
+ControlStateProbe& MakeCharacter(engine::GameObject& object, const std::string& tag);
 
 }  // namespace velbrook::hoistling

@@ -242,9 +242,9 @@ TEST(TimelineSceneManagerSceneTest, AManagerGoneWhileAnotherPlaysLeavesTheButton
 TEST(TimelineSceneManagerSceneTest,
      CharacterGroupsFallBackToTaggedObjectsAndOtherGroupsKeepTheirBindings) {
   test::GameTestWorld world;
-  CutsceneControlProbe& crane = MakeCharacter(world.Create("TheCrane"), "Crane");
-  CutsceneControlProbe& mouse = MakeCharacter(world.Create("TheMouse"), "Mouse");
-  CutsceneControlProbe& prop = MakeCharacter(world.Create("Prop"), "Untagged");
+  ControlStateProbe& crane = MakeCharacter(world.Create("TheCrane"), "Crane");
+  ControlStateProbe& mouse = MakeCharacter(world.Create("TheMouse"), "Mouse");
+  ControlStateProbe& prop = MakeCharacter(world.Create("Prop"), "Untagged");
   Rig rig(world);
   GameObject& holder = world.Create("Cutscene", rig.root);
   holder.SetActive(false);

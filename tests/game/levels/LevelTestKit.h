@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "game/input/IControlState.h"
+#include "tests/support/ControlStateProbe.h"
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::engine {
@@ -16,21 +16,6 @@ class CameraBrain;
 namespace velbrook::hoistling {
 
 class LevelLoader;
-
-// Stands in for the crane and the mouse of the fixture levels: it only takes control states.
-class FixtureCharacter : public engine::Behaviour, public IControlState {
- public:
-  std::vector<ControlState> applied;
-  ControlState controlState() const override { return state_; }
-  void SetControlState(ControlState state) override {
-    applied.push_back(state);
-    state_ = state;
-  }
-  static void Describe(engine::TypeDescriber<FixtureCharacter>& d);
-
- private:
-  ControlState state_ = ControlState::Normal;
-};
 
 // The game's content with the fixture levels' data assets added to its resources, for as long
 // as it lives.
