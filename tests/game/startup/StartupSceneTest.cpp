@@ -7,10 +7,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/video/VideoPlayer.h"
-#include "game/startup/GameIntroManager.h"
 #include "game/core/StaticLoader.h"
 #include "game/levels/LevelLoader.h"
 #include "game/persistence/PrefsManager.h"
+#include "game/startup/GameIntroManager.h"
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::test {
