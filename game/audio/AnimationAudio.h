@@ -4,18 +4,16 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class LocalizedSoundBase;
 class SFXSoundList;
 
 // Sounds for animation and scene events, played through the audio manager; silent while there
 // is none.
-class AnimationAudio : public Behaviour {
+class AnimationAudio : public engine::Behaviour {
  public:
   void PlaySound(SFXSoundList* sfxList);
   void PlaySpeak(LocalizedSoundBase* sound);
-  static void Describe(TypeDescriber<AnimationAudio>& d);
+  static void Describe(engine::TypeDescriber<AnimationAudio>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -18,6 +18,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(ManagedAudioSource)
 VELBROOK_REGISTER(AudioManager)
 

@@ -25,9 +25,9 @@ class SFXSounds;
 // One voice of a pool. A caller that plays on the voice itself marks it busy for as long as it
 // uses it; the manager never does.
 struct ManagedAudioSource {
-  Ref<AudioSource> audio;
+  engine::Ref<engine::AudioSource> audio;
   bool isBusy = false;
-  static void Describe(TypeDescriber<ManagedAudioSource>& d);
+  static void Describe(engine::TypeDescriber<ManagedAudioSource>& d);
 };
 
 // Every effect and spoken line goes through here: callers hand over a sound list, the manager
@@ -37,20 +37,20 @@ class AudioManager : public Singleton<AudioManager> {
  public:
   static constexpr float kMusicFadeSeconds = 1;
 
-  std::shared_ptr<AudioMixer> masterMixer;
-  std::shared_ptr<AudioMixerGroup> sfxGroup;
-  std::shared_ptr<AudioMixerGroup> speechGroup;
-  Ref<AudioSource> musicPlayer;
+  std::shared_ptr<engine::AudioMixer> masterMixer;
+  std::shared_ptr<engine::AudioMixerGroup> sfxGroup;
+  std::shared_ptr<engine::AudioMixerGroup> speechGroup;
+  engine::Ref<engine::AudioSource> musicPlayer;
   std::vector<ManagedAudioSource> sfxSources;
   std::shared_ptr<SFXSounds> sfxSounds;
   std::vector<ManagedAudioSource> dialogSources;
-  Event<> OnSettingsLoaded;
+  engine::Event<> OnSettingsLoaded;
   bool sfxMuted = false;
   bool musicMuted = false;
   float sfxVolume = 1;
   float musicVolume = 1;
   // The spoken sound each speech voice was last started with.
-  std::map<const AudioSource*, Ref<LocalizedSoundBase>> dialogSpeakDictionary;
+  std::map<const engine::AudioSource*, engine::Ref<LocalizedSoundBase>> dialogSpeakDictionary;
 
   // Seconds the effect lasts; 0 when nothing was played.
   float PlaySFX(SFXSoundList* sFXSound, float volume = 1, float pitch = 1);
@@ -62,13 +62,14 @@ class AudioManager : public Singleton<AudioManager> {
   // A free speech voice for a caller that plays on it itself, or null with a warning.
   ManagedAudioSource* GetSpeechAudioSource();
   // A bare clip on a free effect voice; nothing when none is free.
-  void PlayOneShot(std::shared_ptr<AudioClip> clip, float volume,
-                   std::shared_ptr<AudioMixerGroup> mixerGroup, float pitch);
+  void PlayOneShot(std::shared_ptr<engine::AudioClip> clip, float volume,
+                   std::shared_ptr<engine::AudioMixerGroup> mixerGroup, float pitch);
   void PlaySFXUIClick();
   void PlaySFXUISelect();
 
   // Fades the running music out and the new clip in, one second each.
-  void PlayMusic(std::shared_ptr<AudioClip> musicClip, bool forceRestart = false, float volume = 1);
+  void PlayMusic(std::shared_ptr<engine::AudioClip> musicClip, bool forceRestart = false,
+                 float volume = 1);
   void StopMusic();
 
   float GetSFXVolume() const;
@@ -86,19 +87,19 @@ class AudioManager : public Singleton<AudioManager> {
 
   void OnStart() override;
   void OnDestroy() override;
-  static void Describe(TypeDescriber<AudioManager>& d);
+  static void Describe(engine::TypeDescriber<AudioManager>& d);
 
  private:
   // The first voice in pool order that is neither busy nor playing.
   static ManagedAudioSource* FindFree(std::vector<ManagedAudioSource>& pool);
   void SetMixer(const char* parameter, float volume);
-  void StartMusicRoutine(Routine routine);
-  Routine FadeMusic(std::shared_ptr<AudioClip> clip, float target);
-  Routine FadeOutAndStop();
+  void StartMusicRoutine(engine::Routine routine);
+  engine::Routine FadeMusic(std::shared_ptr<engine::AudioClip> clip, float target);
+  engine::Routine FadeOutAndStop();
   // Moves the music volume from `start` to `target` over the fade time, one step per frame.
-  Routine FadeVolume(float start, float target);
+  engine::Routine FadeVolume(float start, float target);
 
-  RoutineHandle musicRoutine_;
+  engine::RoutineHandle musicRoutine_;
   // Listens to every button press of the user interface, for the click.
   int buttonToken_ = 0;
 };

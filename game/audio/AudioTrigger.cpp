@@ -12,6 +12,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(AudioTrigger)
 
 void AudioTrigger::Describe(TypeDescriber<AudioTrigger>& d) {

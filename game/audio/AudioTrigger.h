@@ -13,26 +13,24 @@ class AudioSource;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class LocalizedSoundBase;
 class SFXSoundList;
 
 // A sound when something tagged `targetTag` enters the trigger area: the spoken line if set,
 // else the effect list, else the bare clip on its own voice. At most once per
 // `triggerInteval` seconds; with `onlyTriggerOnce`, once and never again.
-class AudioTrigger : public Behaviour {
+class AudioTrigger : public engine::Behaviour {
  public:
   std::shared_ptr<LocalizedSoundBase> localizedSound;
   std::shared_ptr<SFXSoundList> sfxList;
-  std::shared_ptr<AudioClip> clip;
-  Ref<AudioSource> audioSource;
+  std::shared_ptr<engine::AudioClip> clip;
+  engine::Ref<engine::AudioSource> audioSource;
   std::string targetTag = "Player";
   bool onlyTriggerOnce = false;
   float triggerInteval = 0;
 
-  void OnTriggerEnter(Collider2D& other) override;
-  static void Describe(TypeDescriber<AudioTrigger>& d);
+  void OnTriggerEnter(engine::Collider2D& other) override;
+  static void Describe(engine::TypeDescriber<AudioTrigger>& d);
 
  private:
   void PlayFirstSet();

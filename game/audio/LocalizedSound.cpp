@@ -5,6 +5,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(LocalizedSound)
 
 void LocalizedSound::Describe(TypeDescriber<LocalizedSound>& d) {

@@ -9,17 +9,17 @@ namespace velbrook::hoistling {
 class LocalizedSound : public LocalizedSoundBase {
  public:
   CollectionTableType METHOD_TO_USE_FOR_SETUP = CollectionTableType::Name_based;
-  LocalizedAudioClip Clip;
+  engine::LocalizedAudioClip Clip;
   // The console edition's line; not used by the selection.
-  LocalizedAudioClip Clip_Switch;
+  engine::LocalizedAudioClip Clip_Switch;
   // The clip last loaded by GetSpeak.
-  std::shared_ptr<AudioClip> _clip;
+  std::shared_ptr<engine::AudioClip> _clip;
 
   // Loads the line for the current language now.
-  std::shared_ptr<AudioClip> GetSpeak() override;
-  std::shared_ptr<AudioClip> GetReferenceSpeak() override;
+  std::shared_ptr<engine::AudioClip> GetSpeak() override;
+  std::shared_ptr<engine::AudioClip> GetReferenceSpeak() override;
 
-  static void Describe(TypeDescriber<LocalizedSound>& d);
+  static void Describe(engine::TypeDescriber<LocalizedSound>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -6,6 +6,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(LocalizedSoundBase)
 
 void LocalizedSoundBase::Describe(TypeDescriber<LocalizedSoundBase>& d) {

@@ -11,23 +11,21 @@ class AudioClip;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // A spoken line (or a choice of lines) whose sound depends on the current language.
-class LocalizedSoundBase : public DataAsset {
+class LocalizedSoundBase : public engine::DataAsset {
  public:
   float volume = 1;
 
   // The clip to play now, or nothing.
-  virtual std::shared_ptr<AudioClip> GetSpeak() = 0;
+  virtual std::shared_ptr<engine::AudioClip> GetSpeak() = 0;
   // A clip for authoring: the English line, else the Danish one.
-  virtual std::shared_ptr<AudioClip> GetReferenceSpeak() = 0;
+  virtual std::shared_ptr<engine::AudioClip> GetReferenceSpeak() = 0;
 
-  static void Describe(TypeDescriber<LocalizedSoundBase>& d);
+  static void Describe(engine::TypeDescriber<LocalizedSoundBase>& d);
 
  protected:
   // Loads `clip` in English, else in Danish, without changing the reference's own language.
-  static std::shared_ptr<AudioClip> LoadReference(const LocalizedAudioClip& clip);
+  static std::shared_ptr<engine::AudioClip> LoadReference(const engine::LocalizedAudioClip& clip);
 };
 
 }  // namespace velbrook::hoistling

@@ -6,6 +6,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(LocalizedSoundList)
 
 void LocalizedSoundList::Describe(TypeDescriber<LocalizedSoundList>& d) {

@@ -18,13 +18,13 @@ class LocalizedSoundList : public LocalizedSoundBase {
   // The selection last built, with the lines of the language it was built in.
   std::optional<WeightedRandomLocalizedAudio> _weighted;
 
-  std::shared_ptr<AudioClip> GetSpeak() override;
+  std::shared_ptr<engine::AudioClip> GetSpeak() override;
   // Nothing when the list is empty.
-  std::shared_ptr<AudioClip> GetReferenceSpeak() override;
+  std::shared_ptr<engine::AudioClip> GetReferenceSpeak() override;
   // After Speaks changed: the selection is built again on the next use.
   void OnValidate();
 
-  static void Describe(TypeDescriber<LocalizedSoundList>& d);
+  static void Describe(engine::TypeDescriber<LocalizedSoundList>& d);
 
  private:
   // Code of the locale the selection was built for.

@@ -11,22 +11,20 @@ class AudioClip;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Puts a scene's music on through the audio manager when the scene starts, waiting for the
 // manager while its scene is still loading. Music that is already playing goes on unbroken,
 // unless `forceRestart`.
-class MusicStarter : public Behaviour {
+class MusicStarter : public engine::Behaviour {
  public:
-  std::shared_ptr<AudioClip> musicClip;
+  std::shared_ptr<engine::AudioClip> musicClip;
   bool forceRestart = false;
   float volume = 1;
 
   void OnStart() override;
-  static void Describe(TypeDescriber<MusicStarter>& d);
+  static void Describe(engine::TypeDescriber<MusicStarter>& d);
 
  private:
-  Routine PlayWhenThereIsAManager();
+  engine::Routine PlayWhenThereIsAManager();
 };
 
 }  // namespace velbrook::hoistling

@@ -6,6 +6,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(SFXSoundList)
 
 void SFXSoundList::Describe(TypeDescriber<SFXSoundList>& d) {

@@ -11,7 +11,7 @@ namespace velbrook::hoistling {
 
 // One effect: weighted clips, played at a random volume and pitch within the ranges. The
 // selection lives in the asset, so every user of the list shares one no-repeat memory.
-class SFXSoundList : public DataAsset {
+class SFXSoundList : public engine::DataAsset {
  public:
   float maxVolume = 1;
   float minVolume = 1;
@@ -23,13 +23,13 @@ class SFXSoundList : public DataAsset {
   std::optional<WeightedRandomAudioClips> weighted_SFX;
 
   // Nothing when there are no clips.
-  std::shared_ptr<AudioClip> GetSFX();
+  std::shared_ptr<engine::AudioClip> GetSFX();
   float GetVolume() const;
   float GetPitch() const;
   // After sfxClips changed: the selection is built again on the next use.
   void OnValidate();
 
-  static void Describe(TypeDescriber<SFXSoundList>& d);
+  static void Describe(engine::TypeDescriber<SFXSoundList>& d);
 };
 
 }  // namespace velbrook::hoistling

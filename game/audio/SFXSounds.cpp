@@ -5,6 +5,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(SFXSounds)
 
 void SFXSounds::Describe(TypeDescriber<SFXSounds>& d) {

@@ -6,13 +6,11 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class SFXSoundList;
 
 // The named effects of the user interface and of the flippable level objects. The flip
 // sounds come in a plain variant for large objects and a Small one for the others.
-class SFXSounds : public DataAsset {
+class SFXSounds : public engine::DataAsset {
  public:
   std::shared_ptr<SFXSoundList> sfx_buttonClick;
   std::shared_ptr<SFXSoundList> sfx_buttonSelect;
@@ -31,7 +29,7 @@ class SFXSounds : public DataAsset {
   std::shared_ptr<SFXSoundList> sfx_Flippable_Background_Up;
   std::shared_ptr<SFXSoundList> sfx_Flippable_Background_Down;
 
-  static void Describe(TypeDescriber<SFXSounds>& d);
+  static void Describe(engine::TypeDescriber<SFXSounds>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -17,8 +17,6 @@ class Sprite;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Weighted random choice over items of a reference type (clips, sprites, objects). Empty items
 // may be added; their weight falls to the next non-empty item after them.
 template <class T>
@@ -47,7 +45,7 @@ class WeightedRandomItems {
 
   // Leaves `index` as it was when nothing qualifies.
   T GetRandom(int& index) {
-    double threshold = accumulatedWeight * Random::value();
+    double threshold = accumulatedWeight * engine::Random::value();
     for (size_t i = 0; i < entries.size(); ++i) {
       const Entry& e = entries[i];
       if (!e.item || e.accumulatedWeight < threshold) continue;
@@ -70,7 +68,7 @@ class WeightedRandomItems {
         ++draws;
       }
       if (draws == limit - 1) {
-        Log::Warningf(
+        engine::Log::Warningf(
             "GetRandomWithoutRepeat ran the max allowed iterations of: {0} on a list with {1} "
             "entries without getting an index that wasn't repeating.",
             limit, entries.size());
@@ -92,59 +90,60 @@ class WeightedRandomItems {
 
 struct AudioClipEntry {
   double weight = 1;
-  std::shared_ptr<AudioClip> item;
-  static void Describe(TypeDescriber<AudioClipEntry>& d);
+  std::shared_ptr<engine::AudioClip> item;
+  static void Describe(engine::TypeDescriber<AudioClipEntry>& d);
 };
 
 struct LocalizedAudioEntry {
-  LocalizedAudioClip Clip;
+  engine::LocalizedAudioClip Clip;
   // The console edition's line; not used by the selection.
-  LocalizedAudioClip Clip_Switch;
+  engine::LocalizedAudioClip Clip_Switch;
   double weight = 1;
-  static void Describe(TypeDescriber<LocalizedAudioEntry>& d);
+  static void Describe(engine::TypeDescriber<LocalizedAudioEntry>& d);
 };
 
 struct SpriteEntry {
-  std::shared_ptr<Sprite> item;
+  std::shared_ptr<engine::Sprite> item;
   double weight = 1;
-  static void Describe(TypeDescriber<SpriteEntry>& d);
+  static void Describe(engine::TypeDescriber<SpriteEntry>& d);
 };
 
 struct SceneObjectEntry {
-  Ref<GameObject> item;
+  engine::Ref<engine::GameObject> item;
   double weight = 1;
-  static void Describe(TypeDescriber<SceneObjectEntry>& d);
+  static void Describe(engine::TypeDescriber<SceneObjectEntry>& d);
 };
 
 // The engine keeps a mesh on its renderer, so the mesh variant picks renderers.
 struct MeshFilterEntry {
-  Ref<MeshRenderer> item;
+  engine::Ref<engine::MeshRenderer> item;
   double weight = 1;
-  static void Describe(TypeDescriber<MeshFilterEntry>& d);
+  static void Describe(engine::TypeDescriber<MeshFilterEntry>& d);
 };
 
-class WeightedRandomAudioClips : public WeightedRandomItems<std::shared_ptr<AudioClip>> {
+class WeightedRandomAudioClips : public WeightedRandomItems<std::shared_ptr<engine::AudioClip>> {
  public:
   void AddEntries(const std::vector<AudioClipEntry>& newEntries);
 };
 
 // Adds each entry's line as loaded for the current language.
-class WeightedRandomLocalizedAudio : public WeightedRandomItems<std::shared_ptr<AudioClip>> {
+class WeightedRandomLocalizedAudio
+    : public WeightedRandomItems<std::shared_ptr<engine::AudioClip>> {
  public:
   void AddEntries(const std::vector<LocalizedAudioEntry>& newEntries);
 };
 
-class WeightedRandomSprites : public WeightedRandomItems<std::shared_ptr<Sprite>> {
+class WeightedRandomSprites : public WeightedRandomItems<std::shared_ptr<engine::Sprite>> {
  public:
   void AddEntries(const std::vector<SpriteEntry>& newEntries);
 };
 
-class WeightedRandomSceneObjects : public WeightedRandomItems<Ref<GameObject>> {
+class WeightedRandomSceneObjects : public WeightedRandomItems<engine::Ref<engine::GameObject>> {
  public:
   void AddEntries(const std::vector<SceneObjectEntry>& newEntries);
 };
 
-class WeightedRandomMeshFilters : public WeightedRandomItems<Ref<MeshRenderer>> {
+class WeightedRandomMeshFilters : public WeightedRandomItems<engine::Ref<engine::MeshRenderer>> {
  public:
   void AddEntries(const std::vector<MeshFilterEntry>& newEntries);
 };

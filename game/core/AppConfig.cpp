@@ -8,6 +8,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(AppConfig)
 VELBROOK_REGISTER(ScreenStayAwake)
 VELBROOK_REGISTER(CameraSingleton)

@@ -13,15 +13,15 @@ class AppConfig : public Singleton<AppConfig> {
 };
 
 // Keeps the screen from dimming and turns log output on only in debug builds.
-class ScreenStayAwake : public Behaviour {
+class ScreenStayAwake : public engine::Behaviour {
  public:
   void OnStart() override;
 };
 
 // Makes the game camera reachable as Singleton<Camera>::Instance().
-class CameraSingleton : public Singleton<Camera> {};
+class CameraSingleton : public Singleton<engine::Camera> {};
 
 // Analytics are not collected in this game.
-class AnalyticsManager : public Behaviour {};
+class AnalyticsManager : public engine::Behaviour {};
 
 }  // namespace velbrook::hoistling

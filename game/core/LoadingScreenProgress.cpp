@@ -9,6 +9,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(LoadingScreenProgress)
 
 void LoadingScreenProgress::Describe(TypeDescriber<LoadingScreenProgress>& d) {

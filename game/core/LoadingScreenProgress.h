@@ -9,19 +9,17 @@ class Image;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Fills the loading screen's bar as the start-up scenes come in.
-class LoadingScreenProgress : public Behaviour {
+class LoadingScreenProgress : public engine::Behaviour {
  public:
-  Ref<Image> fill;
+  engine::Ref<engine::Image> fill;
   // Scenes open once start-up has loaded everything (the loading scene included).
   int expectedScenes = 5;
   // Fraction per second by which the bar catches up.
   float catchUpSpeed = 2;
 
   void OnUpdate() override;
-  static void Describe(TypeDescriber<LoadingScreenProgress>& d);
+  static void Describe(engine::TypeDescriber<LoadingScreenProgress>& d);
 
  private:
   float shown_ = 0;

@@ -10,17 +10,15 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // One registered instance per type T, found through Instance(). Kinds derive from
 // Singleton<Self>; a few register another type (a camera, the level loader).
 template <class T>
-class Singleton : public Behaviour {
+class Singleton : public engine::Behaviour {
  public:
   // The registered T; when there is none (or it was destroyed), the first active T in the
   // loaded scenes, which is then remembered. Works before the singleton's own first frame.
   static T* Instance() {
-    if (!_theSingleton) _theSingleton = GameObject::FindObjectOfType<T>();
+    if (!_theSingleton) _theSingleton = engine::GameObject::FindObjectOfType<T>();
     return _theSingleton.get();
   }
   // Whether a live T is registered; never searches.
@@ -30,8 +28,8 @@ class Singleton : public Behaviour {
   bool InitSingleton() {
     T* own = gameObject().template GetComponent<T>();
     if (_theSingleton && _theSingleton.get() != own) {
-      Scene* scene = gameObject().scene();
-      Log::Warning(fmt::format(
+      engine::Scene* scene = gameObject().scene();
+      engine::Log::Warning(fmt::format(
           "There was already another instans, so this: {0}, in scene: {1} is destroyed, this "
           "might lead to some unexpected behavior",
           gameObject().name(), scene ? scene->name() : std::string()));
@@ -46,7 +44,7 @@ class Singleton : public Behaviour {
   void OnStart() override { InitSingleton(); }
 
  protected:
-  static inline Ref<T> _theSingleton;
+  static inline engine::Ref<T> _theSingleton;
 };
 
 }  // namespace velbrook::hoistling

@@ -12,14 +12,12 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Listeners receive the names of the scenes of one load request.
-using LevelLoadEvent = Event<std::vector<std::string>>;
+using LevelLoadEvent = engine::Event<std::vector<std::string>>;
 
 // Loads the static scenes once, then the start scenes, and every later scene on demand, one
 // scene at a time, always additively beside the persistent ones.
-class StaticLoader : public Behaviour {
+class StaticLoader : public engine::Behaviour {
  public:
   std::vector<std::string> StaticLoadedScenes;
   std::vector<std::string> DynamicStartLoadedScenes;
@@ -29,11 +27,11 @@ class StaticLoader : public Behaviour {
   static inline std::vector<std::string> LoadAtStart;
   static inline bool RootLoading = false;
 
-  static void LoadScene(const std::string& SceneName, LoadSceneMode mode);
+  static void LoadScene(const std::string& SceneName, engine::LoadSceneMode mode);
   // Single mode only unloads the scenes this loader loaded before; the new ones are additive.
-  static void LoadScenes(const std::vector<std::string>& sceneNames, LoadSceneMode mode);
-  static std::shared_ptr<AsyncOperation> UnloadScene(const std::string& SceneName);
-  static Routine RootLoad();
+  static void LoadScenes(const std::vector<std::string>& sceneNames, engine::LoadSceneMode mode);
+  static std::shared_ptr<engine::AsyncOperation> UnloadScene(const std::string& SceneName);
+  static engine::Routine RootLoad();
   static bool DidLoadFromStart() { return loadFromStartCalled; }
   static void ReloadFullGame();
 
@@ -46,14 +44,14 @@ class StaticLoader : public Behaviour {
 
   void OnCreate() override;
   void OnStart() override;
-  static void Describe(TypeDescriber<StaticLoader>& d);
+  static void Describe(engine::TypeDescriber<StaticLoader>& d);
 
  private:
-  Routine StaticLoad();
-  static Routine DynamicLoad(std::vector<std::string> names, LoadSceneMode mode);
-  static Behaviour& RoutineHost();
+  engine::Routine StaticLoad();
+  static engine::Routine DynamicLoad(std::vector<std::string> names, engine::LoadSceneMode mode);
+  static engine::Behaviour& RoutineHost();
 
-  static inline Ref<StaticLoader> _instance;
+  static inline engine::Ref<StaticLoader> _instance;
   static inline bool loadFromStartCalled = false;
   static inline std::string _firstSceneLoaded;
   static inline bool _isLoading = false;
@@ -64,7 +62,7 @@ class StaticLoader : public Behaviour {
 
 // Placed in any scene, starts the game from the loading sequence when that scene is opened
 // first; does nothing when the game is already running.
-class LoadFromStart : public Behaviour {
+class LoadFromStart : public engine::Behaviour {
  public:
   void OnCreate() override;
 };

@@ -10,6 +10,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(TransitionController)
 
 void TransitionController::Describe(TypeDescriber<TransitionController>& d) {

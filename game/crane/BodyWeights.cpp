@@ -4,6 +4,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void BodyWeights::ApplyTo(engine::Rigidbody2D& body) const {
   body.SetMass(mass);
   body.SetDrag(drag);

@@ -9,6 +9,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(CraneArmAudio)
 
 void CraneArmAudio::Describe(TypeDescriber<CraneArmAudio>& d) {

@@ -9,13 +9,11 @@ class AudioSource;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // The hum of the arm's motor: a looping sound that is loud while the arm moves and dies away
 // within a frame or two once it stops.
-class CraneArmAudio : public Behaviour {
+class CraneArmAudio : public engine::Behaviour {
  public:
-  Ref<AudioSource> rotateAudioSource;
+  engine::Ref<engine::AudioSource> rotateAudioSource;
   float lerpDownSpeed = 1;
   float factor = 1;
   float audioTargetVolume = 0;
@@ -26,7 +24,7 @@ class CraneArmAudio : public Behaviour {
   void OnStart() override;
   void OnUpdate() override;
 
-  static void Describe(TypeDescriber<CraneArmAudio>& d);
+  static void Describe(engine::TypeDescriber<CraneArmAudio>& d);
 };
 
 }  // namespace velbrook::hoistling

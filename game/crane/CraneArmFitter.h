@@ -7,29 +7,27 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Keeps the arm's end where other code or an animation put it and stretches the first two
 // segments to reach it, after all per-frame work.
-class CraneArmFitter : public Behaviour {
+class CraneArmFitter : public engine::Behaviour {
  public:
-  Ref<Transform> armBeginning;
-  Ref<Transform> armMiddle;
-  Ref<Transform> armEnd;
-  Ref<Transform> rotateArmHinge;
+  engine::Ref<engine::Transform> armBeginning;
+  engine::Ref<engine::Transform> armMiddle;
+  engine::Ref<engine::Transform> armEnd;
+  engine::Ref<engine::Transform> rotateArmHinge;
   float armBeginningYOffset = 0;
   float armMiddleYOffset = 0;
 
   // What the arm reaches for; armEnd unless set.
-  Transform* Target();
+  engine::Transform* Target();
 
   void OnLateUpdate() override;
 
-  static void Describe(TypeDescriber<CraneArmFitter>& d);
+  static void Describe(engine::TypeDescriber<CraneArmFitter>& d);
 
  private:
-  Ref<Transform> _target;
-  Vector3 armEndPos{0, 0, 0};
+  engine::Ref<engine::Transform> _target;
+  engine::Vector3 armEndPos{0, 0, 0};
 };
 
 }  // namespace velbrook::hoistling

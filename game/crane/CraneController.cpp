@@ -18,12 +18,13 @@
 #include "game/crane/CraneRope.h"
 #include "game/crane/CraneRopeTool.h"
 #include "game/crane/IWreckingBallPhysics.h"
-#include "game/cutscenes/CutsceneBars.h"
 #include "game/input/InputManager.h"
 #include "game/input/SwitchControls.h"
 #include "game/levels/LevelLoader.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
 
 VELBROOK_REGISTER(CraneController)
 
@@ -106,12 +107,7 @@ void CraneController::ApplyControlState(ControlState state) {
 }
 
 void CraneController::ShowCutsceneBars(bool show) {
-  if (!CutsceneBars::Exists()) return;
-  if (show) {
-    CutsceneBars::Instance()->Show(false);
-  } else {
-    CutsceneBars::Instance()->Hide(false);
-  }
+  cutsceneBarsShown.Invoke(show);
 }
 
 void CraneController::EnterPlayState() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Curve.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -17,8 +18,6 @@ class Animator;
 }
 
 namespace velbrook::hoistling {
-
-using namespace velbrook::engine;
 
 class CraneConfig;
 class CranePointController;
@@ -34,25 +33,25 @@ class SFXSoundList;
 // enabled, tool unlocked once the unfold ends) and animated (point controller disabled, arm in
 // its folded pose with animator layer 1 faded out, tool locked once the fold ends). One unfold
 // or fold routine runs at a time; starting one stops the other.
-class CraneController : public Behaviour, public IOnTouchMove, public IControlState {
+class CraneController : public engine::Behaviour, public IOnTouchMove, public IControlState {
  public:
   struct episodeControlSettings {
     int episode = 0;
     float SensitivityX = 1.5f;
     float SensitivityY = 2;
-    static void Describe(TypeDescriber<episodeControlSettings>& d);
+    static void Describe(engine::TypeDescriber<episodeControlSettings>& d);
   };
 
   std::shared_ptr<CraneConfig> craneConfig;
-  Ref<CraneRopeTool> craneTool;
-  Ref<CranePointController> pointController;
-  Ref<CraneRope> craneRope;
+  engine::Ref<CraneRopeTool> craneTool;
+  engine::Ref<CranePointController> pointController;
+  engine::Ref<CraneRope> craneRope;
   // Layer 1 has weight 1 in play and is faded out for the animated pose.
-  Ref<Animator> animator;
+  engine::Ref<engine::Animator> animator;
   // Per second, the rate at which layer 1 fades out on entering the animated state.
   float StateChangeSpeed = 1;
   // Hook parts of the animated pose, shown only in cutscenes.
-  std::vector<Ref<GameObject>> animatedHookParts;
+  std::vector<engine::Ref<engine::GameObject>> animatedHookParts;
   // Normalised target the arm unfolds to on entering play.
   float craneExtension = 0.5f;
   float craneRotation = 0.5f;
@@ -60,16 +59,16 @@ class CraneController : public Behaviour, public IOnTouchMove, public IControlSt
   int timeToExtend = 51;
   std::shared_ptr<SFXSoundList> sfx_ArmUnLocked;
   bool WreckingBallOnByDefault = false;
-  RoutineHandle craneStateChangeRoutine;
+  engine::RoutineHandle craneStateChangeRoutine;
   // True while the crane is in the play state.
   bool RobeIsDown = false;
   std::shared_ptr<SFXSoundList> arm_SFX;
   float SensitivityX = 1.5f;
   float SensitivityY = 2;
-  AnimationCurve joystickCurve;
+  engine::AnimationCurve joystickCurve;
   bool IsWreckingBallLevel = false;
   std::vector<episodeControlSettings> episodesSettings;
-  Vector2 leftStickAxis{0, 0};
+  engine::Vector2 leftStickAxis{0, 0};
   float stickYDeadzone = 0.1f;
   float armLengththreshold = 2;
   float computedSensitivityY = 0.1f;
@@ -85,7 +84,7 @@ class CraneController : public Behaviour, public IOnTouchMove, public IControlSt
   bool StopMove() const { return _stopMove; }
   void SetStopMove(bool stop) { _stopMove = stop; }
 
-  void OnTouchMove(Vector3 worldDelta) override;
+  void OnTouchMove(engine::Vector3 worldDelta) override;
   void SetConfig(std::shared_ptr<CraneConfig> config);
   // Asks the hook to let go; a request while the drop is locked and not forced uses up the
   // permission without dropping.
@@ -93,7 +92,7 @@ class CraneController : public Behaviour, public IOnTouchMove, public IControlSt
   // Lets go regardless of the drop lock, for animation events.
   void DropItemAnim();
   void SetCraneArmPos(float rotation, float extension);
-  void HandleJoystickInput(Vector2 stickInput);
+  void HandleJoystickInput(engine::Vector2 stickInput);
   int getCurrentEpisode() const;
 
   void OnEnable() override;
@@ -101,7 +100,11 @@ class CraneController : public Behaviour, public IOnTouchMove, public IControlSt
   void OnStart() override;
   void OnUpdate() override;
 
-  static void Describe(TypeDescriber<CraneController>& d);
+  static void Describe(engine::TypeDescriber<CraneController>& d);
+
+  // Whether the cutscene bars should show, raised on every control-state change. The bars
+  // listen: they sit above the crane, which does not know them.
+  static inline engine::Event<bool> cutsceneBarsShown;
 
  private:
   // The gamepad's left stick steers like a finger does, in play only.
@@ -111,11 +114,10 @@ class CraneController : public Behaviour, public IOnTouchMove, public IControlSt
   // Fold into the animated pose; always restarts the fold.
   void EnterAnimatedState(bool hideHook, bool limitToolPhysics);
   void ApplyControlState(ControlState state);
-  // Only where the cutscene bars exist; hiding them is never instant.
   void ShowCutsceneBars(bool show);
-  void StartStateRoutine(Routine routine);
-  Routine Unfold();
-  Routine Fold();
+  void StartStateRoutine(engine::Routine routine);
+  engine::Routine Unfold();
+  engine::Routine Fold();
   void SetPlayLayerWeight(float weight);
   void SetAnimatedHookPartsActive(bool active);
   void UpdateStickSensitivity();

@@ -10,19 +10,17 @@ class Animator;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Plays the strain of an arm asked to reach beyond its limits: the "OverExtend" or
 // "UnderExtend" state on one animator layer, faded in and out by the layer's weight.
-class CraneOverExtender : public Behaviour {
+class CraneOverExtender : public engine::Behaviour {
  public:
-  Ref<Animator> animator;
+  engine::Ref<engine::Animator> animator;
   // Seconds for a full fade from 0 to 1.
   float fadeTime = 1;
   int animatorLayer = 4;
   bool overExtending = false;
   bool underExtending = false;
-  Tween fadeTween;
+  engine::Tween fadeTween;
 
   void OverExtend();
   void UnderExtend();
@@ -31,7 +29,7 @@ class CraneOverExtender : public Behaviour {
 
   void OnDestroy() override;
 
-  static void Describe(TypeDescriber<CraneOverExtender>& d);
+  static void Describe(engine::TypeDescriber<CraneOverExtender>& d);
 
  private:
   void CrossFadeTo(const char* state);

@@ -9,8 +9,6 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class CraneArmAudio;
 class CraneConfig;
 class CraneOverExtender;
@@ -18,31 +16,31 @@ class CraneOverExtender;
 // The crane's invisible target point inside its control area, and the arm that turns and
 // telescopes towards it. Its transform is the frame of the control area. While enabled it poses
 // the arm every frame; SetNormalizedPosition poses it at once.
-class CranePointController : public Behaviour {
+class CranePointController : public engine::Behaviour {
  public:
-  Ref<CraneOverExtender> craneOverExtender;
-  Rect controlArea;
+  engine::Ref<CraneOverExtender> craneOverExtender;
+  engine::Rect controlArea;
   // The three telescopic segments, nested along the hinge's local y axis.
-  Ref<Transform> ArmBeginning;
-  Ref<Transform> ArmMiddle;
-  Ref<Transform> ArmEnd;
-  Ref<Transform> ArmTip;
-  Ref<Transform> rotateArmHinge;
+  engine::Ref<engine::Transform> ArmBeginning;
+  engine::Ref<engine::Transform> ArmMiddle;
+  engine::Ref<engine::Transform> ArmEnd;
+  engine::Ref<engine::Transform> ArmTip;
+  engine::Ref<engine::Transform> rotateArmHinge;
   float armBeginningYOffset = 0;
   float armMiddleYOffset = 0;
   float armEndYOffset = 0;
-  Ref<CraneArmAudio> craneArmAudio;
+  engine::Ref<CraneArmAudio> craneArmAudio;
   // In the local space of this transform.
-  Vector3 curTarget{0, 0, 0};
+  engine::Vector3 curTarget{0, 0, 0};
   // Degrees, from the hinge to the target point.
   float armRotationTarget = 0;
   float minExtension = 2.2f;
   float maxExtension = 5;
 
-  Transform& Trans();
+  engine::Transform& Trans();
 
   // Moves the target by a world delta, one to one, kept inside the control area.
-  void MoveArm(Vector3 delta);
+  void MoveArm(engine::Vector3 delta);
   void SetNormalizedPosition(float nx, float ny);
   void SlowlySetNormalizedPosition(float nx, float ny);
   // Ignores its arguments: the start position is fixed.
@@ -54,16 +52,16 @@ class CranePointController : public Behaviour {
   void OnUpdate() override;
   void OnDisable() override;
 
-  static void Describe(TypeDescriber<CranePointController>& d);
+  static void Describe(engine::TypeDescriber<CranePointController>& d);
 
  private:
-  Vector3 HingeLocalPosition();
+  engine::Vector3 HingeLocalPosition();
   void UpdateRotationTarget();
   void PoseArm();
   void RotateArm();
   void ExtendArm();
 
-  Ref<Transform> _trans;
+  engine::Ref<engine::Transform> _trans;
 };
 
 }  // namespace velbrook::hoistling

@@ -12,26 +12,24 @@ class Transform;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class RopeLineRender;
 
 // The rope's end: a body hung by a distance joint from the arm tip (the body tagged "CraneTip"
 // in the rope's own scene), with the hook tool below it.
-class CraneRope : public Behaviour {
+class CraneRope : public engine::Behaviour {
  public:
-  Ref<RopeLineRender> ropeLineRender;
+  engine::Ref<RopeLineRender> ropeLineRender;
   float RopeLength = 2.5f;
   float startMass = 0.5f;
   float startDrag = 2;
   float startAngularDrag = 2;
   float startGravityScale = 1;
 
-  Collider2D* Coll2D();
-  Rigidbody2D* Rig2D();
-  Transform& Trans();
+  engine::Collider2D* Coll2D();
+  engine::Rigidbody2D* Rig2D();
+  engine::Transform& Trans();
   // The rope's joint, joined to the crane tip again whenever it has lost its connected body.
-  DistanceJoint2D* DistJoint();
+  engine::DistanceJoint2D* DistJoint();
 
   void AttachToCrane();
   // Places the rope end RopeLength straight below the tip.
@@ -41,17 +39,17 @@ class CraneRope : public Behaviour {
 
   void OnEnable() override;
 
-  static void Describe(TypeDescriber<CraneRope>& d);
+  static void Describe(engine::TypeDescriber<CraneRope>& d);
 
  private:
   // The first object tagged "CraneTip" in this scene, or null.
-  Transform* FindCraneTip() const;
-  void ConnectToTip(DistanceJoint2D& joint);
+  engine::Transform* FindCraneTip() const;
+  void ConnectToTip(engine::DistanceJoint2D& joint);
 
-  Ref<Collider2D> coll2D_;
-  Ref<Rigidbody2D> rig2D_;
-  Ref<Transform> trans_;
-  Ref<DistanceJoint2D> distJoint_;
+  engine::Ref<engine::Collider2D> coll2D_;
+  engine::Ref<engine::Rigidbody2D> rig2D_;
+  engine::Ref<engine::Transform> trans_;
+  engine::Ref<engine::DistanceJoint2D> distJoint_;
 };
 
 }  // namespace velbrook::hoistling

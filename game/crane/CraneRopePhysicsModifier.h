@@ -7,17 +7,15 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Keeps the rope end from flying up above the arm (when limitHeightTest is set) and at its
 // depth. It hears presses and releases, which change nothing in how it behaves.
-class CraneRopePhysicsModifier : public Behaviour, public IOnTouchDown, public IOnTouchUp {
+class CraneRopePhysicsModifier : public engine::Behaviour, public IOnTouchDown, public IOnTouchUp {
  public:
   static constexpr float kCatchUpSpeed = 1000;
 
   float zPos = -0.1f;
   bool limitHeightTest = false;
-  Ref<Transform> robeStartPosition;
+  engine::Ref<engine::Transform> robeStartPosition;
   float hangingY = 0;
   bool tooHigh = false;
 
@@ -25,13 +23,13 @@ class CraneRopePhysicsModifier : public Behaviour, public IOnTouchDown, public I
   bool GetIsMouseLifted() const { return isMouseLifted; }
 
   void OnTouchDown() override {}
-  void OnTouchUp(Vector3) override {}
+  void OnTouchUp(engine::Vector3) override {}
 
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;
 
-  static void Describe(TypeDescriber<CraneRopePhysicsModifier>& d);
+  static void Describe(engine::TypeDescriber<CraneRopePhysicsModifier>& d);
 
  private:
   bool isMouseLifted = false;

@@ -21,6 +21,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(CraneRopeTool)
 
 namespace {

@@ -21,8 +21,6 @@ namespace velbrook::hoistling {
 
 class EyesLookAt;
 
-using namespace velbrook::engine;
-
 class CraneRope;
 class SFXSoundList;
 
@@ -44,31 +42,31 @@ class CraneRopeTool : public HintObject,
                       public IOnTouchHeld {
  public:
   // The gamepad layer's left stick, when it exists; without it the stick rests.
-  using LeftStickQuery = Vector2 (*)();
+  using LeftStickQuery = engine::Vector2 (*)();
   static void SetLeftStickQuery(LeftStickQuery query);
 
-  Ref<CraneRope> craneRope;
-  Ref<Rigidbody2D> connectorBody;
+  engine::Ref<CraneRope> craneRope;
+  engine::Ref<engine::Rigidbody2D> connectorBody;
   // The body of the object under or on the hook.
-  Ref<Rigidbody2D> pickedupItem;
+  engine::Ref<engine::Rigidbody2D> pickedupItem;
   // The rope end's body (the tool's grandparent).
-  Ref<Rigidbody2D> robeRig2D;
+  engine::Ref<engine::Rigidbody2D> robeRig2D;
   float TimeToPickup = 0.5f;
   float pickupTimer = 0;
-  Ref<ICraneGrabable> pickedUpObject;
+  engine::Ref<ICraneGrabable> pickedUpObject;
   bool touchDown = false;
   // Finger movement of the last frame before the release; objects read it to be thrown.
-  Vector2 releaseMoveDir{0, 0};
-  Vector2 leftStickAxis{0, 0};
+  engine::Vector2 releaseMoveDir{0, 0};
+  engine::Vector2 leftStickAxis{0, 0};
   // While set, a normal release keeps the object on the hook.
   bool DropLocked = false;
-  std::vector<Ref<GameObject>> meshes;
+  std::vector<engine::Ref<engine::GameObject>> meshes;
   // Character eyes that follow what the hook holds.
-  std::vector<Ref<EyesLookAt>> eyesLookAt;
+  std::vector<engine::Ref<EyesLookAt>> eyesLookAt;
   std::shared_ptr<SFXSoundList> sfx_Crane_CableGrab;
   std::shared_ptr<SFXSoundList> sfx_Crane_CableRelease;
   // The rope end object.
-  Ref<GameObject> parentObj;
+  engine::Ref<engine::GameObject> parentObj;
   // The finger moved within the last second.
   bool mooving = false;
   bool heldDown = false;
@@ -83,7 +81,7 @@ class CraneRopeTool : public HintObject,
   float boxAngularDrag = 0;
   float boxGravityScale = 0;
   bool wreckingBallAttachedFromStart = false;
-  Ref<GameObject> wreckingBall;
+  engine::Ref<engine::GameObject> wreckingBall;
   bool wreckActivated = false;
   // The ball hangs on the hook.
   bool wreckOn = false;
@@ -93,19 +91,19 @@ class CraneRopeTool : public HintObject,
   bool dropCoolDownDone = true;
   float pickUpCoolDownTime = 0.1f;
   float dropCoolDownTime = 0.7f;
-  Vector3 lastPos{0, 0, 0};
+  engine::Vector3 lastPos{0, 0, 0};
   bool switchTouchDown = false;
   bool switchGrabAllowed = true;
   float nullInputCounter = 0;
   float stick_movecounter = 0;
-  Vector3 oldCranePos{0, 0, 0};
+  engine::Vector3 oldCranePos{0, 0, 0};
   bool stick_mooving = false;
   bool stick_touchDown = false;
   bool stick_heldDown = false;
 
   // The crane is folded: no grabbing.
   // Every eye of `eyesLookAt` looks at `target`; none clears their temporary target.
-  void SetTempLookAt(Transform* target);
+  void SetTempLookAt(engine::Transform* target);
   bool IsLocked() const { return isLocked_; }
   void SetIsLocked(bool locked) { isLocked_ = locked; }
   bool IsMousePicked() const { return isMousePicked_; }
@@ -130,8 +128,8 @@ class CraneRopeTool : public HintObject,
   bool IsActiveAndReadyForHint() override;
 
   void OnTouchDown() override;
-  void OnTouchUp(Vector3 worldDelta) override;
-  void OnTouchMove(Vector3 worldDelta) override;
+  void OnTouchUp(engine::Vector3 worldDelta) override;
+  void OnTouchMove(engine::Vector3 worldDelta) override;
   void OnTouchHeld() override;
 
   void OnCreate() override;
@@ -139,11 +137,11 @@ class CraneRopeTool : public HintObject,
   void OnDisable() override;
   void OnStart() override;
   void OnLateUpdate() override;
-  void OnTriggerEnter(Collider2D& other) override;
-  void OnTriggerStay(Collider2D& other) override;
-  void OnTriggerExit(Collider2D& other) override;
+  void OnTriggerEnter(engine::Collider2D& other) override;
+  void OnTriggerStay(engine::Collider2D& other) override;
+  void OnTriggerExit(engine::Collider2D& other) override;
 
-  static void Describe(TypeDescriber<CraneRopeTool>& d);
+  static void Describe(engine::TypeDescriber<CraneRopeTool>& d);
 
  private:
   bool GrabHeld() const { return touchDown || (switchTouchDown && switchGrabAllowed); }
@@ -156,16 +154,16 @@ class CraneRopeTool : public HintObject,
   void UpdateWeights();
   void SetMovingWeights();
   void SetHeavyWeights();
-  void SetHoldWeights(Rigidbody2D& body, float mass, float drag, float angularDrag,
+  void SetHoldWeights(engine::Rigidbody2D& body, float mass, float drag, float angularDrag,
                       float gravityScale);
-  Routine PickUpCoolDown();
-  Routine DropCoolDown();
+  engine::Routine PickUpCoolDown();
+  engine::Routine DropCoolDown();
   void SetRopeShown(bool shown);
 
   bool isLocked_ = false;
   bool isMousePicked_ = false;
-  RoutineHandle pickUpCoolDown_;
-  RoutineHandle dropCoolDown_;
+  engine::RoutineHandle pickUpCoolDown_;
+  engine::RoutineHandle dropCoolDown_;
 };
 
 }  // namespace velbrook::hoistling

@@ -6,18 +6,16 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class SFXSoundList;
 
 // A scene helper for events: MoveCraneOut drives the scene's crane off to the left.
-class LevelCraneMover : public Behaviour {
+class LevelCraneMover : public engine::Behaviour {
  public:
   std::shared_ptr<SFXSoundList> sfx_Crane_MovesOut;
 
   void MoveCraneOut();
 
-  static void Describe(TypeDescriber<LevelCraneMover>& d);
+  static void Describe(engine::TypeDescriber<LevelCraneMover>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -9,6 +9,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(LockCraneTool)
 
 void LockCraneTool::Describe(TypeDescriber<LockCraneTool>& d) {

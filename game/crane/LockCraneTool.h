@@ -4,15 +4,13 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // A scene helper for events: LockTool keeps whatever the scene's crane holds on its hook until
 // a forced release.
-class LockCraneTool : public Behaviour {
+class LockCraneTool : public engine::Behaviour {
  public:
   void LockTool();
 
-  static void Describe(TypeDescriber<LockCraneTool>& d);
+  static void Describe(engine::TypeDescriber<LockCraneTool>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -10,6 +10,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(RopeLineBendable)
 
 void RopeLineBendable::Describe(TypeDescriber<RopeLineBendable>& d) {

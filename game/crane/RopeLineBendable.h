@@ -11,22 +11,20 @@ class LineRenderer;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Draws a rope between two points that sags (or swings) by `sway` in its middle, with more
 // points the longer it is, after all per-frame work.
-class RopeLineBendable : public Behaviour {
+class RopeLineBendable : public engine::Behaviour {
  public:
   static constexpr int kMaxInnerPoints = 40;
 
-  Ref<LineRenderer> lineRender;
-  Ref<Transform> startPoint;
-  Ref<Transform> endPoint;
+  engine::Ref<engine::LineRenderer> lineRender;
+  engine::Ref<engine::Transform> startPoint;
+  engine::Ref<engine::Transform> endPoint;
   // Inner points per unit of length.
   int detail = 4;
-  Vector3 sway{0, 0, 0};
+  engine::Vector3 sway{0, 0, 0};
   bool scaleWithParent = false;
-  Ref<Transform> scalingParent;
+  engine::Ref<engine::Transform> scalingParent;
   float baseMaterialTiling = 0.5f;
   float baseWith = 0.2f;
 
@@ -36,7 +34,7 @@ class RopeLineBendable : public Behaviour {
   void OnStart() override;
   void OnLateUpdate() override;
 
-  static void Describe(TypeDescriber<RopeLineBendable>& d);
+  static void Describe(engine::TypeDescriber<RopeLineBendable>& d);
 };
 
 }  // namespace velbrook::hoistling

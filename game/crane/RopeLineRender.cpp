@@ -5,6 +5,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(RopeLineRender)
 
 void RopeLineRender::Describe(TypeDescriber<RopeLineRender>& d) {

@@ -10,30 +10,29 @@ class LineRenderer;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Draws the rope as a straight line from its own position to the start transform (the arm
 // tip), after all per-frame work.
-class RopeLineRender : public Behaviour {
+class RopeLineRender : public engine::Behaviour {
  public:
-  Ref<LineRenderer> lineRender;
-  Ref<Transform> startTransform;
+  engine::Ref<engine::LineRenderer> lineRender;
+  engine::Ref<engine::Transform> startTransform;
   bool scaleWithParent = false;
-  Ref<Transform> scalingParent;
+  engine::Ref<engine::Transform> scalingParent;
   float baseMaterialTiling = 0.5f;
   float baseWith = 0.2f;
 
   void ShowRope();
   void HideRope();
-  void SetStartTrans(Transform* newTrans);
+  void SetStartTrans(engine::Transform* newTrans);
 
   void OnStart() override;
   void OnLateUpdate() override;
 
-  static void Describe(TypeDescriber<RopeLineRender>& d);
+  static void Describe(engine::TypeDescriber<RopeLineRender>& d);
 };
 
 // The line width of a rope that scales with a parent; shared by both rope drawers.
-void ScaleRopeWidth(LineRenderer& line, const Transform& scalingParent, float baseWidth);
+void ScaleRopeWidth(engine::LineRenderer& line, const engine::Transform& scalingParent,
+                    float baseWidth);
 
 }  // namespace velbrook::hoistling

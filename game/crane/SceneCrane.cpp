@@ -6,11 +6,13 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 CraneController* FindSceneCrane(const engine::Component& from) {
   Scene* scene = from.gameObject().scene();
   if (!scene) return nullptr;
   if (LevelLoader* loader = LevelLoader::Instance()) {
-    if (CharacterInfo* crane = loader->sceneCharacters.GetSceneCrane(*scene))
+    if (GameObject* crane = loader->sceneCharacters.GetSceneCraneObject(*scene))
       return crane->GetComponent<CraneController>();
   }
   for (GameObject* tagged : GameObject::FindGameObjectsWithTag("Crane")) {

@@ -4,9 +4,7 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // An animation track under the name older cutscenes use; it animates exactly as one.
-class AdvancedAnimationTrack : public AnimationTrack {};
+class AdvancedAnimationTrack : public engine::AnimationTrack {};
 
 }  // namespace velbrook::hoistling

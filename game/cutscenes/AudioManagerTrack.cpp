@@ -4,6 +4,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_TRACK(AudioManagerTrack, AudioManagerClip)
 
 }  // namespace velbrook::hoistling

@@ -6,13 +6,11 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // A track kind that older cutscenes still carry; its clips do nothing.
-class AudioManagerBehaviour : public PlayableBehaviour {};
+class AudioManagerBehaviour : public engine::PlayableBehaviour {};
 
-class AudioManagerClip : public TemplateClip<AudioManagerBehaviour> {};
+class AudioManagerClip : public engine::TemplateClip<AudioManagerBehaviour> {};
 
-class AudioManagerTrack : public TrackAsset {};
+class AudioManagerTrack : public engine::TrackAsset {};
 
 }  // namespace velbrook::hoistling

@@ -11,6 +11,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_TRACK(ControlStateTrack, ControlStateClip)
 
 void ControlStateBehaviour::Describe(TypeDescriber<ControlStateBehaviour>& d) {

@@ -11,47 +11,48 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Locks and releases the bound crane or character: its state is applied once per play, on the
 // clip's first frame, and unless stayInState the character goes back to Normal when the clip
 // ends. A Normal clip may also silence other tracks of its cutscene.
 //   { "type": "ControlStateTrack", "clips": [ { "start": 0, "duration": 2,
 //     "controlState": "Cutscene", "stayInState": false, "muteTrackNames": ["Hint"] } ] }
-class ControlStateBehaviour : public PlayableBehaviour {
+class ControlStateBehaviour : public engine::PlayableBehaviour {
  public:
   ControlState controlState = ControlState::Normal;
   bool stayInState = false;
   std::vector<std::string> muteTrackNames;
   double EndTime = 0;
   bool ClipPlayed = false;
-  Ref<IControlState> controller;
+  engine::Ref<IControlState> controller;
 
-  void OnBehaviourPlay(Playable& playable, const FrameData& info) override;
-  void ProcessFrame(Playable& playable, const FrameData& info, Object* playerData) override;
-  void OnBehaviourPause(Playable& playable, const FrameData& info) override;
+  void OnBehaviourPlay(engine::Playable& playable, const engine::FrameData& info) override;
+  void ProcessFrame(engine::Playable& playable, const engine::FrameData& info,
+                    engine::Object* playerData) override;
+  void OnBehaviourPause(engine::Playable& playable, const engine::FrameData& info) override;
   // Applies the clip's state now, as its first frame does.
-  void EnsureCorrectState(Playable& playable, Object* playerData);
+  void EnsureCorrectState(engine::Playable& playable, engine::Object* playerData);
 
-  static void Describe(TypeDescriber<ControlStateBehaviour>& d);
+  static void Describe(engine::TypeDescriber<ControlStateBehaviour>& d);
 
  private:
   friend class ControlStateMixer;
   void ReturnToNormal();
 };
 
-class ControlStateClip : public TemplateClip<ControlStateBehaviour> {};
+class ControlStateClip : public engine::TemplateClip<ControlStateBehaviour> {};
 
-class ControlStateTrack : public TrackAsset {
+class ControlStateTrack : public engine::TrackAsset {
  public:
-  std::unique_ptr<PlayableBehaviour> CreateTrackMixer(PlayableGraph& graph, GameObject& owner,
-                                                      int inputCount) override;
+  std::unique_ptr<engine::PlayableBehaviour> CreateTrackMixer(engine::PlayableGraph& graph,
+                                                              engine::GameObject& owner,
+                                                              int inputCount) override;
 };
 
 // Applies the clips that a fast skip carried the play head over without playing them.
-class ControlStateMixer : public PlayableBehaviour {
+class ControlStateMixer : public engine::PlayableBehaviour {
  public:
-  void ProcessFrame(Playable& playable, const FrameData& info, Object* playerData) override;
+  void ProcessFrame(engine::Playable& playable, const engine::FrameData& info,
+                    engine::Object* playerData) override;
 
  private:
   double lastRootTime_ = 0;

@@ -3,8 +3,11 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Image.h"
+#include "game/crane/CraneController.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
 
 VELBROOK_REGISTER(CutsceneBars)
 
@@ -21,6 +24,20 @@ void CutsceneBars::OnStart() {
   if (Image* top = topImage.get()) topShowPos = top->transform().localPosition();
   if (Image* bottom = bottomImage.get()) bottomShowPos = bottom->transform().localPosition();
   Hide(true);
+  // The crane's control-state changes move the registered bars, never instantly.
+  Ref<CutsceneBars> self = this;
+  craneToken_ = CraneController::cutsceneBarsShown.AddListener([self](bool show) {
+    if (!self) return;
+    if (show) {
+      self->Show(false);
+    } else {
+      self->Hide(false);
+    }
+  });
+}
+
+void CutsceneBars::OnDestroy() {
+  if (craneToken_) CraneController::cutsceneBarsShown.RemoveListener(craneToken_);
 }
 
 void CutsceneBars::Show(bool) {}

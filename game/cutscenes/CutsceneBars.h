@@ -17,19 +17,21 @@ class CutsceneBars : public Singleton<CutsceneBars> {
   static constexpr float kHiddenOffset = 120;
   static constexpr float kHideSeconds = 1.4f;
 
-  Ref<Image> topImage;
-  Ref<Image> bottomImage;
-  Vector3 topShowPos{0, 0, 0};
-  Vector3 bottomShowPos{0, 0, 0};
+  engine::Ref<engine::Image> topImage;
+  engine::Ref<engine::Image> bottomImage;
+  engine::Vector3 topShowPos{0, 0, 0};
+  engine::Vector3 bottomShowPos{0, 0, 0};
 
   void Show(bool instant);
   void Hide(bool instant);
 
   void OnStart() override;
-  static void Describe(TypeDescriber<CutsceneBars>& d);
+  void OnDestroy() override;
+  static void Describe(engine::TypeDescriber<CutsceneBars>& d);
 
  private:
-  static void MoveBar(Image* bar, Vector3 target, bool instant);
+  static void MoveBar(engine::Image* bar, engine::Vector3 target, bool instant);
+  int craneToken_ = 0;
 };
 
 }  // namespace velbrook::hoistling

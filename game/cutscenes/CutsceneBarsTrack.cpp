@@ -6,6 +6,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_TRACK(CutsceneBarsTrack, CutsceneBarsClip)
 
 void CutsceneBarsBehaviour::Describe(TypeDescriber<CutsceneBarsBehaviour>& d) {

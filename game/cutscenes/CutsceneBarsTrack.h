@@ -6,23 +6,22 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Hides the cutscene bars when the clip first runs (a clip that would show them does nothing).
 //   { "type": "CutsceneBarsTrack", "clips": [ { "start": 0, "duration": 1, "showBars": false,
 //     "instant": true } ] }
-class CutsceneBarsBehaviour : public PlayableBehaviour {
+class CutsceneBarsBehaviour : public engine::PlayableBehaviour {
  public:
   bool showBars = false;
   bool instant = false;
   bool clipPlayed = false;
 
-  void ProcessFrame(Playable& playable, const FrameData& info, Object* playerData) override;
-  static void Describe(TypeDescriber<CutsceneBarsBehaviour>& d);
+  void ProcessFrame(engine::Playable& playable, const engine::FrameData& info,
+                    engine::Object* playerData) override;
+  static void Describe(engine::TypeDescriber<CutsceneBarsBehaviour>& d);
 };
 
-class CutsceneBarsClip : public TemplateClip<CutsceneBarsBehaviour> {};
+class CutsceneBarsClip : public engine::TemplateClip<CutsceneBarsBehaviour> {};
 
-class CutsceneBarsTrack : public TrackAsset {};
+class CutsceneBarsTrack : public engine::TrackAsset {};
 
 }  // namespace velbrook::hoistling

@@ -7,6 +7,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_TRACK(LevelControlTrack, LevelControlClip)
 
 void LevelControlBehaviour::Describe(TypeDescriber<LevelControlBehaviour>& d) {

@@ -6,23 +6,21 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Loads a level when the clip starts during playback: the next one, or a level of the current
 // episode by index.
 //   { "type": "LevelControlTrack", "clips": [ { "start": 3, "duration": 0.5, "nextLevel": true } ]
 //   }
-class LevelControlBehaviour : public PlayableBehaviour {
+class LevelControlBehaviour : public engine::PlayableBehaviour {
  public:
   bool nextLevel = false;
   int level = 0;
 
-  void OnBehaviourPlay(Playable& playable, const FrameData& info) override;
-  static void Describe(TypeDescriber<LevelControlBehaviour>& d);
+  void OnBehaviourPlay(engine::Playable& playable, const engine::FrameData& info) override;
+  static void Describe(engine::TypeDescriber<LevelControlBehaviour>& d);
 };
 
-class LevelControlClip : public TemplateClip<LevelControlBehaviour> {};
+class LevelControlClip : public engine::TemplateClip<LevelControlBehaviour> {};
 
-class LevelControlTrack : public TrackAsset {};
+class LevelControlTrack : public engine::TrackAsset {};
 
 }  // namespace velbrook::hoistling

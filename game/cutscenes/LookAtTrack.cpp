@@ -11,6 +11,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_TRACK(LookAtTrack, LookAtClip)
 
 void LookAtBehaviour::Describe(TypeDescriber<LookAtBehaviour>& d) {

@@ -14,8 +14,6 @@ class Transform;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class EyesLookAt;
 
 // While the clip plays, the bound character's eyes look at the clip's target, or at the active
@@ -23,25 +21,26 @@ class EyesLookAt;
 //   { "type": "LookAtTrack", "clips": [ { "start": 0, "duration": 2,
 //     "tempTargetTrans": "Cheese" } ] }
 // with the director's "references": { "Cheese": "ref:/Goal/Cheese" }.
-class LookAtBehaviour : public PlayableBehaviour {
+class LookAtBehaviour : public engine::PlayableBehaviour {
  public:
-  ExposedReference<Transform> tempTargetTrans;
+  engine::ExposedReference<engine::Transform> tempTargetTrans;
   std::string tempTargetName;
-  Ref<EyesLookAt> eyesLookAt;
+  engine::Ref<EyesLookAt> eyesLookAt;
   bool clipPlayed = false;
 
-  void ProcessFrame(Playable& playable, const FrameData& info, Object* playerData) override;
-  void OnBehaviourPause(Playable& playable, const FrameData& info) override;
-  void OnGraphStop(Playable& playable) override;
-  static void Describe(TypeDescriber<LookAtBehaviour>& d);
+  void ProcessFrame(engine::Playable& playable, const engine::FrameData& info,
+                    engine::Object* playerData) override;
+  void OnBehaviourPause(engine::Playable& playable, const engine::FrameData& info) override;
+  void OnGraphStop(engine::Playable& playable) override;
+  static void Describe(engine::TypeDescriber<LookAtBehaviour>& d);
 
  private:
   void Release();
   void LookAtNamed(EyesLookAt& eyes) const;
 };
 
-class LookAtClip : public TemplateClip<LookAtBehaviour> {};
+class LookAtClip : public engine::TemplateClip<LookAtBehaviour> {};
 
-class LookAtTrack : public TrackAsset {};
+class LookAtTrack : public engine::TrackAsset {};
 
 }  // namespace velbrook::hoistling

@@ -9,6 +9,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_TRACK(NewAudioTrack, NewAudioClip)
 
 void NewAudioBehaviour::Describe(TypeDescriber<NewAudioBehaviour>& d) {

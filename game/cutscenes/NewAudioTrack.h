@@ -14,8 +14,6 @@ class AudioSource;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class LocalizedSound;
 
 // A spoken line in the current language, played on a speech voice of the audio manager while
@@ -23,36 +21,38 @@ class LocalizedSound;
 // sound) and at the clip's blend weight.
 //   { "type": "NewAudioTrack", "clips": [ { "start": 1, "duration": 3,
 //     "localizedSound": "asset:speech/intro_hello", "volume": 1 } ] }
-class NewAudioBehaviour : public PlayableBehaviour {
+class NewAudioBehaviour : public engine::PlayableBehaviour {
  public:
   float volume = 1;
   std::shared_ptr<LocalizedSound> localizedSound;
-  std::shared_ptr<AudioClip> clip;
-  Ref<AudioSource> currentDialogSource;
+  std::shared_ptr<engine::AudioClip> clip;
+  engine::Ref<engine::AudioSource> currentDialogSource;
 
   NewAudioBehaviour() = default;
   // A copy holds no voice of its own.
   NewAudioBehaviour(const NewAudioBehaviour& other);
 
-  void OnBehaviourPlay(Playable& playable, const FrameData& info) override;
-  void ProcessFrame(Playable& playable, const FrameData& info, Object* playerData) override;
-  void OnBehaviourPause(Playable& playable, const FrameData& info) override;
-  void OnGraphStop(Playable& playable) override;
-  static void Describe(TypeDescriber<NewAudioBehaviour>& d);
+  void OnBehaviourPlay(engine::Playable& playable, const engine::FrameData& info) override;
+  void ProcessFrame(engine::Playable& playable, const engine::FrameData& info,
+                    engine::Object* playerData) override;
+  void OnBehaviourPause(engine::Playable& playable, const engine::FrameData& info) override;
+  void OnGraphStop(engine::Playable& playable) override;
+  static void Describe(engine::TypeDescriber<NewAudioBehaviour>& d);
 
  private:
   void ReleaseVoice();
 };
 
-class NewAudioClip : public TemplateClip<NewAudioBehaviour> {};
+class NewAudioClip : public engine::TemplateClip<NewAudioBehaviour> {};
 
-class NewAudioTrack : public TrackAsset {
+class NewAudioTrack : public engine::TrackAsset {
  public:
-  std::unique_ptr<PlayableBehaviour> CreateTrackMixer(PlayableGraph& graph, GameObject& owner,
-                                                      int inputCount) override;
+  std::unique_ptr<engine::PlayableBehaviour> CreateTrackMixer(engine::PlayableGraph& graph,
+                                                              engine::GameObject& owner,
+                                                              int inputCount) override;
 };
 
 // The clips play their own voices; the mixer only completes the track kind.
-class NewAudioClipMixer : public PlayableBehaviour {};
+class NewAudioClipMixer : public engine::PlayableBehaviour {};
 
 }  // namespace velbrook::hoistling

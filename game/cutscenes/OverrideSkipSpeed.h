@@ -4,15 +4,13 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Placed beside a cutscene's director: the speed its skip runs at instead of the usual one.
-class OverrideSkipSpeed : public Behaviour {
+class OverrideSkipSpeed : public engine::Behaviour {
  public:
   // Used when greater than 0.
   float overrideSkipSpeed = 0;
 
-  static void Describe(TypeDescriber<OverrideSkipSpeed>& d);
+  static void Describe(engine::TypeDescriber<OverrideSkipSpeed>& d);
 };
 
 }  // namespace velbrook::hoistling

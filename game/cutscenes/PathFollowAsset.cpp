@@ -11,6 +11,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_TRACK(PathFollowTrack, PathFollowAsset)
 
 void PathFollowBehaviour::Describe(TypeDescriber<PathFollowBehaviour>& d) {

@@ -12,26 +12,25 @@ class Transform;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Carries a follower along a path while the clip plays: `t` runs from 0 at the clip's start to
 // 1 at its end, and the follower stands at that fraction of the path's length (wrapping round
 // past its end).
 //   { "type": "PathFollowTrack", "clips": [ { "start": 0, "duration": 4,
 //     "follower": "Bird", "path": "BirdPath" } ] }
 // with the director's "references" naming the follower and the object holding the BezierPath.
-class PathFollowBehaviour : public PlayableBehaviour {
+class PathFollowBehaviour : public engine::PlayableBehaviour {
  public:
-  ExposedReference<Transform> follower;
-  ExposedReference<BezierPath> path;
+  engine::ExposedReference<engine::Transform> follower;
+  engine::ExposedReference<engine::BezierPath> path;
   float t = 0;
 
-  void ProcessFrame(Playable& playable, const FrameData& info, Object* playerData) override;
-  static void Describe(TypeDescriber<PathFollowBehaviour>& d);
+  void ProcessFrame(engine::Playable& playable, const engine::FrameData& info,
+                    engine::Object* playerData) override;
+  static void Describe(engine::TypeDescriber<PathFollowBehaviour>& d);
 };
 
-class PathFollowAsset : public TemplateClip<PathFollowBehaviour> {};
+class PathFollowAsset : public engine::TemplateClip<PathFollowBehaviour> {};
 
-class PathFollowTrack : public TrackAsset {};
+class PathFollowTrack : public engine::TrackAsset {};
 
 }  // namespace velbrook::hoistling

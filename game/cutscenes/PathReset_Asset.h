@@ -8,23 +8,21 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // A clip older cutscenes carry at the start of a path ride: its behaviour is handed the
 // second character and the path, found by their tags ("Vuraduzid", "Path"), and does nothing
 // more.
-class PathReset_Behavior : public PlayableBehaviour {
+class PathReset_Behavior : public engine::PlayableBehaviour {
  public:
-  Ref<GameObject> path;
-  Ref<GameObject> vuraduzid;
+  engine::Ref<engine::GameObject> path;
+  engine::Ref<engine::GameObject> vuraduzid;
 };
 
-class PathReset_Asset : public PlayableAsset {
+class PathReset_Asset : public engine::PlayableAsset {
  public:
-  std::unique_ptr<PlayableBehaviour> CreateBehaviour(PlayableGraph& graph,
-                                                     GameObject& owner) override;
+  std::unique_ptr<engine::PlayableBehaviour> CreateBehaviour(engine::PlayableGraph& graph,
+                                                             engine::GameObject& owner) override;
 };
 
-class PathReset_Track : public TrackAsset {};
+class PathReset_Track : public engine::TrackAsset {};
 
 }  // namespace velbrook::hoistling

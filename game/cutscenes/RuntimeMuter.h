@@ -12,21 +12,19 @@ class TrackAsset;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Switches one named track of a cutscene off and on again while it plays (wired to scene
 // events).
-class RuntimeMuter : public Behaviour {
+class RuntimeMuter : public engine::Behaviour {
  public:
-  Ref<PlayableDirector> playableDirector;
+  engine::Ref<engine::PlayableDirector> playableDirector;
   std::string trackName;
   int trackIndex = -1;
-  TrackAsset* trackToMute = nullptr;
+  engine::TrackAsset* trackToMute = nullptr;
 
   void Mute();
   void UnMute();
 
-  static void Describe(TypeDescriber<RuntimeMuter>& d);
+  static void Describe(engine::TypeDescriber<RuntimeMuter>& d);
 
  private:
   // The first output of the director's timeline named trackName; index -1 when there is none.

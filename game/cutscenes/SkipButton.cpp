@@ -7,6 +7,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(SkipButton)
 
 void SkipButton::Describe(TypeDescriber<SkipButton>& d) {

@@ -9,8 +9,6 @@ class AudioSource;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class TimelineSceneManager;
 
 // The fast-forward button shown while a cutscene plays: held down, every cutscene of its manager
@@ -20,8 +18,8 @@ class SkipButton : public ButtonBase {
   // A press released sooner than this is a tap.
   static constexpr float kTapSeconds = 0.3f;
 
-  Ref<AudioSource> skipSource;
-  Ref<TimelineSceneManager> currentTSM;
+  engine::Ref<engine::AudioSource> skipSource;
+  engine::Ref<TimelineSceneManager> currentTSM;
 
   void Setup(TimelineSceneManager* tSM);
   void OnSkipPressed();
@@ -32,9 +30,9 @@ class SkipButton : public ButtonBase {
   bool held() const { return held_; }
 
   void OnDisable() override;
-  void OnPointerDown(const PointerEvent& e) override;
-  void OnPointerUp(const PointerEvent& e) override;
-  static void Describe(TypeDescriber<SkipButton>& d);
+  void OnPointerDown(const engine::PointerEvent& e) override;
+  void OnPointerUp(const engine::PointerEvent& e) override;
+  static void Describe(engine::TypeDescriber<SkipButton>& d);
 
  private:
   bool held_ = false;

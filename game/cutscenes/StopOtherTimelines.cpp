@@ -9,6 +9,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(StopOtherTimelines)
 
 void StopOtherTimelines::Describe(TypeDescriber<StopOtherTimelines>& d) {

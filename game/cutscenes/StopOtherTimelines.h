@@ -12,8 +12,6 @@ class PlayableDirector;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class TimelineSceneManager;
 
 enum class StopType { ALL = 0, SPECIFIC = 1 };
@@ -21,21 +19,21 @@ VELBROOK_ENUM(StopType, ALL, SPECIFIC)
 
 // Placed beside a director: when that cutscene plays, the other cutscenes stop, either all of
 // its scene manager's or the listed ones.
-class StopOtherTimelines : public Behaviour {
+class StopOtherTimelines : public engine::Behaviour {
  public:
   StopType stopType = StopType::ALL;
-  std::vector<Ref<PlayableDirector>> directorsToStop;
-  Ref<TimelineSceneManager> timelineSceneManager;
+  std::vector<engine::Ref<engine::PlayableDirector>> directorsToStop;
+  engine::Ref<TimelineSceneManager> timelineSceneManager;
 
   void OnStart() override;
   void OnDestroy() override;
-  static void Describe(TypeDescriber<StopOtherTimelines>& d);
+  static void Describe(engine::TypeDescriber<StopOtherTimelines>& d);
 
  private:
   void OnPlayed();
   TimelineSceneManager* FindSceneManager() const;
 
-  Ref<PlayableDirector> director_;
+  engine::Ref<engine::PlayableDirector> director_;
   int playedToken_ = 0;
 };
 

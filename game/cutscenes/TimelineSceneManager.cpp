@@ -15,8 +15,11 @@
 #include "game/cutscenes/SkipButton.h"
 #include "game/levels/LevelLoader.h"
 #include "game/menus/MainMenuBase.h"
+#include "game/objects/CharacterInfo.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
 
 namespace {
 

@@ -14,8 +14,6 @@ class TrackAsset;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class SkipButton;
 
 // One per scene with cutscenes: binds the character groups of every cutscene to the characters
@@ -26,18 +24,18 @@ class SkipButton;
 // "Vuraduzid" and "VuraduzidAnim": each of their child tracks is bound to that character of the
 // scene (registered with the level loader), else to the first object with the tag of the group's
 // name. "MainCamera" groups are bound to the main camera, their camera tracks to its brain.
-class TimelineSceneManager : public Behaviour {
+class TimelineSceneManager : public engine::Behaviour {
  public:
   static constexpr double kSkipSpeed = 10;
 
-  std::vector<Ref<PlayableDirector>> playableDirectors;
-  std::vector<Ref<PlayableDirector>> noSkipTimeline;
+  std::vector<engine::Ref<engine::PlayableDirector>> playableDirectors;
+  std::vector<engine::Ref<engine::PlayableDirector>> noSkipTimeline;
   bool playingTimeline = false;
-  static inline std::vector<Ref<TimelineSceneManager>> timelineSceneManagers;
+  static inline std::vector<engine::Ref<TimelineSceneManager>> timelineSceneManagers;
 
   // The active directors among its own object and children, then playableDirectors; built on
   // first use and not refreshed.
-  const std::vector<Ref<PlayableDirector>>& PlayableDirectors();
+  const std::vector<engine::Ref<engine::PlayableDirector>>& PlayableDirectors();
 
   void SpeedUpTimelines();
   void SlowDownTimelines();
@@ -45,12 +43,12 @@ class TimelineSceneManager : public Behaviour {
   void SkipToEnd();
   void PauseAllTimelines();
   void StopAllTimelines();
-  void StopAllOtherTimelines(PlayableDirector* director);
+  void StopAllOtherTimelines(engine::PlayableDirector* director);
 
   void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override;
-  static void Describe(TypeDescriber<TimelineSceneManager>& d);
+  static void Describe(engine::TypeDescriber<TimelineSceneManager>& d);
 
   // The skip button of the menu's user interface, hidden or not; null when there is none.
   static SkipButton* FindSkipButton();
@@ -59,22 +57,22 @@ class TimelineSceneManager : public Behaviour {
 
  private:
   struct Subscription {
-    Ref<PlayableDirector> director;
+    engine::Ref<engine::PlayableDirector> director;
     int playedToken;
     int stoppedToken;
   };
 
-  void InitDirector(PlayableDirector& director);
-  void BindMainCamera(PlayableDirector& director, const TrackAsset& group);
-  Object* CharacterBinding(const std::string& groupName) const;
-  void OnDirectorPlayed(PlayableDirector* director);
-  void OnDirectorStopped(PlayableDirector* director);
+  void InitDirector(engine::PlayableDirector& director);
+  void BindMainCamera(engine::PlayableDirector& director, const engine::TrackAsset& group);
+  engine::Object* CharacterBinding(const std::string& groupName) const;
+  void OnDirectorPlayed(engine::PlayableDirector* director);
+  void OnDirectorStopped(engine::PlayableDirector* director);
   void SetSpeedOfPlaying(bool skipping);
-  bool IsNoSkip(const PlayableDirector* director) const;
+  bool IsNoSkip(const engine::PlayableDirector* director) const;
   bool PlaysSkippable();
   bool OtherManagerPlaying() const;
 
-  std::vector<Ref<PlayableDirector>> _playableDirectors;
+  std::vector<engine::Ref<engine::PlayableDirector>> _playableDirectors;
   bool directorsBuilt_ = false;
   bool skipToEnd_ = false;
   std::vector<Subscription> subscriptions_;

@@ -4,6 +4,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(TransformerParent)
 
 void TransformerParent::Describe(TypeDescriber<TransformerParent>& d) {

@@ -4,13 +4,11 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Marks where a transformer clip hangs its child object during a cutscene (a character's hand,
 // the hook).
-class TransformerParent : public Behaviour {
+class TransformerParent : public engine::Behaviour {
  public:
-  static void Describe(TypeDescriber<TransformerParent>& d);
+  static void Describe(engine::TypeDescriber<TransformerParent>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -10,6 +10,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_TRACK(TransformerTrack, TransformerClip)
 
 void TransformerBehaviour::Describe(TypeDescriber<TransformerBehaviour>& d) {

@@ -13,33 +13,32 @@ class Transform;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // While the clip plays, the clip's child object hangs under the bound object's
 // TransformerParent; at the clip's end it goes back where it was.
 //   { "type": "TransformerTrack", "clips": [ { "start": 1, "duration": 2,
 //     "childTransform": "Cheese", "worldPositionStays": true } ] }
 // with the director's "references": { "Cheese": "ref:/Cheese" }.
-class TransformerBehaviour : public PlayableBehaviour {
+class TransformerBehaviour : public engine::PlayableBehaviour {
  public:
-  ExposedReference<Transform> childTransform;
+  engine::ExposedReference<engine::Transform> childTransform;
   bool worldPositionStays = true;
   bool clipPlayed = false;
 
-  void ProcessFrame(Playable& playable, const FrameData& info, Object* playerData) override;
-  void OnBehaviourPause(Playable& playable, const FrameData& info) override;
-  static void Describe(TypeDescriber<TransformerBehaviour>& d);
+  void ProcessFrame(engine::Playable& playable, const engine::FrameData& info,
+                    engine::Object* playerData) override;
+  void OnBehaviourPause(engine::Playable& playable, const engine::FrameData& info) override;
+  static void Describe(engine::TypeDescriber<TransformerBehaviour>& d);
 
  private:
-  Ref<Transform> child_;
-  Ref<Transform> oldParent_;
-  Vector3 oldPosition_{0, 0, 0};
-  Vector3 oldScale_{1, 1, 1};
-  Quaternion oldRotation_{1, 0, 0, 0};
+  engine::Ref<engine::Transform> child_;
+  engine::Ref<engine::Transform> oldParent_;
+  engine::Vector3 oldPosition_{0, 0, 0};
+  engine::Vector3 oldScale_{1, 1, 1};
+  engine::Quaternion oldRotation_{1, 0, 0, 0};
 };
 
-class TransformerClip : public TemplateClip<TransformerBehaviour> {};
+class TransformerClip : public engine::TemplateClip<TransformerBehaviour> {};
 
-class TransformerTrack : public TrackAsset {};
+class TransformerTrack : public engine::TrackAsset {};
 
 }  // namespace velbrook::hoistling

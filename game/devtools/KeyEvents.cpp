@@ -5,6 +5,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(KeyEvents)
 
 void KeyEvents::Binding::Describe(TypeDescriber<Binding>& d) {

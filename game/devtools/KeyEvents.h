@@ -8,23 +8,21 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Developer shortcuts of test levels: pressing a key raises the events bound to it.
-class KeyEvents : public Behaviour {
+class KeyEvents : public engine::Behaviour {
  public:
   struct Binding {
     // A key name of the input scripts ("M", "Home", "LeftArrow" ...).
     std::string key;
-    Event<> onPressed;
-    static void Describe(TypeDescriber<Binding>& d);
+    engine::Event<> onPressed;
+    static void Describe(engine::TypeDescriber<Binding>& d);
   };
 
   std::vector<Binding> bindings;
 
   void OnUpdate() override;
 
-  static void Describe(TypeDescriber<KeyEvents>& d);
+  static void Describe(engine::TypeDescriber<KeyEvents>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -5,6 +5,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(LevelStartEvents)
 
 void LevelStartEvents::Describe(TypeDescriber<LevelStartEvents>& d) {

@@ -6,23 +6,21 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Stands in for a level's opening cutscene in test levels: raises onLevelStart on its first
 // frame and onLevelUnfolded once the level has had unfoldSeconds to unfold, so the scene can
 // lock the crane and then hand it to the player.
-class LevelStartEvents : public Behaviour {
+class LevelStartEvents : public engine::Behaviour {
  public:
   float unfoldSeconds = 1;
-  Event<> onLevelStart;
-  Event<> onLevelUnfolded;
+  engine::Event<> onLevelStart;
+  engine::Event<> onLevelUnfolded;
 
   void OnStart() override;
 
-  static void Describe(TypeDescriber<LevelStartEvents>& d);
+  static void Describe(engine::TypeDescriber<LevelStartEvents>& d);
 
  private:
-  Routine Unfold();
+  engine::Routine Unfold();
 };
 
 }  // namespace velbrook::hoistling

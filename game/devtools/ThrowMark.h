@@ -11,14 +11,12 @@ class Rigidbody2D;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // A line across a test level at this object's x. It logs when a watched body comes to rest
 // beyond it and, when the game quits, where every watched body ended, so scripted runs can
 // check how far things were thrown.
-class ThrowMark : public Behaviour {
+class ThrowMark : public engine::Behaviour {
  public:
-  std::vector<Ref<Rigidbody2D>> watched;
+  std::vector<engine::Ref<engine::Rigidbody2D>> watched;
   // Slower than this (units per second) a body is at rest.
   float restSpeed = 0.05f;
 
@@ -26,7 +24,7 @@ class ThrowMark : public Behaviour {
   void OnUpdate() override;
   void OnApplicationQuit() override;
 
-  static void Describe(TypeDescriber<ThrowMark>& d);
+  static void Describe(engine::TypeDescriber<ThrowMark>& d);
 
  private:
   std::vector<bool> reported_;

@@ -4,6 +4,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void HintObject::Describe(TypeDescriber<HintObject>& d) {
   d.Base<Behaviour>();
 }

@@ -4,15 +4,13 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Base of everything the hint system may point at.
-class HintObject : public Behaviour {
+class HintObject : public engine::Behaviour {
  public:
   // Whether the object can be hinted at now; every kind answers by its own rule.
   virtual bool IsActiveAndReadyForHint() = 0;
 
-  static void Describe(TypeDescriber<HintObject>& d);
+  static void Describe(engine::TypeDescriber<HintObject>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -4,6 +4,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 engine::Transform* ITouchBase::touchTransform() const {
   const auto* component = dynamic_cast<const engine::Component*>(this);
   return component ? &component->transform() : nullptr;

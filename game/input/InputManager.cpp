@@ -13,6 +13,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(InputManager)
 
 namespace {

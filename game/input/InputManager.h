@@ -53,7 +53,7 @@ class InputManager : public Singleton<InputManager> {
   void OnStart() override;
   void OnLateUpdate() override;
 
-  static void Describe(TypeDescriber<InputManager>& d);
+  static void Describe(engine::TypeDescriber<InputManager>& d);
 
  private:
   // Without duplicates, in registration order, so that a run replays the same way.

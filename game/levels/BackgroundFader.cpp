@@ -9,6 +9,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 namespace {
 constexpr float kSameColor = 1e-10f;
 constexpr float kFadeRate = 2;

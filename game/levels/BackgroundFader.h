@@ -10,22 +10,20 @@ class SpriteRenderer;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Fades the sky sprite to another colour once asked, a little more every frame.
-class BackgroundFader : public Behaviour {
+class BackgroundFader : public engine::Behaviour {
  public:
-  Ref<SpriteRenderer> backgroundSky;
-  Color32 newColorForSky;
-  Color currentColor;
-  Color newColor;
-  Color lerpedColor;
+  engine::Ref<engine::SpriteRenderer> backgroundSky;
+  engine::Color32 newColorForSky;
+  engine::Color currentColor;
+  engine::Color newColor;
+  engine::Color lerpedColor;
   bool initialized = false;
 
   void FadeColor();
 
   void OnUpdate() override;
-  static void Describe(TypeDescriber<BackgroundFader>& d);
+  static void Describe(engine::TypeDescriber<BackgroundFader>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -9,6 +9,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(HideControllor)
 
 void HideControllor::Describe(TypeDescriber<HideControllor>& d) {

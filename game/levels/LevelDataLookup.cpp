@@ -4,6 +4,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 LevelDataLookup LevelDataLookup::ForScene(const std::string& sceneName) {
   LevelDataLookup data;
   data.currentLevel = Resources::Load<LevelObjectHolder>(sceneName);

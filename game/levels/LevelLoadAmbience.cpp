@@ -12,6 +12,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(LevelLoadAmbience)
 
 void LevelLoadAmbience::Describe(TypeDescriber<LevelLoadAmbience>& d) {

@@ -14,30 +14,28 @@ class AudioSource;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class LevelLoader;
 
 // A random ambience at every level load, at full volume for ten seconds, then fading out.
-class LevelLoadAmbience : public Behaviour {
+class LevelLoadAmbience : public engine::Behaviour {
  public:
   static constexpr float kFullVolumeSeconds = 10;
 
-  Ref<AudioSource> ambienceSource;
-  std::vector<std::shared_ptr<AudioClip>> clips;
+  engine::Ref<engine::AudioSource> ambienceSource;
+  std::vector<std::shared_ptr<engine::AudioClip>> clips;
   // Volume units per second.
   float fadeOutSpeed = 0.1f;
 
   void OnStart() override;
   void OnDestroy() override;
-  static void Describe(TypeDescriber<LevelLoadAmbience>& d);
+  static void Describe(engine::TypeDescriber<LevelLoadAmbience>& d);
 
  private:
   void LevelLoadBegins();
-  Routine PlayAmbience(std::shared_ptr<AudioClip> clip);
+  engine::Routine PlayAmbience(std::shared_ptr<engine::AudioClip> clip);
 
-  RoutineHandle ambienceRoutine_;
-  Ref<LevelLoader> loader_;
+  engine::RoutineHandle ambienceRoutine_;
+  engine::Ref<LevelLoader> loader_;
   int listenerToken_ = 0;
 };
 

@@ -19,6 +19,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(LevelLoader)
 VELBROOK_REGISTER(Level)
 

@@ -21,7 +21,7 @@ struct Level {
   std::string levelName;
   std::string scene;
   bool InLevelChooser = true;
-  static void Describe(TypeDescriber<Level>& d);
+  static void Describe(engine::TypeDescriber<Level>& d);
 };
 
 // The table of episodes and levels, the current level, and the page-turn between levels:
@@ -29,7 +29,7 @@ struct Level {
 class LevelLoader : public Singleton<LevelLoader> {
  public:
   SceneCharacters sceneCharacters;
-  Ref<TransitionController> transitionController;
+  engine::Ref<TransitionController> transitionController;
   float pageFlipSpeed = 0.1f;
   float foldDownSpeed = 0.2f;
   float flipObjDurationUp = 0.35f;
@@ -43,14 +43,14 @@ class LevelLoader : public Singleton<LevelLoader> {
   std::vector<Level> episode1_levels, episode2_levels, episode3_levels, episode4_levels,
       episode5_levels, episode6_levels, episode7_levels, episode8_levels, episode9_levels;
   std::vector<Level> test_levels;
-  Event<> OnLevelLoadBegin;
-  Event<> OnLevelLoadCompleted;
+  engine::Event<> OnLevelLoadBegin;
+  engine::Event<> OnLevelLoadCompleted;
   bool delayIntroTimeline = true;
   float delaySeconds = 1.5f;
   float delaySecondsForTimeline = 1.5f;
   float delaySecondsTimeLine_noMouseHole = 0;
   bool levelChooserUpdated = false;
-  Scene* lastLevelLoaded = nullptr;
+  engine::Scene* lastLevelLoaded = nullptr;
   bool fromLevelChooser = false;
   bool LevelChooserTransitionReady = false;
   int PrevLevel = -1;
@@ -85,23 +85,23 @@ class LevelLoader : public Singleton<LevelLoader> {
   void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override;
-  static void Describe(TypeDescriber<LevelLoader>& d);
+  static void Describe(engine::TypeDescriber<LevelLoader>& d);
 
  private:
   void PrimeEpisodeSpeaks(int epNumber);
-  void OnNewLevelActive(Scene* oldScene, Scene* newScene);
+  void OnNewLevelActive(engine::Scene* oldScene, engine::Scene* newScene);
   void LevelLoadCompleted();
-  Routine Unfold();
-  Routine LevelChooserWait();
-  Routine FoldDown(std::function<void()> onFlippedDown);
+  engine::Routine Unfold();
+  engine::Routine LevelChooserWait();
+  engine::Routine FoldDown(std::function<void()> onFlippedDown);
   std::vector<Level>* MutableEpisode(int episode);
 
   int _currentLevel = -1;
-  Ref<LevelObjectFlipper> oldLevelFlipper;
-  Ref<LevelObjectFlipper> currentLevelFlipper;
+  engine::Ref<LevelObjectFlipper> oldLevelFlipper;
+  engine::Ref<LevelObjectFlipper> currentLevelFlipper;
   std::vector<const std::vector<Level>*> episodes_;
   int activeSceneToken_ = 0;
-  RoutineHandle unfold_;
+  engine::RoutineHandle unfold_;
 };
 
 }  // namespace velbrook::hoistling

@@ -4,10 +4,12 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneManager.h"
-#include "game/levels/FlippableLevelObject.h"
 #include "game/levels/LevelLoader.h"
+#include "game/levels/flippable/FlippableLevelObject.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
 
 VELBROOK_REGISTER(LevelObjectFlipper)
 

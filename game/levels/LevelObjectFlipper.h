@@ -8,8 +8,6 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class FlippableLevelObject;
 
 enum class FlipType { FlipInAndOut = 0, FlipInOnly = 1, FlipOutOnly = 2, NoFlips = 3 };
@@ -17,13 +15,13 @@ VELBROOK_ENUM(FlipType, FlipInAndOut, FlipInOnly, FlipOutOnly, NoFlips)
 
 // One per level scene: the level's flippable objects and the sweep line that folds them down
 // and stands them up from right to left.
-class LevelObjectFlipper : public Behaviour {
+class LevelObjectFlipper : public engine::Behaviour {
  public:
-  std::vector<Ref<FlippableLevelObject>> flippableObjectsImmediate;
-  std::vector<Ref<FlippableLevelObject>> flippableObjectsRight;
-  std::vector<Ref<FlippableLevelObject>> flippableObjectsLeft;
-  std::vector<Ref<GameObject>> enableWhenLoaded;
-  std::vector<Ref<GameObject>> CratesToUnload;
+  std::vector<engine::Ref<FlippableLevelObject>> flippableObjectsImmediate;
+  std::vector<engine::Ref<FlippableLevelObject>> flippableObjectsRight;
+  std::vector<engine::Ref<FlippableLevelObject>> flippableObjectsLeft;
+  std::vector<engine::Ref<engine::GameObject>> enableWhenLoaded;
+  std::vector<engine::Ref<engine::GameObject>> CratesToUnload;
   float leftEdge = -6;
   float rightEdge = 6;
   float FlipperDelaySeconds = 1.5f;
@@ -46,7 +44,7 @@ class LevelObjectFlipper : public Behaviour {
   void FlippingInDone();
 
   void OnStart() override;
-  static void Describe(TypeDescriber<LevelObjectFlipper>& d);
+  static void Describe(engine::TypeDescriber<LevelObjectFlipper>& d);
 
  private:
   bool FlipsOut() const;

@@ -4,6 +4,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(LevelObjectHolder)
 
 void LevelObjectHolder::Describe(TypeDescriber<LevelObjectHolder>& d) {

@@ -14,13 +14,14 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/SFXSoundList.h"
 #include "game/core/TransitionController.h"
+#include "game/levels/IRigFollower.h"
 #include "game/levels/LevelDataLookup.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/SimpleLevelLoader.h"
-#include "game/menus/MainMenuBase.h"
-#include "game/objects/StayUpright.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
 
 namespace {
 constexpr float kJumpSeconds = 1.2f;
@@ -59,9 +60,7 @@ void LevelTransitionManager::Describe(TypeDescriber<LevelTransitionManager>& d) 
 GameObject* LevelTransitionManager::Mouse() const {
   if (mouseObject) return mouseObject.get();
   LevelLoader* loader = LevelLoader::Instance();
-  CharacterInfo* mouse =
-      loader && ownScene_ ? loader->sceneCharacters.GetSceneMouse(*ownScene_) : nullptr;
-  return mouse ? &mouse->gameObject() : nullptr;
+  return loader && ownScene_ ? loader->sceneCharacters.GetSceneMouseObject(*ownScene_) : nullptr;
 }
 
 void LevelTransitionManager::OnStart() {
@@ -73,7 +72,7 @@ void LevelTransitionManager::OnStart() {
       if (child->gameObject().name().find("mouse_rig") != std::string::npos) mouseRig_ = child;
     }
     if (Transform* rig = mouseRig_.get())
-      rigUpright_ = rig->gameObject().GetComponent<StayUpright>();
+      rigUpright_ = rig->gameObject().GetComponent<IRigFollower>();
   }
   mainCam_ = Camera::main();
   if (Camera* cam = mainCam_.get()) {
@@ -128,9 +127,7 @@ void LevelTransitionManager::EndEpisode() {
   episodeEnding_ = true;
   LevelLoader* loader = LevelLoader::Instance();
   TransitionController* transition = loader ? loader->transitionController.get() : nullptr;
-  auto toMenu = [] {
-    if (MainMenuBase* menu = MainMenuBase::Instance()) menu->GoToMenuFromFinishedEpisode(true);
-  };
+  auto toMenu = [] { episodeEnded.Invoke(); };
   if (!transition) {
     toMenu();
     return;
@@ -211,8 +208,8 @@ void LevelTransitionManager::StartMouseJump() {
                   .SetEase(Ease::Linear));
   // The rig's upright follower would set its rotation back every frame and cancel the turn
   // into the hole; the mouse is leaving the level, so it rests for the jump.
-  Ref<StayUpright> upright = rigUpright_;
-  if (StayUpright* u = upright.get()) u->SetEnabled(false);
+  Ref<IRigFollower> upright = rigUpright_;
+  if (IRigFollower* u = upright.get()) u->SetFollowing(false);
   if (Transform* rig = mouseRig_.get()) {
     jump.Insert(0, DOScale(*rig, kRigScale, kRigShrinkSeconds));
     jump.Insert(0, DORotate(*rig, kRigTurn, kRigTurnSeconds));
@@ -221,7 +218,7 @@ void LevelTransitionManager::StartMouseJump() {
   jump.InsertCallback(kHoleSoundAt, [holeSound] { PlaySound(holeSound); });
   jump.SetTarget(mouse).OnComplete([mouseObjectRef, upright] {
     Log::Info("mouse deactivated");
-    if (StayUpright* u = upright.get()) u->SetEnabled(true);
+    if (IRigFollower* u = upright.get()) u->SetFollowing(true);
     if (GameObject* m = mouseObjectRef.get()) m->SetActive(false);
   });
 }

@@ -12,6 +12,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 namespace {
 
 TrackAsset* OverrideGroup(const PlayableDirector& director) {
@@ -45,8 +47,9 @@ void MouseholeExit::OnEnable() {
 GameObject* MouseholeExit::SceneMouse() const {
   LevelLoader* loader = LevelLoader::Instance();
   Scene* scene = gameObject().scene();
-  CharacterInfo* mouse = loader && scene ? loader->sceneCharacters.GetSceneMouse(*scene) : nullptr;
-  if (mouse) return &mouse->gameObject();
+  GameObject* mouse =
+      loader && scene ? loader->sceneCharacters.GetSceneMouseObject(*scene) : nullptr;
+  if (mouse) return mouse;
   return GameObject::FindWithTag(overridePositionBindTag);
 }
 

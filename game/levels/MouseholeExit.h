@@ -11,25 +11,23 @@ class PlayableDirector;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Points the exit run of a closing cutscene at the level's mousehole: the animation tracks of
 // its "OverridePosition" group move the mouse from where it stands to the object tagged
 // "MouseholeExit".
-class MouseholeExit : public Behaviour {
+class MouseholeExit : public engine::Behaviour {
  public:
   static constexpr const char* kGroupName = "OverridePosition";
 
-  Ref<PlayableDirector> playableDirector;
+  engine::Ref<engine::PlayableDirector> playableDirector;
   std::string overridePositionBindTag = "Mouse";
 
   void MoveToMousehole();
 
   void OnEnable() override;
-  static void Describe(TypeDescriber<MouseholeExit>& d);
+  static void Describe(engine::TypeDescriber<MouseholeExit>& d);
 
  private:
-  GameObject* SceneMouse() const;
+  engine::GameObject* SceneMouse() const;
 };
 
 }  // namespace velbrook::hoistling

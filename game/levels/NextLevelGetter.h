@@ -13,27 +13,25 @@ class SpriteRenderer;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class LevelObjectHolder;
 
 // The glimpse of the next level seen through the mousehole: its sky and hole take the next
 // level's sky colour.
-class NextLevelGetter : public Behaviour {
+class NextLevelGetter : public engine::Behaviour {
  public:
   std::shared_ptr<LevelObjectHolder> currentLevel;
   std::shared_ptr<LevelObjectHolder> nextLevel;
-  Vector3 nextCamPosition{0, 0, 0};
+  engine::Vector3 nextCamPosition{0, 0, 0};
   std::string nextSceneName;
-  Ref<SpriteRenderer> NextLevel_BackgroundSky;
-  Ref<SpriteRenderer> NextLevel_MouseHole;
-  Vector3 pos{0, 0, 0};
+  engine::Ref<engine::SpriteRenderer> NextLevel_BackgroundSky;
+  engine::Ref<engine::SpriteRenderer> NextLevel_MouseHole;
+  engine::Vector3 pos{0, 0, 0};
 
   // Puts the preview back in its place (an animation event).
   void holdPosition();
 
   void OnStart() override;
-  static void Describe(TypeDescriber<NextLevelGetter>& d);
+  static void Describe(engine::TypeDescriber<NextLevelGetter>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -3,41 +3,39 @@
 #include <map>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Scene.h"
-#include "game/objects/CharacterInfo.h"
+
+namespace velbrook::engine {
+class GameObject;
+class Scene;
+}  // namespace velbrook::engine
 
 namespace velbrook::hoistling {
 
+class CharacterInfo;
+
 // The mouse, the crane and the second character of each loaded scene; the first registration
-// of a kind in a scene wins.
+// of a kind in a scene wins. The characters hand themselves down as references, so the level
+// flow knows them by name only and reaches their objects through the getters of objects.
 class SceneCharacters {
  public:
-  void RegisterSceneMouse(CharacterInfo& charInfo, const Scene& scene) {
-    Add(mice_, charInfo, scene);
-  }
-  void RegisterSceneCrane(CharacterInfo& charInfo, const Scene& scene) {
-    Add(cranes_, charInfo, scene);
-  }
-  void RegisterSceneVevorodiv(CharacterInfo& charInfo, const Scene& scene) {
-    Add(seconds_, charInfo, scene);
-  }
-  void UnregisterSceneMouse(const Scene& scene) { mice_.erase(scene.handle()); }
-  void UnregisterSceneCrane(const Scene& scene) { cranes_.erase(scene.handle()); }
-  void UnregisterSceneVevorodiv(const Scene& scene) { seconds_.erase(scene.handle()); }
-  CharacterInfo* GetSceneMouse(const Scene& scene) const { return Get(mice_, scene); }
-  CharacterInfo* GetSceneCrane(const Scene& scene) const { return Get(cranes_, scene); }
-  CharacterInfo* GetSceneVevorodiv(const Scene& scene) const { return Get(seconds_, scene); }
+  void RegisterSceneMouse(engine::Ref<CharacterInfo> charInfo, const engine::Scene& scene);
+  void RegisterSceneCrane(engine::Ref<CharacterInfo> charInfo, const engine::Scene& scene);
+  void RegisterSceneVevorodiv(engine::Ref<CharacterInfo> charInfo, const engine::Scene& scene);
+  void UnregisterSceneMouse(const engine::Scene& scene);
+  void UnregisterSceneCrane(const engine::Scene& scene);
+  void UnregisterSceneVevorodiv(const engine::Scene& scene);
+  CharacterInfo* GetSceneMouse(const engine::Scene& scene) const;
+  CharacterInfo* GetSceneCrane(const engine::Scene& scene) const;
+  CharacterInfo* GetSceneVevorodiv(const engine::Scene& scene) const;
+  engine::GameObject* GetSceneMouseObject(const engine::Scene& scene) const;
+  engine::GameObject* GetSceneCraneObject(const engine::Scene& scene) const;
 
  private:
-  using Map = std::map<int, Ref<CharacterInfo>>;
-  static void Add(Map& map, CharacterInfo& info, const Scene& scene) {
-    Ref<CharacterInfo>& slot = map[scene.handle()];
-    if (!slot) slot = &info;
-  }
-  static CharacterInfo* Get(const Map& map, const Scene& scene) {
-    auto it = map.find(scene.handle());
-    return it == map.end() ? nullptr : it->second.get();
-  }
+  using Map = std::map<int, engine::Ref<CharacterInfo>>;
+  static void Add(Map& map, engine::Ref<CharacterInfo> info, const engine::Scene& scene);
+  static const engine::Ref<CharacterInfo>* Find(const Map& map, const engine::Scene& scene);
+  static CharacterInfo* Get(const Map& map, const engine::Scene& scene);
+  static engine::GameObject* ObjectOf(const Map& map, const engine::Scene& scene);
   Map mice_, cranes_, seconds_;
 };
 

@@ -13,20 +13,18 @@ class SpriteRenderer;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class LevelObjectHolder;
 
 // Tints sprites of this level (what shows through the mousehole) with the next level's sky.
-class SetupNextLevelBackground : public Behaviour {
+class SetupNextLevelBackground : public engine::Behaviour {
  public:
-  std::vector<Ref<SpriteRenderer>> spriteRendere;
+  std::vector<engine::Ref<engine::SpriteRenderer>> spriteRendere;
   std::shared_ptr<LevelObjectHolder> currentLevel;
   std::shared_ptr<LevelObjectHolder> nextLevel;
-  Color nextLevelBackground{0, 0, 0, 1};
+  engine::Color nextLevelBackground{0, 0, 0, 1};
 
   void OnStart() override;
-  static void Describe(TypeDescriber<SetupNextLevelBackground>& d);
+  static void Describe(engine::TypeDescriber<SetupNextLevelBackground>& d);
 };
 
 }  // namespace velbrook::hoistling

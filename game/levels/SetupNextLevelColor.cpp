@@ -8,6 +8,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 namespace {
 const Color kNoColor{0, 0, 0, 1};
 constexpr float kSameColor = 1e-10f;

@@ -10,19 +10,17 @@ class Camera;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Turns the camera's background to the next level's sky when a cutscene asks.
-class SetupNextLevelColor : public Behaviour {
+class SetupNextLevelColor : public engine::Behaviour {
  public:
   // Opaque black when the next level's data is missing; then nothing changes.
-  Color nextLevelColor{0, 0, 0, 1};
-  Ref<Camera> mainCam;
+  engine::Color nextLevelColor{0, 0, 0, 1};
+  engine::Ref<engine::Camera> mainCam;
 
   void ChangeMainColor();
 
   void OnStart() override;
-  static void Describe(TypeDescriber<SetupNextLevelColor>& d);
+  static void Describe(engine::TypeDescriber<SetupNextLevelColor>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -10,6 +10,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(SimpleLevelLoader)
 
 void SimpleLevelLoader::Describe(TypeDescriber<SimpleLevelLoader>& d) {

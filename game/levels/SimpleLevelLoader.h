@@ -13,10 +13,10 @@ class SimpleLevelLoader : public Singleton<LevelLoader> {
  public:
   void LoadNextLevel();
   // Unloads the given copy of a level scene (the active scene when it is none), once.
-  void UnloadCurrentLevel(Scene* currentScene);
+  void UnloadCurrentLevel(engine::Scene* currentScene);
 
   void OnStart() override {}
-  static void Describe(TypeDescriber<SimpleLevelLoader>& d);
+  static void Describe(engine::TypeDescriber<SimpleLevelLoader>& d);
 
  private:
   // Scenes whose unload this loader has started; asking again changes nothing.

@@ -5,6 +5,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(TimelineReferences)
 
 void TimelineReferences::Describe(TypeDescriber<TimelineReferences>& d) {

@@ -12,25 +12,23 @@ class VirtualCamera;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // The level objects a level's cutscenes work on, named in one place next to them. It has no
 // behaviour of its own; the win cutscene's controller reads it.
-class TimelineReferences : public Behaviour {
+class TimelineReferences : public engine::Behaviour {
  public:
-  Ref<GameObject> background;
-  Ref<GameObject> logic;
-  Ref<GameObject> characters;
-  Ref<GameObject> graphic;
-  Ref<GameObject> Colliders;
-  Ref<GameObject> BlockerHolder;
-  std::vector<Ref<GameObject>> Moveable_Crates;
-  Ref<VirtualCamera> startPos;
-  Ref<VirtualCamera> end_CM_vcam1;
-  Ref<Transform> CM_vcam1;
-  Ref<Transform> endPos;
+  engine::Ref<engine::GameObject> background;
+  engine::Ref<engine::GameObject> logic;
+  engine::Ref<engine::GameObject> characters;
+  engine::Ref<engine::GameObject> graphic;
+  engine::Ref<engine::GameObject> Colliders;
+  engine::Ref<engine::GameObject> BlockerHolder;
+  std::vector<engine::Ref<engine::GameObject>> Moveable_Crates;
+  engine::Ref<engine::VirtualCamera> startPos;
+  engine::Ref<engine::VirtualCamera> end_CM_vcam1;
+  engine::Ref<engine::Transform> CM_vcam1;
+  engine::Ref<engine::Transform> endPos;
 
-  static void Describe(TypeDescriber<TimelineReferences>& d);
+  static void Describe(engine::TypeDescriber<TimelineReferences>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -5,6 +5,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(WinTimelineController)
 
 void WinTimelineController::Describe(TypeDescriber<WinTimelineController>& d) {

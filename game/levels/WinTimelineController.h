@@ -6,24 +6,22 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class TimelineReferences;
 
 // Clears the way for the closing cutscene: hides the level's colliders and blockers, and its
 // background, when the cutscene asks.
-class WinTimelineController : public Behaviour {
+class WinTimelineController : public engine::Behaviour {
  public:
-  Ref<TimelineReferences> timelineReferences;
-  Ref<GameObject> background;
-  Ref<GameObject> Colliders;
-  Ref<GameObject> BlockerHolder;
+  engine::Ref<TimelineReferences> timelineReferences;
+  engine::Ref<engine::GameObject> background;
+  engine::Ref<engine::GameObject> Colliders;
+  engine::Ref<engine::GameObject> BlockerHolder;
 
   void DeactivateColliderBlocker();
   void DeactivateBackground();
 
   void OnStart() override;
-  static void Describe(TypeDescriber<WinTimelineController>& d);
+  static void Describe(engine::TypeDescriber<WinTimelineController>& d);
 };
 
 }  // namespace velbrook::hoistling

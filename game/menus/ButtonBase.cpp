@@ -7,6 +7,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(ButtonBase)
 
 void ButtonBase::Describe(TypeDescriber<ButtonBase>& d) {

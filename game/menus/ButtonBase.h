@@ -10,27 +10,25 @@ class Button;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // A menu button that pops in and out: its graphic scales up from nothing when shown, and down
 // to nothing before the object is switched off; its control takes presses only while shown.
-class ButtonBase : public Behaviour {
+class ButtonBase : public engine::Behaviour {
  public:
   static constexpr float kShowSeconds = 0.5f;
   static constexpr float kHideSeconds = 0.2f;
 
-  Ref<Transform> gfxTrans;
-  Ref<Button> button;
-  Vector3 initialScale{1, 1, 1};
+  engine::Ref<engine::Transform> gfxTrans;
+  engine::Ref<engine::Button> button;
+  engine::Vector3 initialScale{1, 1, 1};
 
   void ShowButton();
   void HideButton();
 
   void OnCreate() override;
-  static void Describe(TypeDescriber<ButtonBase>& d);
+  static void Describe(engine::TypeDescriber<ButtonBase>& d);
 
  private:
-  Transform& Graphic();
+  engine::Transform& Graphic();
   void SetControlEnabled(bool enabled);
   void TakeInitialScale();
 

@@ -10,6 +10,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(DumbMenuLoader)
 
 void DumbMenuLoader::Describe(TypeDescriber<DumbMenuLoader>& d) {

@@ -5,19 +5,17 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Placed in an episode's closing scene: when it comes up, the player is taken back to the menu,
 // through the mousehole transition closing around `zoomTarget` if `useTransition` is set.
-class DumbMenuLoader : public Behaviour {
+class DumbMenuLoader : public engine::Behaviour {
  public:
   bool useTransition = false;
-  Ref<Transform> zoomTarget;
+  engine::Ref<engine::Transform> zoomTarget;
 
   void LoadMainMenu();
 
   void OnStart() override;
-  static void Describe(TypeDescriber<DumbMenuLoader>& d);
+  static void Describe(engine::TypeDescriber<DumbMenuLoader>& d);
 };
 
 }  // namespace velbrook::hoistling

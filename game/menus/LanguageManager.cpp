@@ -6,10 +6,13 @@
 #include "engine/core/Reflection.h"
 #include "engine/locale/LocalizationSettings.h"
 #include "game/core/StaticState.h"
+#include "game/persistence/GameProgressManager.h"
 #include "game/persistence/PKeys.h"
 #include "game/persistence/PrefsManager.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
 
 VELBROOK_REGISTER(LanguageManager)
 VELBROOK_REGISTER(LocalizationInitializer)
@@ -31,6 +34,11 @@ void LanguageManager::Describe(TypeDescriber<LanguageManager>& d) {
       .Method("PlayerSetLanguage", &LanguageManager::PlayerSetLanguage)
       .Method("ClearLanguage", &LanguageManager::ClearLanguage)
       .Method("UpdateLocalizationObjects", &LanguageManager::UpdateLocalizationObjects);
+}
+
+void LanguageManager::OnCreate() {
+  if (std::optional<std::string> stored = GameProgressManager::TakeLoadedLanguage())
+    SetStartupLanguage(*stored);
 }
 
 void LanguageManager::SetStartupLanguage(const std::string& languageString) {

@@ -12,29 +12,32 @@ namespace velbrook::hoistling {
 // localization when the player changes it or a LocalizationInitializer runs.
 class LanguageManager : public Singleton<LanguageManager> {
  public:
-  static SystemLanguage Language() { return _language; }
+  static engine::SystemLanguage Language() { return _language; }
   static void SetStartupLanguage(const std::string& languageString);
-  static void SystemSetLanguage(SystemLanguage languageToSet);
-  static void PlayerSetLanguage(SystemLanguage language);
-  static bool IsLanguageSet() { return _language != SystemLanguage::Unknown; }
+  static void SystemSetLanguage(engine::SystemLanguage languageToSet);
+  static void PlayerSetLanguage(engine::SystemLanguage language);
+  static bool IsLanguageSet() { return _language != engine::SystemLanguage::Unknown; }
   static void UpdateLocalizationObjects();
   static std::string GetLanguageString();
   static void ClearLanguage();
-  static bool IsValidLanguage(SystemLanguage language);
+  static bool IsValidLanguage(engine::SystemLanguage language);
 
-  static constexpr std::array<SystemLanguage, 3> _validLanguages = {
-      SystemLanguage::Danish, SystemLanguage::English, SystemLanguage::French};
+  static constexpr std::array<engine::SystemLanguage, 3> _validLanguages = {
+      engine::SystemLanguage::Danish, engine::SystemLanguage::English,
+      engine::SystemLanguage::French};
 
-  static void Describe(TypeDescriber<LanguageManager>& d);
+  // Applies the language the progress manager loaded.
+  void OnCreate() override;
+  static void Describe(engine::TypeDescriber<LanguageManager>& d);
 
  private:
   static void Store();
-  static inline SystemLanguage _language = SystemLanguage::Danish;
+  static inline engine::SystemLanguage _language = engine::SystemLanguage::Danish;
   friend struct LanguageManagerReset;
 };
 
 // Applies the stored language to the localization when its scene starts.
-class LocalizationInitializer : public Behaviour {
+class LocalizationInitializer : public engine::Behaviour {
  public:
   void OnStart() override;
 };

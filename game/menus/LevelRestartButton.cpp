@@ -11,6 +11,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(LevelRestartButton)
 
 void LevelRestartButton::Describe(TypeDescriber<LevelRestartButton>& d) {

@@ -9,21 +9,19 @@ class Selectable;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class CraneController;
 
 // The level's restart button: loads the level afresh, so a child who has tangled everything
 // can start over. It answers only while the crane is in the player's hands, so a tap never cuts
 // into the intro, the closing cutscene or a change of level; otherwise it shows as disabled.
-class LevelRestartButton : public Behaviour {
+class LevelRestartButton : public engine::Behaviour {
  public:
-  Ref<CraneController> crane;
-  Ref<Selectable> button;
+  engine::Ref<CraneController> crane;
+  engine::Ref<engine::Selectable> button;
 
   void Restart();
   void OnUpdate() override;
-  static void Describe(TypeDescriber<LevelRestartButton>& d);
+  static void Describe(engine::TypeDescriber<LevelRestartButton>& d);
 
  private:
   bool CanRestart() const;

@@ -3,12 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "game/core/GameIntroManager.h"
 #include "game/core/StaticState.h"
 #include "game/levels/LevelLoader.h"
+#include "game/levels/LevelTransitionManager.h"
 #include "game/menus/ButtonBase.h"
+#include "game/startup/GameIntroManager.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
 
 namespace {
 Ref<MainMenuBase> _instance;
@@ -34,10 +37,15 @@ bool MainMenuBase::Exists() {
 
 void MainMenuBase::OnStart() {
   if (!_instance) _instance = this;
+  Ref<MainMenuBase> self = this;
+  episodeEndedToken_ = LevelTransitionManager::episodeEnded.AddListener([self] {
+    if (self && Instance() == self.get()) self->GoToMenuFromFinishedEpisode(true);
+  });
 }
 
 void MainMenuBase::OnDestroy() {
   if (_instance.get() == this) _instance.Reset();
+  if (episodeEndedToken_) LevelTransitionManager::episodeEnded.RemoveListener(episodeEndedToken_);
 }
 
 // Until the menu's screens exist, the episode ends where the game began: on the title card.

@@ -5,16 +5,14 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class ButtonBase;
 
 // The main menu, one per run, in the static menu scene. Its slot is its own: Instance() finds
 // it in the loaded scenes while the slot is empty. For now it holds the menu's part of the
 // cutscenes (the skip button) and ends a finished episode on the title card.
-class MainMenuBase : public Behaviour {
+class MainMenuBase : public engine::Behaviour {
  public:
-  Ref<ButtonBase> skipButton;
+  engine::Ref<ButtonBase> skipButton;
   bool justFinishedEpisode = false;
 
   static MainMenuBase* Instance();
@@ -24,7 +22,10 @@ class MainMenuBase : public Behaviour {
 
   void OnStart() override;
   void OnDestroy() override;
-  static void Describe(TypeDescriber<MainMenuBase>& d);
+  static void Describe(engine::TypeDescriber<MainMenuBase>& d);
+
+ private:
+  int episodeEndedToken_ = 0;
 };
 
 }  // namespace velbrook::hoistling

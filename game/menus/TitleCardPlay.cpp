@@ -17,6 +17,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(TitleCardPlay)
 
 void TitleCardPlay::Describe(TypeDescriber<TitleCardPlay>& d) {

@@ -8,14 +8,12 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class LocalizedSoundBase;
 
 // The title card's play button, until there is a main menu: greets the child when the card
 // shows, goes on in `episode` at the furthest level reached, and closes the intro's scene once
 // that level is in.
-class TitleCardPlay : public Behaviour {
+class TitleCardPlay : public engine::Behaviour {
  public:
   int episode = 1;
   // Said when the card shows; cut short by the tap, so it never runs into the level's intro.
@@ -23,11 +21,11 @@ class TitleCardPlay : public Behaviour {
 
   void OnEnable() override;
   void Play();
-  static void Describe(TypeDescriber<TitleCardPlay>& d);
+  static void Describe(engine::TypeDescriber<TitleCardPlay>& d);
 
  private:
   void ShowSkyOf(const std::string& levelScene);
-  Routine LeaveWhenLoaded(std::string levelScene);
+  engine::Routine LeaveWhenLoaded(std::string levelScene);
   bool playing_ = false;
 };
 

@@ -7,6 +7,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(CharacterInfo)
 
 namespace {
@@ -42,13 +44,13 @@ void CharacterInfo::RegisterCharacter() {
   SceneCharacters& characters = loader->sceneCharacters;
   switch (character) {
     case Character::MOUSE:
-      characters.RegisterSceneMouse(*this, *scene);
+      characters.RegisterSceneMouse(this, *scene);
       break;
     case Character::CRANE:
-      characters.RegisterSceneCrane(*this, *scene);
+      characters.RegisterSceneCrane(this, *scene);
       break;
     case Character::VEVORODIV:
-      characters.RegisterSceneVevorodiv(*this, *scene);
+      characters.RegisterSceneVevorodiv(this, *scene);
       break;
   }
   registeredScene_ = scene;

@@ -8,21 +8,19 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 enum class Character { MOUSE = 1, CRANE = 2, VEVORODIV = 3 };
 VELBROOK_ENUM(Character, MOUSE, CRANE, VEVORODIV)
 
 // Registers a level character (a mouse, the crane, the second character) with its scene, so
 // hints and cutscenes can find it.
-class CharacterInfo : public Behaviour {
+class CharacterInfo : public engine::Behaviour {
  public:
   Character character = Character::MOUSE;
-  Ref<GameObject> animationObject;
-  Vector3 startScale{1, 1, 1};
-  Quaternion startRotation{1, 0, 0, 0};
+  engine::Ref<engine::GameObject> animationObject;
+  engine::Vector3 startScale{1, 1, 1};
+  engine::Quaternion startRotation{1, 0, 0, 0};
 
-  Transform& Trans() { return transform(); }
+  engine::Transform& Trans() { return transform(); }
   void RegisterCharacter();
   void UnregisterCharacter();
   // Back to its starting look, off screen to the left, locked.
@@ -30,10 +28,10 @@ class CharacterInfo : public Behaviour {
 
   void OnCreate() override;
   void OnDestroy() override;
-  static void Describe(TypeDescriber<CharacterInfo>& d);
+  static void Describe(engine::TypeDescriber<CharacterInfo>& d);
 
  private:
-  Scene* registeredScene_ = nullptr;
+  engine::Scene* registeredScene_ = nullptr;
 };
 
 }  // namespace velbrook::hoistling

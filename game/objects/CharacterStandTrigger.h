@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/persistence/ProgressTrigger.h"
+#include "game/progress/ProgressTrigger.h"
 
 namespace velbrook::hoistling {
 
@@ -12,13 +12,13 @@ namespace velbrook::hoistling {
 // slowly enough walks (or skates) to `moveTarget`, and the trigger fires.
 class CharacterStandTrigger : public ProgressTrigger {
  public:
-  Ref<Transform> moveTarget;
+  engine::Ref<engine::Transform> moveTarget;
   float maxVelocity = 0;
   std::string triggerTag = "Mouse";
   bool isActive = true;
 
-  void OnTriggerStay(Collider2D& other) override;
-  static void Describe(TypeDescriber<CharacterStandTrigger>& d);
+  void OnTriggerStay(engine::Collider2D& other) override;
+  static void Describe(engine::TypeDescriber<CharacterStandTrigger>& d);
 };
 
 }  // namespace velbrook::hoistling

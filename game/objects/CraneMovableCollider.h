@@ -10,14 +10,12 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class CraneMovableObject;
 
 // The pick-up collider of a crane-movable object: a child named "PicupCollider" (for a mouse
 // "HoistlingCollider") on the layer "craneobjects", which the hook recognises. While grabbed it
 // sits on the layer "Default", so the hook no longer sees it.
-class CraneMovableCollider : public Behaviour, public ICraneGrabable {
+class CraneMovableCollider : public engine::Behaviour, public ICraneGrabable {
  public:
   bool IsGrapped() const { return isGrapped; }
   bool IsReleased() const { return isReleased; }
@@ -27,18 +25,18 @@ class CraneMovableCollider : public Behaviour, public ICraneGrabable {
   void CraneGrabbed(CraneRopeTool& tool) override;
   void CraneReleased(CraneRopeTool& tool) override;
   bool IsAvailableForGrab() override;
-  Transform& grabTransform() override { return transform(); }
+  engine::Transform& grabTransform() override { return transform(); }
   const std::string& grabName() override { return gameObject().name(); }
 
-  static void Describe(TypeDescriber<CraneMovableCollider>& d);
+  static void Describe(engine::TypeDescriber<CraneMovableCollider>& d);
 
  protected:
-  Transform* ParentTrans();
+  engine::Transform* ParentTrans();
 
  private:
   bool isGrapped = false;
   bool isReleased = false;
-  Ref<CraneMovableObject> _movableObject;
+  engine::Ref<CraneMovableObject> _movableObject;
 };
 
 }  // namespace velbrook::hoistling

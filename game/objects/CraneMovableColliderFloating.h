@@ -12,7 +12,7 @@ class CraneMovableColliderFloating : public CraneMovableCollider {
 
   void OnUpdate() override;
 
-  static void Describe(TypeDescriber<CraneMovableColliderFloating>& d);
+  static void Describe(engine::TypeDescriber<CraneMovableColliderFloating>& d);
 };
 
 }  // namespace velbrook::hoistling

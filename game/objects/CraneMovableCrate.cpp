@@ -15,6 +15,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(CraneMovableCrate)
 
 namespace {

@@ -36,14 +36,14 @@ class CraneMovableCrate : public CraneMovableObject,
                           public ICraneHeavyLoad,
                           public IWreckingBallPhysics {
  public:
-  Ref<HingeJoint2D> joint;
-  Ref<SpriteRenderer> activeSprite;
-  Ref<SpriteRenderer> liftingEyeSprite;
+  engine::Ref<engine::HingeJoint2D> joint;
+  engine::Ref<engine::SpriteRenderer> activeSprite;
+  engine::Ref<engine::SpriteRenderer> liftingEyeSprite;
   std::shared_ptr<SFXSoundList> collisionSound;
   std::shared_ptr<SFXSoundList> sfx_Crane_ThrowContainer;
   std::shared_ptr<SFXSoundList> sfx_Crane_PlaceContainer;
   bool slideSoundEnabled = false;
-  Ref<AudioSource> slideSource;
+  engine::Ref<engine::AudioSource> slideSource;
   float slideMinVel = 0.5f;
   float slideMinVelSquared = 0;
   float slideMaxVolume = 0;
@@ -51,9 +51,9 @@ class CraneMovableCrate : public CraneMovableObject,
   bool playFadeStarted = false;
   float lastCollisionTime = 0;
   // Kept for scene data; the crate's cycle does not read these.
-  Vector3 wantedPosition{0, 0, 0};
-  Ref<CraneRopeTool> craneToolet;
-  Vector3 oldTouchPos{0, 0, 0};
+  engine::Vector3 wantedPosition{0, 0, 0};
+  engine::Ref<CraneRopeTool> craneToolet;
+  engine::Vector3 oldTouchPos{0, 0, 0};
   float maxRegulate = 4;
   float minRegulate = 0;
   // Base weights, read from the body on the first frame.
@@ -79,7 +79,7 @@ class CraneMovableCrate : public CraneMovableObject,
   bool Grapped() const { return grapped; }
   void SetTool(CraneRopeTool& craneTool);
 
-  void LockInPlace(Vector3 position, float zRotOffset) override;
+  void LockInPlace(engine::Vector3 position, float zRotOffset) override;
   void OnGrabbed(CraneRopeTool& craneTool) override;
   void OnReleased(CraneRopeTool& craneTool) override;
   // Greys the crate out for good: it stays where a goal put it.
@@ -92,11 +92,11 @@ class CraneMovableCrate : public CraneMovableObject,
 
   void OnStart() override;
   void OnUpdate() override;
-  void OnContactEnter(const Contact2D& contact) override;
-  void OnContactStay(const Contact2D& contact) override;
-  void OnContactExit(const Contact2D& contact) override;
+  void OnContactEnter(const engine::Contact2D& contact) override;
+  void OnContactStay(const engine::Contact2D& contact) override;
+  void OnContactExit(const engine::Contact2D& contact) override;
 
-  static void Describe(TypeDescriber<CraneMovableCrate>& d);
+  static void Describe(engine::TypeDescriber<CraneMovableCrate>& d);
 
  protected:
   void SetupWeights();
@@ -111,10 +111,10 @@ class CraneMovableCrate : public CraneMovableObject,
   void ReleaseWeights();
   void StartSlideSound();
   void StopSlideSound();
-  Tween FadeSlideVolume(float target);
+  engine::Tween FadeSlideVolume(float target);
   void SetWreckingBallMass(float m);
 
-  Tween slideFade_;
+  engine::Tween slideFade_;
   bool slideStopping_ = false;
 };
 

@@ -19,11 +19,11 @@ class CraneMovableMagnetic : public CraneMovableObject {
   std::shared_ptr<SFXSoundList> lockInPlaceSound;
   float lastCollisionTime = 0;
 
-  void LockInPlace(Vector3 position, float zRotOffset) override;
+  void LockInPlace(engine::Vector3 position, float zRotOffset) override;
 
-  void OnContactEnter(const Contact2D& contact) override;
+  void OnContactEnter(const engine::Contact2D& contact) override;
 
-  static void Describe(TypeDescriber<CraneMovableMagnetic>& d);
+  static void Describe(engine::TypeDescriber<CraneMovableMagnetic>& d);
 };
 
 }  // namespace velbrook::hoistling

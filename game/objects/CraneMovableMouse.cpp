@@ -28,6 +28,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(CraneMovableMouse)
 
 namespace {

@@ -37,26 +37,26 @@ class CraneMovableMouse : public CraneMovableObject, public ICraneHeavyLoad {
   bool IsGrounded = false;
   // Inside a water-layer trigger: set while any of the mouse's colliders is in water.
   bool IsInWater = false;
-  LayerMask groundLayer;
-  LayerMask waterLayer;
+  engine::LayerMask groundLayer;
+  engine::LayerMask waterLayer;
   animationTypes LastAnimationToPlay = animationTypes::Standing;
   // The scene's value is the state the mouse starts in.
   MouseState currentMouseState = MouseState::Standing;
-  Ref<HingeJoint2D> joint;
+  engine::Ref<engine::HingeJoint2D> joint;
   int mouseTalkLayerIndex = 4;
-  Ref<Animator> mouseAnimator;
-  Ref<IdleAnimationController> idleAnimationController;
+  engine::Ref<engine::Animator> mouseAnimator;
+  engine::Ref<IdleAnimationController> idleAnimationController;
   std::shared_ptr<LocalizedSoundBase> drowningLoopSpeaks;
   float minLoopWait = 1;
   float maxLoopWait = 2;
   std::shared_ptr<SFXSoundList> drowningSoundSFX;
-  Ref<AudioSource> drowningSpeakSource;
-  Ref<AudioSource> drowningSFXSource;
-  Ref<ParticleSystem> drowningSplash;
-  Ref<ParticleSystem> waterParticles;
+  engine::Ref<engine::AudioSource> drowningSpeakSource;
+  engine::Ref<engine::AudioSource> drowningSFXSource;
+  engine::Ref<engine::ParticleSystem> drowningSplash;
+  engine::Ref<engine::ParticleSystem> waterParticles;
   std::shared_ptr<SFXSoundList> sfx_Crane_ThrowMouse;
-  RoutineHandle drowningRoutine;
-  RoutineHandle drowningSFXRoutine;
+  engine::RoutineHandle drowningRoutine;
+  engine::RoutineHandle drowningSFXRoutine;
   bool isDrowning = false;
   bool rotateTowardsZero = false;
   // Degrees per second of the righting turn in water, with its direction.
@@ -77,7 +77,7 @@ class CraneMovableMouse : public CraneMovableObject, public ICraneHeavyLoad {
   // A contact with "Blocker (1)" now counts as hitting the wall.
   bool checkForWallHitting = false;
   // The upright rotation: the start local x and y Euler angles, z = 0.
-  Vector3 rot{0, 0, 0};
+  engine::Vector3 rot{0, 0, 0};
   float minDistanceForLanding = 0.2f;
   float maxDistanceForLanding = 0.5f;
   // Keeps the rotation frozen after leaving a trigger.
@@ -96,13 +96,13 @@ class CraneMovableMouse : public CraneMovableObject, public ICraneHeavyLoad {
 
   void OnStart() override;
   void OnFixedStep() override;
-  void OnContactEnter(const Contact2D& contact) override;
-  void OnContactStay(const Contact2D& contact) override;
-  void OnContactExit(const Contact2D& contact) override;
-  void OnTriggerEnter(Collider2D& other) override;
-  void OnTriggerExit(Collider2D& other) override;
+  void OnContactEnter(const engine::Contact2D& contact) override;
+  void OnContactStay(const engine::Contact2D& contact) override;
+  void OnContactExit(const engine::Contact2D& contact) override;
+  void OnTriggerEnter(engine::Collider2D& other) override;
+  void OnTriggerExit(engine::Collider2D& other) override;
 
-  static void Describe(TypeDescriber<CraneMovableMouse>& d);
+  static void Describe(engine::TypeDescriber<CraneMovableMouse>& d);
 
  private:
   void PlayAnimation(const char* state, int layer = -1);
@@ -117,20 +117,20 @@ class CraneMovableMouse : public CraneMovableObject, public ICraneHeavyLoad {
   void SetUpright();
   void CheckGroundDistance();
   void OnGroundHandling();
-  void TouchGround(const Contact2D& contact);
-  bool IsGround(const Collider2D& collider) const;
-  bool IsWater(const Collider2D& collider) const;
+  void TouchGround(const engine::Contact2D& contact);
+  bool IsGround(const engine::Collider2D& collider) const;
+  bool IsWater(const engine::Collider2D& collider) const;
 
   void StartDrowning();
   void StopDrowning();
   void RightingStep();
-  Routine LandRoutine(float seconds);
-  Routine StartRighting();
-  Routine DrowningSpeakLoop();
-  Routine DrowningSplashLoop();
+  engine::Routine LandRoutine(float seconds);
+  engine::Routine StartRighting();
+  engine::Routine DrowningSpeakLoop();
+  engine::Routine DrowningSplashLoop();
 
-  RoutineHandle landRoutine_;
-  RoutineHandle rightingRoutine_;
+  engine::RoutineHandle landRoutine_;
+  engine::RoutineHandle rightingRoutine_;
 };
 
 }  // namespace velbrook::hoistling

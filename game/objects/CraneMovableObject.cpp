@@ -13,6 +13,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 namespace {
 constexpr float kLockTurnSeconds = 0.2f;
 constexpr float kNoDirection = 1e-5f;

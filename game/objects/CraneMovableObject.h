@@ -12,8 +12,6 @@ class Rigidbody2D;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class CraneMovableCollider;
 class CraneRopeTool;
 class PhysicsTracker;
@@ -27,40 +25,40 @@ class PhysicsTracker;
 // the finger rests (crates, gutters, mice) also implement ICraneHeavyLoad.
 class CraneMovableObject : public HintObject {
  public:
-  Ref<CraneMovableCollider> movableCollider;
+  engine::Ref<CraneMovableCollider> movableCollider;
   // Invoked on every grab.
-  Event<> onGrabbedEvent;
+  engine::Event<> onGrabbedEvent;
 
   bool IsActiveAndReadyForHint() override { return IsAvailable(); }
   virtual bool IsAvailable() { return _isAvailable; }
   virtual void SetIsAvailable(bool available) { _isAvailable = available; }
   // Places the object at `position`, makes it kinematic and turns it to the nearest quarter
   // turn plus zRotOffset degrees.
-  virtual void LockInPlace(Vector3 position, float zRotOffset);
+  virtual void LockInPlace(engine::Vector3 position, float zRotOffset);
   virtual void Unlock();
   virtual void OnGrabbed(CraneRopeTool& craneTool);
   // Throws the object with its tracked movement.
   virtual void OnReleased(CraneRopeTool& craneTool);
   virtual void CancelGrab();
 
-  Transform& Trans();
-  Rigidbody2D* RigB();
+  engine::Transform& Trans();
+  engine::Rigidbody2D* RigB();
   // On the object, else the first in its children.
   PhysicsTracker* PhysTracker();
 
-  static void Describe(TypeDescriber<CraneMovableObject>& d);
+  static void Describe(engine::TypeDescriber<CraneMovableObject>& d);
 
  protected:
   // The z angle, brought into 0..360, snapped to the nearest quarter turn.
   static float QuarterSnap(float zAngle);
   // Stops the body, makes it kinematic, places it and turns it to `zAngle` degrees.
-  void LockBodyAt(Vector3 position, float zAngle);
+  void LockBodyAt(engine::Vector3 position, float zAngle);
 
  private:
   bool _isAvailable = true;
-  Ref<Transform> _trans;
-  Ref<Rigidbody2D> _rigB;
-  Ref<PhysicsTracker> _physTracker;
+  engine::Ref<engine::Transform> _trans;
+  engine::Ref<engine::Rigidbody2D> _rigB;
+  engine::Ref<PhysicsTracker> _physTracker;
 };
 
 }  // namespace velbrook::hoistling

@@ -13,13 +13,13 @@ namespace velbrook::hoistling {
 // without being turned upright. A door (isDoor) keeps its own weights on the hook.
 class CraneMovableRainGutter : public CraneMovableCrate {
  public:
-  Ref<ShapeRenderer> shapeRenderer;
+  engine::Ref<engine::ShapeRenderer> shapeRenderer;
 
   void OnGrabbed(CraneRopeTool& craneTool) override;
   void MakeUnInteractable() override;
   void OrientGraphics() override {}
 
-  static void Describe(TypeDescriber<CraneMovableRainGutter>& d);
+  static void Describe(engine::TypeDescriber<CraneMovableRainGutter>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -8,6 +8,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(CraneMovableThing)
 
 void CraneMovableThing::Describe(TypeDescriber<CraneMovableThing>& d) {

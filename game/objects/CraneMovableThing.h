@@ -14,9 +14,9 @@ namespace velbrook::hoistling {
 // ("MovableThing (ScrapWall)") keeps its height once grabbed: it can only be pulled sideways.
 class CraneMovableThing : public CraneMovableObject {
  public:
-  Ref<HingeJoint2D> joint;
-  Ref<SpriteRenderer> activeSprite;
-  Ref<SpriteRenderer> liftingEyeSprite;
+  engine::Ref<engine::HingeJoint2D> joint;
+  engine::Ref<engine::SpriteRenderer> activeSprite;
+  engine::Ref<engine::SpriteRenderer> liftingEyeSprite;
   float startYPosition = 0;
   bool lockY = false;
 
@@ -25,7 +25,7 @@ class CraneMovableThing : public CraneMovableObject {
 
   void OnLateUpdate() override;
 
-  static void Describe(TypeDescriber<CraneMovableThing>& d);
+  static void Describe(engine::TypeDescriber<CraneMovableThing>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -14,16 +14,16 @@ namespace velbrook::hoistling {
 // eye flips over to the side that is up.
 class CraneMoveableColliderRainGutter : public CraneMovableCollider {
  public:
-  Vector3 normalPos{0, 0, 0};
-  Vector3 downPos{0, 0, 0};
+  engine::Vector3 normalPos{0, 0, 0};
+  engine::Vector3 downPos{0, 0, 0};
   bool standingStill = false;
-  Ref<Rigidbody2D> parentRigid;
+  engine::Ref<engine::Rigidbody2D> parentRigid;
   bool normalUp = true;
 
   void OnStart() override;
   void OnUpdate() override;
 
-  static void Describe(TypeDescriber<CraneMoveableColliderRainGutter>& d);
+  static void Describe(engine::TypeDescriber<CraneMoveableColliderRainGutter>& d);
 
  private:
   void Flip(bool up);

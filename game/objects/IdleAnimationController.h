@@ -9,11 +9,9 @@ class Animator;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Plays the character's idles on their own animator layer while it is active: the layer's
 // "Idle Handler" state machine picks an idle by the integer parameter "IdleIndex".
-class IdleAnimationController : public Behaviour {
+class IdleAnimationController : public engine::Behaviour {
  public:
   bool playIdles = true;
   int idleIndex = 0;
@@ -26,13 +24,13 @@ class IdleAnimationController : public Behaviour {
   void StopIdles();
   void SetIdleIndex(int index);
 
-  static void Describe(TypeDescriber<IdleAnimationController>& d);
+  static void Describe(engine::TypeDescriber<IdleAnimationController>& d);
 
  private:
   // On its object, else the first below it.
-  Animator* CachedAnimator();
+  engine::Animator* CachedAnimator();
 
-  Ref<Animator> animator_;
+  engine::Ref<engine::Animator> animator_;
 };
 
 }  // namespace velbrook::hoistling

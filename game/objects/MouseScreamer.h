@@ -11,13 +11,11 @@ class Rigidbody2D;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class CraneMovableMouse;
 class LocalizedSoundBase;
 
 // The mouse cheers while the hook swings it fast, at most once every minScreamInterval.
-class MouseScreamer : public Behaviour {
+class MouseScreamer : public engine::Behaviour {
  public:
   float minScreamInterval = 2;
   float sqrVelocityThreshold = 40;
@@ -26,11 +24,11 @@ class MouseScreamer : public Behaviour {
   float lastScream = 0;
 
   void OnUpdate() override;
-  static void Describe(TypeDescriber<MouseScreamer>& d);
+  static void Describe(engine::TypeDescriber<MouseScreamer>& d);
 
  private:
-  Ref<Rigidbody2D> rigidbody_;
-  Ref<CraneMovableMouse> mouse_;
+  engine::Ref<engine::Rigidbody2D> rigidbody_;
+  engine::Ref<CraneMovableMouse> mouse_;
 };
 
 }  // namespace velbrook::hoistling

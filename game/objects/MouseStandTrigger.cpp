@@ -9,6 +9,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(MouseStandTrigger)
 
 void MouseStandTrigger::Describe(TypeDescriber<MouseStandTrigger>& d) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/persistence/ProgressTrigger.h"
+#include "game/progress/ProgressTrigger.h"
 
 namespace velbrook::hoistling {
 
@@ -10,12 +10,12 @@ namespace velbrook::hoistling {
 // there, and the trigger fires. It fires once.
 class MouseStandTrigger : public ProgressTrigger {
  public:
-  Ref<Transform> mouseTarget;
+  engine::Ref<engine::Transform> mouseTarget;
   float maxMouseVelocity = 0;
   bool isActive = true;
 
-  void OnTriggerStay(Collider2D& other) override;
-  static void Describe(TypeDescriber<MouseStandTrigger>& d);
+  void OnTriggerStay(engine::Collider2D& other) override;
+  static void Describe(engine::TypeDescriber<MouseStandTrigger>& d);
 };
 
 }  // namespace velbrook::hoistling

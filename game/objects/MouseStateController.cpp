@@ -8,6 +8,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(MouseStateController)
 
 void MouseStateController::Describe(TypeDescriber<MouseStateController>& d) {

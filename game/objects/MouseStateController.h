@@ -11,23 +11,21 @@ class Rigidbody2D;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class CraneMovableMouse;
 class PhysicsTracker;
 
 // Maps the game-wide control states onto the mouse: locked and cutscene mice stand still
 // outside the physics, OnlyPhysics mice move but cannot be grabbed, Normal mice play.
-class MouseStateController : public Behaviour, public IControlState {
+class MouseStateController : public engine::Behaviour, public IControlState {
  public:
-  Event<> OnEnterNormalState;
+  engine::Event<> OnEnterNormalState;
   ControlState InitialState = ControlState::Normal;
 
   ControlState controlState() const override { return _controlState; }
   void SetControlState(ControlState state) override;
 
   void OnStart() override;
-  static void Describe(TypeDescriber<MouseStateController>& d);
+  static void Describe(engine::TypeDescriber<MouseStateController>& d);
 
  private:
   // Cutscenes may set a state before the first frame.
@@ -36,9 +34,9 @@ class MouseStateController : public Behaviour, public IControlState {
   // Empties the tracker and stops the body.
   void Halt();
 
-  Ref<Rigidbody2D> rigidbody_;
-  Ref<CraneMovableMouse> mouse_;
-  Ref<PhysicsTracker> tracker_;
+  engine::Ref<engine::Rigidbody2D> rigidbody_;
+  engine::Ref<CraneMovableMouse> mouse_;
+  engine::Ref<PhysicsTracker> tracker_;
   ControlState _controlState = ControlState::Normal;
 };
 

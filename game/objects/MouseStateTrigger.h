@@ -5,15 +5,13 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Puts a mouse that enters the area into `mouseState`.
-class MouseStateTrigger : public Behaviour {
+class MouseStateTrigger : public engine::Behaviour {
  public:
   MouseState mouseState = MouseState::Standing;
 
-  void OnTriggerEnter(Collider2D& other) override;
-  static void Describe(TypeDescriber<MouseStateTrigger>& d);
+  void OnTriggerEnter(engine::Collider2D& other) override;
+  static void Describe(engine::TypeDescriber<MouseStateTrigger>& d);
 };
 
 }  // namespace velbrook::hoistling

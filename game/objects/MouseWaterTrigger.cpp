@@ -9,6 +9,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(MouseWaterTrigger)
 
 void MouseWaterTrigger::Describe(TypeDescriber<MouseWaterTrigger>& d) {

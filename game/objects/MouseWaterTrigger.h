@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/persistence/ProgressTrigger.h"
+#include "game/progress/ProgressTrigger.h"
 
 namespace velbrook::hoistling {
 
@@ -10,11 +10,11 @@ namespace velbrook::hoistling {
 // `mouseTarget`, and the trigger fires.
 class MouseWaterTrigger : public ProgressTrigger {
  public:
-  Ref<Transform> mouseTarget;
+  engine::Ref<engine::Transform> mouseTarget;
   bool isActive = true;
 
-  void OnTriggerEnter(Collider2D& other) override;
-  static void Describe(TypeDescriber<MouseWaterTrigger>& d);
+  void OnTriggerEnter(engine::Collider2D& other) override;
+  static void Describe(engine::TypeDescriber<MouseWaterTrigger>& d);
 };
 
 }  // namespace velbrook::hoistling

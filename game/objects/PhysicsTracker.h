@@ -13,42 +13,40 @@ class Transform;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Remembers how fast its object moved over the last few frames (or physics steps), so a
 // released object can be thrown with the movement it had on the hook.
-class PhysicsTracker : public Behaviour {
+class PhysicsTracker : public engine::Behaviour {
  public:
   struct HistoryVelocity {
-    Vector2 velocity{0, 0};
+    engine::Vector2 velocity{0, 0};
   };
 
   // Samples once per physics step instead of once per frame.
   bool InFixedUpdate = false;
   int bufferSize = 3;
   int averageDeltaSteps = 2;
-  Vector3 lastPos{0, 0, 0};
+  engine::Vector3 lastPos{0, 0, 0};
   // Oldest first.
   std::vector<HistoryVelocity> positionDeltaHistory;
 
   void Reset();
-  Vector2 GetLatestTrackedVelocity() const;
-  Vector2 GetAverageTrackedVelocity() const;
+  engine::Vector2 GetLatestTrackedVelocity() const;
+  engine::Vector2 GetAverageTrackedVelocity() const;
   // The mean of the newest averageDeltaSteps samples.
-  Vector2 GetAverageTrackedVelocityLimited() const;
+  engine::Vector2 GetAverageTrackedVelocityLimited() const;
   // The direction of the latest, average or limited average velocity, scaled to |inputVector|.
-  Vector2 TurnVectorToDelta(Vector2 inputVector) const;
-  Vector2 TurnVectorToAvergae(Vector2 inputVector) const;
-  Vector2 TurnVectorToLimitedAverage(Vector2 inputVector) const;
+  engine::Vector2 TurnVectorToDelta(engine::Vector2 inputVector) const;
+  engine::Vector2 TurnVectorToAvergae(engine::Vector2 inputVector) const;
+  engine::Vector2 TurnVectorToLimitedAverage(engine::Vector2 inputVector) const;
 
   void OnUpdate() override;
   void OnFixedStep() override;
 
-  static void Describe(TypeDescriber<PhysicsTracker>& d);
+  static void Describe(engine::TypeDescriber<PhysicsTracker>& d);
 
  private:
   void Sample(float stepTime);
-  Vector2 MeanOfNewest(size_t count) const;
+  engine::Vector2 MeanOfNewest(size_t count) const;
 };
 
 }  // namespace velbrook::hoistling

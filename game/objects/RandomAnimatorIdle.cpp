@@ -6,6 +6,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_STATE_BEHAVIOUR(RandomAnimatorIdle)
 
 void RandomAnimatorIdle::WeightedIdle::Describe(TypeDescriber<WeightedIdle>& d) {

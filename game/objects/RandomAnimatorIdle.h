@@ -13,27 +13,25 @@ class TypeDescriber;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Picks one of its idles by weight each time the animator enters its state machine, and sets
 // the integer parameter `parameterName` to that idle's index. Named in controller data.
-class RandomAnimatorIdle : public StateMachineBehaviour {
+class RandomAnimatorIdle : public engine::StateMachineBehaviour {
  public:
   struct WeightedIdle {
     int index = 0;
     float weight = 1;
-    static void Describe(TypeDescriber<WeightedIdle>& d);
+    static void Describe(engine::TypeDescriber<WeightedIdle>& d);
   };
 
   std::string parameterName;
   std::vector<WeightedIdle> weightedIdles;
 
-  void OnStateMachineEnter(Animator& animator, int stateMachinePathHash) override;
+  void OnStateMachineEnter(engine::Animator& animator, int stateMachinePathHash) override;
   // The index the draw r (0..the total weight) lands on; nothing for an empty list.
   std::optional<int> PickIndex(float r) const;
   float TotalWeight() const;
 
-  static void Describe(TypeDescriber<RandomAnimatorIdle>& d);
+  static void Describe(engine::TypeDescriber<RandomAnimatorIdle>& d);
 };
 
 }  // namespace velbrook::hoistling

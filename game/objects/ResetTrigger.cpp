@@ -10,6 +10,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(ResetTrigger)
 
 void ResetTrigger::Describe(TypeDescriber<ResetTrigger>& d) {

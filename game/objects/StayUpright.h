@@ -3,26 +3,26 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/levels/IRigFollower.h"
 
 namespace velbrook::hoistling {
-
-using namespace velbrook::engine;
 
 class CraneMovableMouse;
 
 // Keeps the mouse's visual on its body but upright while the body tumbles: on the hook and
 // within followAngle of upright the visual turns with the body, otherwise it stands upright.
-class StayUpright : public Behaviour {
+class StayUpright : public engine::Behaviour, public IRigFollower {
  public:
-  Ref<CraneMovableMouse> movableMouse;
-  Ref<Transform> followTarget;
+  engine::Ref<CraneMovableMouse> movableMouse;
+  engine::Ref<engine::Transform> followTarget;
   float followAngle = 40;
 
+  void SetFollowing(bool following) override { SetEnabled(following); }
   void OnLateUpdate() override;
-  static void Describe(TypeDescriber<StayUpright>& d);
+  static void Describe(engine::TypeDescriber<StayUpright>& d);
 
  private:
-  Ref<Transform> trans;
+  engine::Ref<engine::Transform> trans;
 };
 
 }  // namespace velbrook::hoistling

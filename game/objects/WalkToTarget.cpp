@@ -6,6 +6,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 namespace {
 // Upright, turned to walk.
 const Vector3 kWalkEuler{0, 180, 0};

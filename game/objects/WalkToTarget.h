@@ -15,8 +15,6 @@ class Transform;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // How a goal trigger walks its character to the goal spot.
 struct WalkSteps {
   std::string startAnimation;
@@ -32,7 +30,8 @@ struct WalkSteps {
 // Plays the start animation, faces the character towards the target (mirrored when it has to
 // walk left), turns it upright and walks it there; on arrival its scale is restored, the end
 // animation plays and `onArrival` runs. The walk dies with `owner`.
-Sequence WalkToTarget(Transform& character, Animator* animator, Vector3 target,
-                      const WalkSteps& steps, Object& owner, std::function<void()> onArrival);
+engine::Sequence WalkToTarget(engine::Transform& character, engine::Animator* animator,
+                              engine::Vector3 target, const WalkSteps& steps, engine::Object& owner,
+                              std::function<void()> onArrival);
 
 }  // namespace velbrook::hoistling

@@ -1,6 +1,7 @@
 #include "game/persistence/GameProgressManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -9,10 +10,11 @@
 #include "engine/core/Reflection.h"
 #include "game/core/StaticLoader.h"
 #include "game/core/StaticState.h"
-#include "game/menus/LanguageManager.h"
 #include "game/persistence/PrefsManager.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
 
 VELBROOK_REGISTER(GameProgressManager)
 
@@ -26,6 +28,7 @@ struct GameProgressReset {
     GameProgressManager::_marshmallowPicked.fill(false);
     GameProgressManager::_spaceShuttleObject.fill(0);
     GameProgressManager::_collectibles.clear();
+    GameProgressManager::_loadedLanguage.reset();
   }
 };
 
@@ -52,7 +55,7 @@ void GameProgressManager::OnCreate() {
 }
 
 void GameProgressManager::LoadProgress() {
-  std::string language = PrefsManager::StoredLanguage();
+  _loadedLanguage = PrefsManager::StoredLanguage();
   for (int i = 0; i < PKeys::kEpisodeCount; ++i) {
     _maxLevelReached[i] = Prefs::GetInt(PKeys::LevelReachedInEpisode[i], 0);
     _lastLevelPlayed[i] = Prefs::GetInt(PKeys::LastLevelPlayedInEpisode[i], 0);
@@ -61,7 +64,10 @@ void GameProgressManager::LoadProgress() {
   for (size_t i = 0; i < _toolCreated.size(); ++i)
     _toolCreated[i] = Prefs::GetInt(PKeys::Tools[i], 0) != 0;
   _collectibles.clear();
-  LanguageManager::SetStartupLanguage(language);
+}
+
+std::optional<std::string> GameProgressManager::TakeLoadedLanguage() {
+  return std::exchange(_loadedLanguage, std::nullopt);
 }
 
 void GameProgressManager::SaveLevelProgress(int levelIndex, int episode, int finishingLevel, bool) {

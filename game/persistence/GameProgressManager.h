@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,9 @@ class GameProgressManager : public Singleton<GameProgressManager> {
   static void SaveCollectible(const std::string& colName);
   static void GetSavedCollectibles() {}
   static void ClearEverything();
+  // The stored language text of the last load, handed once to the language manager, which
+  // applies it when it is created.
+  static std::optional<std::string> TakeLoadedLanguage();
 
   // The files the game keeps in the persistent data folder: the build files and the collectible
   // save file. A progress reset deletes these and nothing else.
@@ -59,7 +63,7 @@ class GameProgressManager : public Singleton<GameProgressManager> {
       "story_creation.json", "collectibleSaveObject.json"};
 
   void OnCreate() override;
-  static void Describe(TypeDescriber<GameProgressManager>& d);
+  static void Describe(engine::TypeDescriber<GameProgressManager>& d);
 
  private:
   static void LoadProgress();
@@ -74,6 +78,7 @@ class GameProgressManager : public Singleton<GameProgressManager> {
   static inline std::array<bool, 60> _marshmallowPicked{};
   static inline std::array<int, 9> _spaceShuttleObject{};
   static inline std::vector<std::string> _collectibles;
+  static inline std::optional<std::string> _loadedLanguage;
 
   friend struct GameProgressReset;
 };

@@ -1,6 +1,7 @@
 #include "game/persistence/PKeys.h"
 
 namespace velbrook::hoistling {
+
 namespace {
 // Index 0 belongs to no episode; "default" is shared by two tables.
 std::array<std::string, PKeys::kEpisodeCount> PerEpisode(const std::string& first,

@@ -7,6 +7,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 VELBROOK_REGISTER(PrefsManager)
 
 // A category outside the enumeration never reaches the store.

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/render/Bitmap.h"
+#include "tests/e2e/LevelRun.h"
 
 namespace velbrook::test {
 namespace {
@@ -22,18 +20,6 @@ bool Near(Color32 a, Color32 b, int tolerance = 12) {
          std::abs(a.b - b.b) <= tolerance;
 }
 
-// Runs the program and returns everything it wrote, with its exit status.
-std::string RunProgram(const std::string& arguments, int& status) {
-  std::string command = std::string(HOISTLING_EXE) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {};
-  std::string output;
-  std::array<char, 4096> buffer;
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-  status = pclose(pipe);
-  return output;
-}
-
 // The scripted session of tests/e2e/crane_carry.json, the one played with a mouse (the level
 // solutions are touch): the pointer drags the hook onto the container crate, rests past the
 // pick-up delay, carries the crate to the right and lets it go with a flick. The test level's
@@ -42,12 +28,12 @@ TEST(CraneCarry, AFlickThrowsTheCarriedCrateBeyondTheMark) {
   std::string dataDir = (fs::temp_directory_path() / "hoistling-crane-carry").string();
   std::string shots = dataDir + "/shots";
   fs::remove_all(dataDir);
-  int status = -1;
-  std::string output =
+  ProgramOutput run =
       RunProgram("--headless --log --seconds 8 --scene E10_001_CraneTest --data-dir " + dataDir +
-                     " --screenshot-every 300 --screenshot-dir " + shots + " --script " +
-                     std::string(HOISTLING_SOURCE_DIR) + "/tests/e2e/crane_carry.json",
-                 status);
+                 " --screenshot-every 300 --screenshot-dir " + shots + " --script " +
+                 std::string(HOISTLING_SOURCE_DIR) + "/tests/e2e/crane_carry.json");
+  const int status = run.status;
+  const std::string& output = run.output;
   std::string error;
   // Frame 300: the crate hangs high on the hook, before the throw.
   auto carrying = Bitmap::LoadPng(shots + "/frame_000300.png", error);

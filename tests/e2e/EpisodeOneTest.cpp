@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,11 +13,11 @@
 #include "engine/core/Json.h"
 #include "engine/render/Bitmap.h"
 #include "tests/e2e/LevelRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace velbrook::test {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Json;
 
 // The first four levels of episode 1, in the order the episode plays them.
@@ -383,8 +381,8 @@ class EpisodeOneScreenshot : public testing::TestWithParam<std::string> {};
 // Five seconds in, once the intro has handed over, the level shows its crane (the cab's and
 // arm's yellow) and its mouse (its fur).
 TEST_P(EpisodeOneScreenshot, ShowsTheCraneAndTheMouse) {
-  std::string pattern = (fs::temp_directory_path() / "hoistling-shot-XXXXXX").string();
-  std::string dir = mkdtemp(pattern.data());
+  TempFolder folder;
+  const std::string& dir = folder.Path();
   std::string command = std::string(HOISTLING_EXE) + " --headless --frames 300 --scene " +
                         GetParam() + " --screenshot-every 300 --screenshot-dir " + dir +
                         " --data-dir " + dir + " > " + dir + "/out.txt 2>&1";
@@ -392,7 +390,6 @@ TEST_P(EpisodeOneScreenshot, ShowsTheCraneAndTheMouse) {
       << engine::Files::ReadAllText(dir + "/out.txt").value_or("");
   std::string error;
   auto frame = engine::Bitmap::LoadPng(dir + "/frame_000300.png", error);
-  fs::remove_all(dir);
   ASSERT_TRUE(frame) << error;
   EXPECT_GT(CountNear(*frame, {0xff, 0xc2, 0x3a, 255}), 2000) << "no crane in the screenshot";
   EXPECT_GT(CountNear(*frame, {0xbd, 0xb5, 0xd0, 255}), 500) << "no mouse in the screenshot";

@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "tests/support/TempFolder.h"
 
 namespace velbrook::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Sound {
   uint64_t frame;
@@ -26,8 +23,8 @@ bool EndsWith(const std::string& s, const std::string& end) {
 
 // Opens the first test level directly, presses N twice, and reads what the run ended with.
 TEST(LevelPages, NextTwiceFoldsEachPageDownBeforeTheNextStandsUp) {
-  std::string pattern = (fs::temp_directory_path() / "hoistling-pages-XXXXXX").string();
-  std::string dir = mkdtemp(pattern.data());
+  TempFolder folder;
+  const std::string& dir = folder.Path();
   std::string report = dir + "/report.json";
   std::string command = std::string(HOISTLING_EXE) +
                         " --headless --seconds 14 --scene E10_010_PopUpMeadow --script " +
@@ -70,7 +67,6 @@ TEST(LevelPages, NextTwiceFoldsEachPageDownBeforeTheNextStandsUp) {
     EXPECT_GT(ups, 5) << "page turned at frame " << pressed;
     EXPECT_LT(lastDown, firstUp) << "page turned at frame " << pressed;
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

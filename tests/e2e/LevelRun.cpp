@@ -1,17 +1,16 @@
 #include "tests/e2e/LevelRun.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
 
 #include "engine/core/Files.h"
+#include "tests/support/TempFolder.h"
 
 namespace velbrook::test {
 
-namespace fs = std::filesystem;
 using engine::Json;
 
 Json ReadJson(const std::string& path) {
@@ -21,23 +20,31 @@ Json ReadJson(const std::string& path) {
   return json ? *json : Json::object();
 }
 
+ProgramOutput RunProgram(const std::string& arguments) {
+  std::string command = std::string(HOISTLING_EXE) + " " + arguments + " 2>&1";
+  ProgramOutput run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer;
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+    run.output.append(buffer.data(), n);
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
 ProgramRun RunLevel(const std::string& level, const Json& script, const std::string& length) {
-  std::string pattern = (fs::temp_directory_path() / "hoistling-level-XXXXXX").string();
-  std::string dir = mkdtemp(pattern.data());
+  TempFolder folder;
+  const std::string& dir = folder.Path();
   EXPECT_TRUE(engine::Files::WriteAllText(dir + "/script.json", script.dump()));
-  std::string command = std::string(HOISTLING_EXE) + " --headless --log " + length + " --scene " +
-                        level + " --data-dir " + dir + " --report " + dir +
-                        "/report.json --script " + dir + "/script.json 2>&1";
+  ProgramOutput program =
+      RunProgram("--headless --log " + length + " --scene " + level + " --data-dir " + dir +
+                 " --report " + dir + "/report.json --script " + dir + "/script.json");
   ProgramRun run;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    std::array<char, 4096> buffer;
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-      run.output.append(buffer.data(), n);
-    run.status = pclose(pipe);
-  }
+  run.status = program.status;
+  run.output = program.output;
   run.report = ReadJson(dir + "/report.json");
   run.prefs = ReadJson(dir + "/prefs/prefs.json");
-  fs::remove_all(dir);
   return run;
 }
 

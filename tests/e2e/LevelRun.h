@@ -6,6 +6,15 @@
 
 namespace velbrook::test {
 
+// What the program printed on both streams, and its exit status (-1 when it did not exit).
+struct ProgramOutput {
+  int status = -1;
+  std::string output;
+};
+
+// Runs the program with arguments (trusted, test-made).
+ProgramOutput RunProgram(const std::string& arguments);
+
 // What a headless run of the whole program left behind: its exit status, everything it printed,
 // its --report and the preference store it saved on quitting.
 struct ProgramRun {

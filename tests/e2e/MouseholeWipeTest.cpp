@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/render/Bitmap.h"
+#include "tests/support/TempFolder.h"
 
 namespace velbrook::test {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Bitmap;
 using engine::Color32;
 
@@ -58,8 +56,8 @@ class MouseholeWipe : public ::testing::TestWithParam<const char*> {};
 // A wipe is a run of frames with black in them. It closes steadily until the screen is black,
 // stays black on every pixel while closed, and opens steadily; when open, no black is left.
 TEST_P(MouseholeWipe, ClosesOnEveryPixelAndOpensWithoutAFlashAtEveryScreenShape) {
-  std::string pattern = (fs::temp_directory_path() / "hoistling-wipe-XXXXXX").string();
-  std::string dir = mkdtemp(pattern.data());
+  TempFolder folder;
+  const std::string& dir = folder.Path();
   std::string command = std::string(HOISTLING_EXE) + " --headless --frames " +
                         std::to_string(kFrames) + " --size " + GetParam() +
                         " --screenshot-every 1 --screenshot-dir " + dir + "/shots --data-dir " +
@@ -75,7 +73,6 @@ TEST_P(MouseholeWipe, ClosesOnEveryPixelAndOpensWithoutAFlashAtEveryScreenShape)
     ASSERT_TRUE(bitmap) << error;
     frames.push_back(Measure(*bitmap, n));
   }
-  fs::remove_all(dir);
 
   constexpr double kSteady = 0.002;
   int wipes = 0;

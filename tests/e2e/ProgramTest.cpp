@@ -3,12 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "engine/core/Files.h"
+#include "tests/e2e/LevelRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace velbrook::test {
 namespace {
@@ -16,37 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Files;
 
-struct Result {
-  int status;
-  std::string output;
-};
-
-// Runs the program with arguments (trusted, test-made), capturing what it prints.
-Result RunProgram(const std::string& args) {
-  std::string command = std::string(HOISTLING_EXE) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  Result r{-1, ""};
-  if (!pipe) return r;
-  std::array<char, 4096> buffer;
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) r.output.append(buffer.data(), n);
-  int status = pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
 class ProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "hoistling-e2e-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string Prefs() const { return Files::ReadAllText(dir_ + "/prefs/prefs.json").value_or(""); }
-  std::string dir_;
+  TempFolder folder_;
+  const std::string dir_ = folder_.Path();
 };
 
 TEST_F(ProgramTest, AllContentValidates) {
-  Result r = RunProgram("--validate");
+  ProgramOutput r = RunProgram("--validate");
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("validate: all content is valid"), std::string::npos) << r.output;
 }
@@ -63,7 +42,7 @@ TEST_F(ProgramTest, HelpAndVersionAnswerOnStandardOutputAndSucceed) {
 }
 
 TEST_F(ProgramTest, AHeadlessFirstRunLeavesTheLanguageUnknownInTheStore) {
-  Result r = RunProgram("--headless --seconds 5 --data-dir " + dir_);
+  ProgramOutput r = RunProgram("--headless --seconds 5 --data-dir " + dir_);
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_NE(Prefs().find("\"game_language\": {\"string\": \"Unknown\"}"), std::string::npos)
       << Prefs();
@@ -72,7 +51,7 @@ TEST_F(ProgramTest, AHeadlessFirstRunLeavesTheLanguageUnknownInTheStore) {
 TEST_F(ProgramTest, ACorruptPreferenceFileIsKeptAsideAndTheGameStillStarts) {
   fs::create_directories(dir_ + "/prefs");
   Files::WriteAllText(dir_ + "/prefs/prefs.json", "{ \"game_language\": ");
-  Result r = RunProgram("--headless --seconds 3 --log --data-dir " + dir_);
+  ProgramOutput r = RunProgram("--headless --seconds 3 --log --data-dir " + dir_);
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(Files::ReadAllText(dir_ + "/prefs/prefs.json.corrupt").value_or(""),
             "{ \"game_language\": ");
@@ -86,8 +65,8 @@ TEST_F(ProgramTest, TwoRunsWithTheSameSeedAndScriptEndInTheSameState) {
     { "frame": 320, "type": "tap", "x": 1180, "y": 70 },
     { "frame": 400, "type": "mouseMove", "x": 300, "y": 300 } ] })");
   std::string args = "--headless --seconds 9 --seed 4 --hash --script " + script;
-  Result a = RunProgram(args + " --data-dir " + dir_ + "/a");
-  Result b = RunProgram(args + " --data-dir " + dir_ + "/b");
+  ProgramOutput a = RunProgram(args + " --data-dir " + dir_ + "/a");
+  ProgramOutput b = RunProgram(args + " --data-dir " + dir_ + "/b");
   ASSERT_EQ(a.status, 0) << a.output;
   size_t at = a.output.find("hash: ");
   ASSERT_NE(at, std::string::npos) << a.output;
@@ -121,7 +100,7 @@ TEST_P(FailingRunTest, ExitsNonZeroWithAClearMessage) {
   ASSERT_TRUE(Files::WriteAllText(
       dir_ + "/late.json",
       R"({"events":[{"frame":18446744073709551615,"type":"tap","x":1,"y":1}]})"));
-  Result r = RunProgram(Expand(c.args, dir_) + " --data-dir " + dir_ + "/data");
+  ProgramOutput r = RunProgram(Expand(c.args, dir_) + " --data-dir " + dir_ + "/data");
   EXPECT_EQ(r.status, c.status) << r.output;
   EXPECT_NE(r.output.find(Expand(c.says, dir_)), std::string::npos) << r.output;
 }

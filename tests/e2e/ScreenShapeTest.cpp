@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +8,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/render/Bitmap.h"
+#include "tests/support/TempFolder.h"
 
 namespace velbrook::test {
 namespace {
@@ -61,8 +61,8 @@ TEST_P(ScreenShape, SceneryFillsTheScreenToEveryEdge) {
   auto [shot, size] = GetParam();
   std::string scene = shot.scene;
   std::string frames = std::to_string(shot.frame);
-  std::string pattern = (fs::temp_directory_path() / "hoistling-shape-XXXXXX").string();
-  std::string dir = mkdtemp(pattern.data());
+  TempFolder folder;
+  const std::string& dir = folder.Path();
   std::string command = std::string(HOISTLING_EXE) + " --headless --frames " + frames +
                         (scene.empty() ? "" : " --scene " + scene) + " --size " + size +
                         " --screenshot-every " + frames + " --screenshot-dir " + dir +
@@ -77,7 +77,6 @@ TEST_P(ScreenShape, SceneryFillsTheScreenToEveryEdge) {
   if (const char* keep = std::getenv("HOISTLING_KEEP_SCREENSHOT"))
     fs::copy_file(dir + file, std::string(keep) + "/" + scene + frames + "_" + size + ".png",
                   fs::copy_options::overwrite_existing);
-  fs::remove_all(dir);
 
   const int w = frame->width(), h = frame->height();
   const uint32_t sky = SkyOf(*frame);

@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "tests/support/TempFolder.h"
 
 namespace velbrook::test {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Json;
 
 // Frame of the tap on the title card's play button in the script.
@@ -38,15 +36,14 @@ uint64_t FirstStarted(const Json& report, const std::string& clip) {
 // the loading screen and goes on through the intro, the card greets the child, the tap clicks,
 // and the level brings its own music and its intro line.
 TEST(StartUpSounds, MusicFromTheLoadingScreenAGreetingAClickAndTheLevelsLine) {
-  std::string pattern = (fs::temp_directory_path() / "hoistling-sounds-XXXXXX").string();
-  std::string dir = mkdtemp(pattern.data());
+  TempFolder folder;
+  const std::string& dir = folder.Path();
   std::string command = std::string(HOISTLING_EXE) + " --headless --frames 1100 --script " +
                         HOISTLING_SOURCE_DIR + "/tests/e2e/title_card_play.json --data-dir " + dir +
                         " --report " + dir + "/report.json > " + dir + "/out.txt 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0)
       << engine::Files::ReadAllText(dir + "/out.txt").value_or("");
   auto report = engine::ParseJson(engine::Files::ReadAllText(dir + "/report.json").value_or(""));
-  fs::remove_all(dir);
   ASSERT_TRUE(report);
 
   uint64_t menuMusic = FirstStarted(*report, "music_loop_menu");

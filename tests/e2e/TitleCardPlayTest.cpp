@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +6,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "tests/support/TempFolder.h"
 
 namespace velbrook::test {
 namespace {
@@ -24,8 +24,8 @@ class TitleCardPlay : public testing::TestWithParam<PlayCase> {};
 // A normal start, the intro to its end, then the play button on the title card, tapped once
 // the card shows (frame 800).
 TEST_P(TitleCardPlay, GoesOnAtTheFurthestLevelReachedAndClosesTheIntro) {
-  std::string pattern = (fs::temp_directory_path() / "hoistling-play-XXXXXX").string();
-  std::string dir = mkdtemp(pattern.data());
+  TempFolder folder;
+  const std::string& dir = folder.Path();
   if (*GetParam().storedPrefs) {
     fs::create_directories(dir + "/prefs");
     ASSERT_TRUE(engine::Files::WriteAllText(dir + "/prefs/prefs.json", GetParam().storedPrefs));
@@ -41,7 +41,6 @@ TEST_P(TitleCardPlay, GoesOnAtTheFurthestLevelReachedAndClosesTheIntro) {
   std::string active = (*json)["activeScene"].get<std::string>();
   EXPECT_EQ(active.rfind(GetParam().expectedLevel, 0), 0u) << active;
   for (const auto& scene : (*json)["scenes"]) EXPECT_NE(scene, "GameIntro");
-  fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,5 @@
 #include "tests/support/TestWorld.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,9 +11,7 @@ namespace velbrook::test {
 namespace fs = std::filesystem;
 
 TestWorld::TestWorld(TestWorldOptions options) {
-  std::string pattern = (fs::temp_directory_path() / "hoistling-test-XXXXXX").string();
-  dataDir_ = mkdtemp(pattern.data()) ? pattern : fs::temp_directory_path().string();
-  Paths::SetPersistentDataPath(dataDir_);
+  Paths::SetPersistentDataPath(dataFolder_.Path());
   Prefs::Close();
   Prefs::Open(Paths::PreferenceStorePath());
   Log::StartCapture();
@@ -34,8 +30,6 @@ TestWorld::~TestWorld() {
   Log::StopCapture();
   // The next test, or the next world, starts from the default folder again.
   Paths::SetPersistentDataPath("");
-  std::error_code ec;
-  fs::remove_all(dataDir_, ec);
 }
 
 Scene& TestWorld::scene() {

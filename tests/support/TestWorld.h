@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "tests/support/TempFolder.h"
 
 namespace velbrook::test {
 
@@ -77,7 +78,7 @@ class TestWorld {
   void PressKey(KeyCode key);
   void Queue(const InputEvent& event) { engine_->QueueEvent(event); }
 
-  const std::string& dataDir() const { return dataDir_; }
+  const std::string& dataDir() const { return dataFolder_.Path(); }
   bool Logged(std::string_view text) const { return Log::Contains(text); }
   size_t LogCount(std::string_view text) const { return Log::Count(text); }
   std::vector<std::string> LogLines() const;
@@ -85,7 +86,7 @@ class TestWorld {
  private:
   std::unique_ptr<Engine> engine_;
   Scene* scene_ = nullptr;
-  std::string dataDir_;
+  TempFolder dataFolder_;
 };
 
 }  // namespace velbrook::test

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/anim/TweenSystem.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Clock.h"
+#include "tests/support/CountingNew.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::test {
@@ -468,53 +467,6 @@ TEST_F(TweenTest, DelayedCallWaitsOnRealTime) {
   w.RunFor(0.2);
   EXPECT_TRUE(called);
 }
-
-// Counts allocations on this thread while armed, to check that running tweens allocate nothing.
-thread_local bool gCounting = false;
-thread_local int gAllocations = 0;
-
-}  // namespace
-}  // namespace velbrook::test
-
-// Replaced for this test binary; allocation and release stay malloc and free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  if (velbrook::test::gCounting) ++velbrook::test::gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-// The library's temporary buffers (stable_sort) come through these.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (velbrook::test::gCounting) ++velbrook::test::gAllocations;
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return operator new(size, tag);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-  std::free(p);
-}
-
-namespace velbrook::test {
-namespace {
 
 TEST_F(TweenTest, RunningTweensAllocateNothing) {
   std::vector<Transform*> boxes;

@@ -8,7 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Paths.h"
 #include "tests/engine/audio/SoundFiles.h"
-#include "tests/engine/core/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::engine {

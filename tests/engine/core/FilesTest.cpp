@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "tests/engine/core/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace velbrook::engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "tests/engine/core/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace velbrook::engine {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/locale/LocalizedAudioClip.h"
 #include "engine/locale/LocalizedString.h"
 #include "tests/engine/audio/SoundFiles.h"
-#include "tests/engine/core/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::engine {

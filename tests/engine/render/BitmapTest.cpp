@@ -10,7 +10,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "tests/engine/core/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace velbrook::engine {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/core/Paths.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/video/VideoPlayer.h"
-#include "tests/engine/core/TempFolder.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace velbrook::test {
 namespace {

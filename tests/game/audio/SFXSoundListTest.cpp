@@ -9,6 +9,9 @@
 #include "game/audio/SFXSoundList.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 std::shared_ptr<AudioClip> Clip(const std::string& name) {

@@ -10,6 +10,9 @@
 #include "game/audio/WeightedRandomItems.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 using Item = std::shared_ptr<std::string>;

@@ -17,6 +17,9 @@
 #include "tests/game/crane/HookRig.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 using test::GameTestWorld;

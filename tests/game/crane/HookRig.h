@@ -20,24 +20,25 @@ namespace velbrook::hoistling::testing {
 // centre rests at kHookBite, over flat ground whose top is at kGroundTop.
 struct HookRig {
   static constexpr float kGroundTop = -3.62f;
-  static inline const Vector3 kHookBite{0, -2.55f, 0};
+  static inline const engine::Vector3 kHookBite{0, -2.55f, 0};
 
   explicit HookRig(test::GameTestWorld& world) : w(world) {
     EXPECT_NE(w.LoadFixtureScene("crane/hook_rig"), nullptr);
-    tool = GameObject::Find("RopeEnd/Hook/Tool")->GetComponent<CraneRopeTool>();
-    rope = GameObject::Find("RopeEnd")->GetComponent<Rigidbody2D>();
+    tool = engine::GameObject::Find("RopeEnd/Hook/Tool")->GetComponent<CraneRopeTool>();
+    rope = engine::GameObject::Find("RopeEnd")->GetComponent<engine::Rigidbody2D>();
   }
 
   // An instance of a content prefab, placed so its pick-up eye (`eyeHeight` above its centre)
   // sits in the hook's trigger.
-  GameObject& SpawnUnderHook(const std::string& prefab, float eyeHeight,
-                             const std::string& name = "") {
-    return Spawn(prefab, kHookBite - Vector3(0, eyeHeight, 0), name);
+  engine::GameObject& SpawnUnderHook(const std::string& prefab, float eyeHeight,
+                                     const std::string& name = "") {
+    return Spawn(prefab, kHookBite - engine::Vector3(0, eyeHeight, 0), name);
   }
-  GameObject& Spawn(const std::string& prefab, Vector3 at, const std::string& name = "") {
-    auto asset = Assets::Load<Prefab>("prefabs/" + prefab);
+  engine::GameObject& Spawn(const std::string& prefab, engine::Vector3 at,
+                            const std::string& name = "") {
+    auto asset = engine::Assets::Load<engine::Prefab>("prefabs/" + prefab);
     EXPECT_TRUE(asset && asset->root()) << prefab;
-    GameObject& copy = Instantiate(*asset->root(), at, Quaternion(1, 0, 0, 0));
+    engine::GameObject& copy = Instantiate(*asset->root(), at, engine::Quaternion(1, 0, 0, 0));
     if (!name.empty()) copy.SetName(name);
     return copy;
   }
@@ -65,7 +66,7 @@ struct HookRig {
     w.RunFrames(2);
   }
 
-  bool Holds(const GameObject& object) const {
+  bool Holds(const engine::GameObject& object) const {
     return tool->pickedUpObject &&
            tool->pickedUpObject->grabTransform().parent() == &object.transform();
   }
@@ -80,7 +81,7 @@ struct HookRig {
 
   test::GameTestWorld& w;
   CraneRopeTool* tool = nullptr;
-  Rigidbody2D* rope = nullptr;
+  engine::Rigidbody2D* rope = nullptr;
 
  private:
   static constexpr float kScreenX = 640;

@@ -7,6 +7,9 @@
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 constexpr const char* kJumpedOverWarning =
@@ -19,8 +22,8 @@ std::string Bool(bool b) {
 
 // A crane and a mouse, and one cutscene whose "Crane" and "Mouse" groups are bound to them.
 struct ControlScene {
-  CutsceneControlProbe* crane = nullptr;
-  CutsceneControlProbe* mouse = nullptr;
+  ControlStateProbe* crane = nullptr;
+  ControlStateProbe* mouse = nullptr;
   PlayableDirector* director = nullptr;
 
   ControlScene(test::GameTestWorld& world, const std::string& timelineJson) {

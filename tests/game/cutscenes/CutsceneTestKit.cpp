@@ -6,11 +6,9 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CutsceneControlProbe)
+using namespace velbrook::engine;
 
-void CutsceneControlProbe::Describe(TypeDescriber<CutsceneControlProbe>& d) {
-  d.Base<Behaviour>();
-}
+VELBROOK_REGISTER(ControlStateProbe)
 
 std::shared_ptr<TimelineAsset> ParseTimeline(const std::string& json) {
   std::string error;
@@ -29,9 +27,9 @@ PlayableDirector& MakeDirector(GameObject& object, std::shared_ptr<TimelineAsset
   return director;
 }
 
-CutsceneControlProbe& MakeCharacter(GameObject& object, const std::string& tag) {
+ControlStateProbe& MakeCharacter(GameObject& object, const std::string& tag) {
   object.SetTag(tag);
-  return object.AddComponent<CutsceneControlProbe>();
+  return object.AddComponent<ControlStateProbe>();
 }
 
 }  // namespace velbrook::hoistling

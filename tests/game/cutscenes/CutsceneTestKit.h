@@ -10,33 +10,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/sequencer/PlayableDirector.h"
 #include "engine/sequencer/TimelineAsset.h"
-#include "game/input/IControlState.h"
+#include "tests/support/ControlStateProbe.h"
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
-// Stands in for the crane and the characters: remembers every state it was given.
-class CutsceneControlProbe : public Behaviour, public IControlState {
- public:
-  std::vector<ControlState> applied;
-  ControlState controlState() const override { return state_; }
-  void SetControlState(ControlState state) override {
-    applied.push_back(state);
-    state_ = state;
-  }
-  static void Describe(TypeDescriber<CutsceneControlProbe>& d);
-
- private:
-  ControlState state_ = ControlState::Normal;
-};
-
 // A timeline written inline; a data error fails the test.
-std::shared_ptr<TimelineAsset> ParseTimeline(const std::string& json);
+std::shared_ptr<engine::TimelineAsset> ParseTimeline(const std::string& json);
 
 // An object with a director for `timeline`, inactive until the test is done setting it up.
-PlayableDirector& MakeDirector(GameObject& object, std::shared_ptr<TimelineAsset> timeline);
+engine::PlayableDirector& MakeDirector(engine::GameObject& object,
+                                       std::shared_ptr<engine::TimelineAsset> timeline);
 
-CutsceneControlProbe& MakeCharacter(GameObject& object, const std::string& tag);
+ControlStateProbe& MakeCharacter(engine::GameObject& object, const std::string& tag);
 
 }  // namespace velbrook::hoistling

@@ -13,6 +13,9 @@
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
@@ -161,7 +164,7 @@ TEST(CutsceneTracksSceneTest, ATransformerClipWithoutAMarkerReportsItAndMovesNot
 
 TEST(CutsceneTracksSceneTest, ARuntimeMuterSilencesATrackUntilItIsUnmuted) {
   test::GameTestWorld world;
-  CutsceneControlProbe& crane = MakeCharacter(world.Create("Crane"), "Crane");
+  ControlStateProbe& crane = MakeCharacter(world.Create("Crane"), "Crane");
   GameObject& holder = world.Create("Cutscene");
   PlayableDirector& director = MakeDirector(holder, ParseTimeline(R"({ "duration": 5, "tracks": [
     { "type": "ControlStateTrack", "name": "CraneControl", "clips": [

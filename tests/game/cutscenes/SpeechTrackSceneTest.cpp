@@ -14,6 +14,9 @@
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 // A spoken line whose sound is made in code rather than looked up for the language.

@@ -12,6 +12,9 @@
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 std::shared_ptr<TimelineAsset> Empty(double seconds) {
@@ -239,9 +242,9 @@ TEST(TimelineSceneManagerSceneTest, AManagerGoneWhileAnotherPlaysLeavesTheButton
 TEST(TimelineSceneManagerSceneTest,
      CharacterGroupsFallBackToTaggedObjectsAndOtherGroupsKeepTheirBindings) {
   test::GameTestWorld world;
-  CutsceneControlProbe& crane = MakeCharacter(world.Create("TheCrane"), "Crane");
-  CutsceneControlProbe& mouse = MakeCharacter(world.Create("TheMouse"), "Mouse");
-  CutsceneControlProbe& prop = MakeCharacter(world.Create("Prop"), "Untagged");
+  ControlStateProbe& crane = MakeCharacter(world.Create("TheCrane"), "Crane");
+  ControlStateProbe& mouse = MakeCharacter(world.Create("TheMouse"), "Mouse");
+  ControlStateProbe& prop = MakeCharacter(world.Create("Prop"), "Untagged");
   Rig rig(world);
   GameObject& holder = world.Create("Cutscene", rig.root);
   holder.SetActive(false);

@@ -5,30 +5,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-#include "game/input/IControlState.h"
+#include "tests/support/ControlStateProbe.h"
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
-
-// A kind whose control state scene data sets through the property.
-class ControlStateProbe : public Behaviour, public IControlState {
- public:
-  std::vector<ControlState> applied;
-  ControlState controlState() const override { return _controlState; }
-  void SetControlState(ControlState state) override {
-    applied.push_back(state);
-    _controlState = state;
-  }
-  static void Describe(TypeDescriber<ControlStateProbe>& d) {
-    d.Base<Behaviour>().Property("controlState", &ControlStateProbe::controlState,
-                                 &ControlStateProbe::SetControlState);
-  }
-
- private:
-  ControlState _controlState = ControlState::Normal;
-};
 
 VELBROOK_REGISTER(ControlStateProbe)
 

@@ -9,12 +9,15 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/levels/FlippableLevelObject.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelObjectFlipper.h"
+#include "game/levels/flippable/FlippableLevelObject.h"
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 using test::GameTestWorld;

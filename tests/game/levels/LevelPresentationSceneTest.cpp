@@ -21,6 +21,9 @@
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 TEST(LevelPresentationSceneTest, EveryLevelLoadRestartsTheAmbienceAtFullVolumeThenItFades) {

@@ -15,13 +15,12 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 namespace fs = std::filesystem;
 
-VELBROOK_REGISTER(FixtureCharacter)
-
-void FixtureCharacter::Describe(TypeDescriber<FixtureCharacter>& d) {
-  d.Base<Behaviour>();
-}
+// The crane and the mouse of the fixture levels.
+VELBROOK_REGISTER(ControlStateProbe)
 
 FixtureContent::FixtureContent() {
   const fs::path content = Paths::ContentPath();

@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "game/input/IControlState.h"
+#include "tests/support/ControlStateProbe.h"
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::engine {
@@ -15,24 +15,7 @@ class CameraBrain;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class LevelLoader;
-
-// Stands in for the crane and the mouse of the fixture levels: it only takes control states.
-class FixtureCharacter : public Behaviour, public IControlState {
- public:
-  std::vector<ControlState> applied;
-  ControlState controlState() const override { return state_; }
-  void SetControlState(ControlState state) override {
-    applied.push_back(state);
-    state_ = state;
-  }
-  static void Describe(TypeDescriber<FixtureCharacter>& d);
-
- private:
-  ControlState state_ = ControlState::Normal;
-};
 
 // The game's content with the fixture levels' data assets added to its resources, for as long
 // as it lives.
@@ -51,13 +34,13 @@ class FixtureContent {
 // the fixture levels as episode 1, and the main camera with its brain.
 struct PersistentRig {
   LevelLoader* loader = nullptr;
-  Camera* camera = nullptr;
-  CameraBrain* brain = nullptr;
+  engine::Camera* camera = nullptr;
+  engine::CameraBrain* brain = nullptr;
 
   PersistentRig(test::GameTestWorld& world, const std::vector<std::string>& levelScenes);
 };
 
 // The loaded copy of a scene, or null.
-Scene* LoadedScene(const std::string& name);
+engine::Scene* LoadedScene(const std::string& name);
 
 }  // namespace velbrook::hoistling

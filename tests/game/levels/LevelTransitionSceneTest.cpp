@@ -19,11 +19,14 @@
 #include "game/levels/SetupNextLevelColor.h"
 #include "game/menus/MainMenuBase.h"
 #include "game/persistence/GameProgressManager.h"
-#include "game/persistence/LevelProgressManager.h"
-#include "game/persistence/SimpleProgressTrigger.h"
+#include "game/progress/LevelProgressManager.h"
+#include "game/progress/SimpleProgressTrigger.h"
 #include "tests/game/levels/LevelTestKit.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 constexpr const char* kStart = "T01_001_FixtureStart";
@@ -74,8 +77,8 @@ struct StartedLevel {
   LevelTransitionManager& transition() {
     return InScene<LevelTransitionManager>(kStart, "CutsceneRig/Mousehole");
   }
-  FixtureCharacter& character(const std::string& name) {
-    return InScene<FixtureCharacter>(kStart, name);
+  ControlStateProbe& character(const std::string& name) {
+    return InScene<ControlStateProbe>(kStart, name);
   }
   void FinishIntro() {
     auto& intro = InScene<PlayableDirector>(kStart, "CutsceneRig/Intro");
@@ -101,7 +104,7 @@ TEST(LevelTransitionSceneTest, ReachingTheGoalCarriesTheMouseThroughTheHoleIntoT
   StartedLevel level;
   level.FinishIntro();
   auto& transition = level.transition();
-  GameObject& mouse = InScene<FixtureCharacter>(kStart, "Mouse").gameObject();
+  GameObject& mouse = InScene<ControlStateProbe>(kStart, "Mouse").gameObject();
   InScene<SimpleProgressTrigger>(kStart, "Goal").Trigger();
   auto& outro = InScene<PlayableDirector>(kStart, "CutsceneRig/Outro");
   EXPECT_EQ(outro.state(), DirectorState::Playing);
@@ -142,7 +145,7 @@ TEST(LevelTransitionSceneTest, WithoutTheAutomaticJumpTheMouseWaitsForTheCutscen
   level.FinishIntro();
   auto& transition = level.transition();
   transition.startMouseJumpAutomatic = false;
-  Transform& mouse = InScene<FixtureCharacter>(kStart, "Mouse").transform();
+  Transform& mouse = InScene<ControlStateProbe>(kStart, "Mouse").transform();
   const Vector3 before = mouse.position();
   transition.StartLevelTransition();
   auto& cart = *transition.Cam_InsideMousehole->GetDollyCart();
@@ -161,7 +164,7 @@ TEST(LevelTransitionSceneTest, TheJumpingMouseTurnsAndShrinksIntoTheHole) {
   auto& transition = level.transition();
   transition.startMouseJumpAutomatic = false;
   transition.controlledByTimeline = true;
-  Transform& rig = *InScene<FixtureCharacter>(kStart, "Mouse").transform().Find("mouse_rig");
+  Transform& rig = *InScene<ControlStateProbe>(kStart, "Mouse").transform().Find("mouse_rig");
   transition.StartMouseJump();
   level.world.RunFor(1.5);
   ExpectNear(rig.localScale(), {0.4f, 0.4f, 0.4f});

@@ -3,9 +3,13 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/SceneManager.h"
 #include "game/levels/LevelLoader.h"
+#include "game/objects/CharacterInfo.h"
 #include "tests/game/objects/MouseRig.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 using test::GameTestWorld;

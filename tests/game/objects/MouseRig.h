@@ -22,32 +22,32 @@ namespace velbrook::hoistling::testing {
 
 // An instance of a content prefab at `at`, turned as the prefab is (the mouse prefab faces
 // right by its turn).
-inline GameObject& SpawnPrefab(const std::string& prefab, Vector3 at) {
-  auto asset = Assets::Load<Prefab>("prefabs/" + prefab);
+inline engine::GameObject& SpawnPrefab(const std::string& prefab, engine::Vector3 at) {
+  auto asset = engine::Assets::Load<engine::Prefab>("prefabs/" + prefab);
   EXPECT_TRUE(asset && asset->root()) << prefab;
   return Instantiate(*asset->root(), at, asset->root()->transform().rotation());
 }
 
 // Flat ground on the layer "ground" whose top is y = 0, from x = -10 to 10.
-inline GameObject& MakeGround(test::GameTestWorld& w) {
-  GameObject& ground = w.Create("Ground");
-  ground.SetLayer(LayerMask::NameToLayer("ground"));
+inline engine::GameObject& MakeGround(test::GameTestWorld& w) {
+  engine::GameObject& ground = w.Create("Ground");
+  ground.SetLayer(engine::LayerMask::NameToLayer("ground"));
   ground.transform().SetPosition({0, -0.5f, 0});
-  ground.AddComponent<BoxCollider2D>().SetSize({20, 1});
+  ground.AddComponent<engine::BoxCollider2D>().SetSize({20, 1});
   return ground;
 }
 
 // The parts of a mouse prefab instance the tests look at.
 struct MouseParts {
-  explicit MouseParts(GameObject& root)
+  explicit MouseParts(engine::GameObject& root)
       : object(root),
         mouse(root.GetComponent<CraneMovableMouse>()),
-        body(root.GetComponent<Rigidbody2D>()),
+        body(root.GetComponent<engine::Rigidbody2D>()),
         controller(root.GetComponent<MouseStateController>()),
         info(root.GetComponent<CharacterInfo>()) {
     collider = root.transform().Find("HoistlingCollider")->GetComponent<CraneMovableCollider>();
     graphics = &root.transform().Find("mouse_rig")->gameObject();
-    animator = graphics->GetComponent<Animator>();
+    animator = graphics->GetComponent<engine::Animator>();
     idles = graphics->GetComponent<IdleAnimationController>();
   }
 
@@ -64,14 +64,14 @@ struct MouseParts {
     mouse->gravityScale = 0;
   }
 
-  GameObject& object;
+  engine::GameObject& object;
   CraneMovableMouse* mouse;
-  Rigidbody2D* body;
+  engine::Rigidbody2D* body;
   MouseStateController* controller;
   CharacterInfo* info;
   CraneMovableCollider* collider = nullptr;
-  GameObject* graphics = nullptr;
-  Animator* animator = nullptr;
+  engine::GameObject* graphics = nullptr;
+  engine::Animator* animator = nullptr;
   IdleAnimationController* idles = nullptr;
 };
 

@@ -8,10 +8,13 @@
 #include "game/objects/MouseStandTrigger.h"
 #include "game/objects/MouseStateTrigger.h"
 #include "game/objects/MouseWaterTrigger.h"
-#include "game/persistence/LevelProgressManager.h"
+#include "game/progress/LevelProgressManager.h"
 #include "tests/game/objects/MouseRig.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 using test::GameTestWorld;

@@ -4,6 +4,9 @@
 #include "tests/support/TestNames.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 // Weights 4, 2 and 1.5 over the idles 0, 1 and 2: a draw picks the first idle whose running

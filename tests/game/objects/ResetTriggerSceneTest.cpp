@@ -8,6 +8,9 @@
 #include "tests/game/objects/MouseRig.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 using test::GameTestWorld;

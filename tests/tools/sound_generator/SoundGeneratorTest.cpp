@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
 #include "tools/sound_generator/EffectParams.h"
 #include "tools/sound_generator/EffectSynth.h"
 #include "tools/sound_generator/Signal.h"
@@ -24,18 +24,6 @@ using nlohmann::json;
 
 const fs::path kFixture = fs::path(HOISTLING_FIXTURES_DIR) / "sounds" / "effects_small.json";
 const fs::path kContentEffects = fs::path(HOISTLING_CONTENT_DIR) / "sounds" / "effects.json";
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "sound-test-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() { fs::remove_all(path); }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  fs::path path;
-};
 
 json ReadJson(const fs::path& path) {
   std::ifstream in(path);
@@ -107,29 +95,33 @@ void ExpectSeamlessLoops(const json& document, const fs::path& dir) {
 }
 
 TEST(SoundGenerator, SameInputGivesByteIdenticalFiles) {
-  TempDir first;
-  TempDir second;
-  ASSERT_EQ(Generate(kFixture, first.path).exitCode, 0);
-  ASSERT_EQ(Generate(kFixture, second.path).exitCode, 0);
-  const auto names = FilesIn(first.path);
+  test::TempFolder firstFolder;
+  const fs::path first = firstFolder.Path();
+  test::TempFolder secondFolder;
+  const fs::path second = secondFolder.Path();
+  ASSERT_EQ(Generate(kFixture, first).exitCode, 0);
+  ASSERT_EQ(Generate(kFixture, second).exitCode, 0);
+  const auto names = FilesIn(first);
   ASSERT_EQ(names.size(), ReadJson(kFixture)["effects"].size());
-  ASSERT_EQ(names, FilesIn(second.path));
+  ASSERT_EQ(names, FilesIn(second));
   for (const fs::path& name : names) {
-    EXPECT_EQ(ReadBytes(first.path / name), ReadBytes(second.path / name)) << name;
+    EXPECT_EQ(ReadBytes(first / name), ReadBytes(second / name)) << name;
   }
 }
 
 TEST(SoundGenerator, WritesRequestedDurationSoftlyNormalised) {
-  TempDir out;
-  ASSERT_EQ(Generate(kFixture, out.path).exitCode, 0);
+  test::TempFolder outFolder;
+  const fs::path out = outFolder.Path();
+  ASSERT_EQ(Generate(kFixture, out).exitCode, 0);
   const json document = ReadJson(kFixture);
-  ExpectWellFormed(document, out.path);
-  ExpectSeamlessLoops(document, out.path);
+  ExpectWellFormed(document, out);
+  ExpectSeamlessLoops(document, out);
 }
 
 TEST(SoundGenerator, VerboseReportsLevelsOfEveryFile) {
-  TempDir out;
-  const ProcessResult run = Generate(kFixture, out.path, true);
+  test::TempFolder outFolder;
+  const fs::path out = outFolder.Path();
+  const ProcessResult run = Generate(kFixture, out, true);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const json document = ReadJson(kFixture);
   for (const json& effect : document["effects"]) {
@@ -148,13 +140,14 @@ struct BadCase {
 class BadDescription : public testing::TestWithParam<BadCase> {};
 
 TEST_P(BadDescription, FailsNamingTheEffectAndWritesNothing) {
-  TempDir dir;
+  test::TempFolder dirFolder;
+  const fs::path dir = dirFolder.Path();
   const json good = {{"name", "fine"}, {"kind", "tone"}, {"duration", 0.1}};
   json document = {{"effects", json::array({good})}};
   for (const json& bad : json::parse(GetParam().effect)) document["effects"].push_back(bad);
-  const fs::path file = dir.path / "effects.json";
+  const fs::path file = dir / "effects.json";
   std::ofstream(file) << document.dump(2);
-  const fs::path out = dir.path / "out";
+  const fs::path out = dir / "out";
   const ProcessResult run = Generate(file, out);
   EXPECT_EQ(run.exitCode, 1) << run.output;
   for (const std::string& text : GetParam().expected) {
@@ -162,7 +155,7 @@ TEST_P(BadDescription, FailsNamingTheEffectAndWritesNothing) {
         << "missing '" << text << "' in " << run.output;
   }
   EXPECT_TRUE(FilesIn(out).empty());
-  EXPECT_FALSE(fs::exists(dir.path / "evil.wav"));
+  EXPECT_FALSE(fs::exists(dir / "evil.wav"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,10 +215,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundGenerator, UnreadableJsonNamesTheFile) {
-  TempDir dir;
-  const fs::path file = dir.path / "broken.json";
+  test::TempFolder dirFolder;
+  const fs::path dir = dirFolder.Path();
+  const fs::path file = dir / "broken.json";
   std::ofstream(file) << R"({"effects": [ {"name": "x", )";
-  const ProcessResult run = Generate(file, dir.path / "out");
+  const ProcessResult run = Generate(file, dir / "out");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("broken.json is not valid JSON"), std::string::npos) << run.output;
 }
@@ -266,12 +260,13 @@ TEST(SoundGenerator, LoopedMusicRingsOnIntoItsStart) {
 }
 
 TEST(SoundGenerator, ContentEffectsRenderCleanly) {
-  TempDir out;
-  const ProcessResult run = Generate(kContentEffects, out.path, true);
+  test::TempFolder outFolder;
+  const fs::path out = outFolder.Path();
+  const ProcessResult run = Generate(kContentEffects, out, true);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const json document = ReadJson(kContentEffects);
-  ExpectWellFormed(document, out.path);
-  ExpectSeamlessLoops(document, out.path);
+  ExpectWellFormed(document, out);
+  ExpectSeamlessLoops(document, out);
 }
 
 TEST(SoundGenerator, ContentHasTheEffectsTheGameAsksFor) {

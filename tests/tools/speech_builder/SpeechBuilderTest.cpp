@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
 #include "tools/sound_generator/Signal.h"
 #include "tools/sound_generator/Subprocess.h"
 #include "tools/sound_generator/WavFile.h"
@@ -24,18 +24,6 @@ const fs::path kFixtureLocales = fs::path(HOISTLING_FIXTURES_DIR) / "speech" / "
 const fs::path kContentLocales = fs::path(HOISTLING_CONTENT_DIR) / "locales";
 const std::string kEspeak = ESPEAK_NG_EXE;
 const char* kLocales[] = {"da", "en", "fr"};
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "speech-test-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() { fs::remove_all(path); }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  fs::path path;
-};
 
 json ReadJson(const fs::path& path) {
   std::ifstream in(path);
@@ -69,8 +57,9 @@ ProcessResult Build(const fs::path& locales, const fs::path& output, const std::
 }
 
 TEST(SpeechBuilder, WithoutEspeakEachLineBecomesAToneOfItsSpokenLength) {
-  TempDir out;
-  const ProcessResult run = Build(kFixtureLocales, out.path, "tones");
+  test::TempFolder outFolder;
+  const fs::path out = outFolder.Path();
+  const ProcessResult run = Build(kFixtureLocales, out, "tones");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("spoken lines are replaced by tones of their length"),
             std::string::npos);
@@ -78,8 +67,7 @@ TEST(SpeechBuilder, WithoutEspeakEachLineBecomesAToneOfItsSpokenLength) {
     const json table = ReadJson(kFixtureLocales / locale / "speech" / "Speak_Test.json");
     for (const auto& [entry, text] : table.items()) {
       SCOPED_TRACE(std::string(locale) + "/" + entry);
-      const Audio audio =
-          WavFile::Read(out.path / "speech" / locale / "Speak_Test" / (entry + ".wav"));
+      const Audio audio = WavFile::Read(out / "speech" / locale / "Speak_Test" / (entry + ".wav"));
       const double characters = static_cast<double>(CountCharacters(text.get<std::string>()));
       const double seconds = std::max(0.8, 0.075 * characters);
       EXPECT_NEAR(static_cast<double>(audio.samples.size()) / audio.sampleRate, seconds,
@@ -101,8 +89,9 @@ class ShellText : public testing::TestWithParam<std::string> {};
 
 TEST_P(ShellText, IsSpokenAsPlainTextAndRunsNothing) {
   if (GetParam() == "espeak" && kEspeak.empty()) GTEST_SKIP() << "espeak-ng is not installed";
-  TempDir dir;
-  const fs::path trap = dir.path / "trap";
+  test::TempFolder dirFolder;
+  const fs::path dir = dirFolder.Path();
+  const fs::path trap = dir / "trap";
   fs::create_directories(trap);
   const std::string t = trap.string();
   const json entries = {{"quote", "\"; touch " + t + "/pwned1 #"},
@@ -110,12 +99,12 @@ TEST_P(ShellText, IsSpokenAsPlainTextAndRunsNothing) {
                         {"backticks", "`touch " + t + "/pwned3`"},
                         {"pipe", "hello | touch " + t + "/pwned4 && touch " + t + "/pwned5"},
                         {"option", "-w " + t + "/pwned6.wav"}};
-  WriteTables(dir.path / "locales", "Speak_Tricky", entries);
-  const ProcessResult run = Build(dir.path / "locales", dir.path / "out", GetParam());
+  WriteTables(dir / "locales", "Speak_Tricky", entries);
+  const ProcessResult run = Build(dir / "locales", dir / "out", GetParam());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(fs::is_empty(trap)) << "a text was run as a command";
   for (const auto& [entry, text] : entries.items()) {
-    const fs::path wav = dir.path / "out" / "speech" / "en" / "Speak_Tricky" / (entry + ".wav");
+    const fs::path wav = dir / "out" / "speech" / "en" / "Speak_Tricky" / (entry + ".wav");
     EXPECT_GT(WavFile::Read(wav).samples.size(), 0u) << entry;
   }
 }
@@ -125,42 +114,44 @@ INSTANTIATE_TEST_SUITE_P(Modes, ShellText, testing::Values("tones", "espeak"),
 
 TEST(SpeechBuilder, EspeakSpeaksEveryLineTheSameWayTwice) {
   if (kEspeak.empty()) GTEST_SKIP() << "espeak-ng is not installed";
-  TempDir first;
-  TempDir second;
-  ASSERT_EQ(Build(kFixtureLocales, first.path, "espeak").exitCode, 0);
-  ASSERT_EQ(Build(kFixtureLocales, second.path, "espeak").exitCode, 0);
+  test::TempFolder firstFolder;
+  const fs::path first = firstFolder.Path();
+  test::TempFolder secondFolder;
+  const fs::path second = secondFolder.Path();
+  ASSERT_EQ(Build(kFixtureLocales, first, "espeak").exitCode, 0);
+  ASSERT_EQ(Build(kFixtureLocales, second, "espeak").exitCode, 0);
   for (const char* locale : kLocales) {
     for (const char* entry : {"short", "long", "accents"}) {
       SCOPED_TRACE(std::string(locale) + "/" + entry);
       const fs::path file =
           fs::path("speech") / locale / "Speak_Test" / (std::string(entry) + ".wav");
-      const Audio audio = WavFile::Read(first.path / file);
+      const Audio audio = WavFile::Read(first / file);
       EXPECT_GT(audio.samples.size(), static_cast<size_t>(audio.sampleRate / 4));
       const Levels levels = MeasureLevels(audio.samples);
       EXPECT_NEAR(ToDecibels(levels.peak), -3.0, 0.1);
       EXPECT_GT(levels.rms, 0.01);
-      EXPECT_EQ(ReadBytes(first.path / file), ReadBytes(second.path / file));
+      EXPECT_EQ(ReadBytes(first / file), ReadBytes(second / file));
     }
   }
   // The longer sentence takes longer to say: espeak spoke the text, not something else.
   const auto seconds = [&](const char* entry) {
     const Audio a =
-        WavFile::Read(first.path / "speech" / "en" / "Speak_Test" / (std::string(entry) + ".wav"));
+        WavFile::Read(first / "speech" / "en" / "Speak_Test" / (std::string(entry) + ".wav"));
     return static_cast<double>(a.samples.size()) / a.sampleRate;
   };
   EXPECT_GT(seconds("long"), 2.0 * seconds("short"));
 }
 
 TEST(SpeechBuilder, EntryMissingInOneLocaleFailsNamingIt) {
-  TempDir dir;
-  WriteTables(dir.path / "locales", "Speak_Gap", {{"hello", "Hello"}, {"bye", "Bye"}});
-  std::ofstream(dir.path / "locales" / "fr" / "speech" / "Speak_Gap.json")
-      << R"({"hello": "Salut"})";
-  const ProcessResult run = Build(dir.path / "locales", dir.path / "out", "tones");
+  test::TempFolder dirFolder;
+  const fs::path dir = dirFolder.Path();
+  WriteTables(dir / "locales", "Speak_Gap", {{"hello", "Hello"}, {"bye", "Bye"}});
+  std::ofstream(dir / "locales" / "fr" / "speech" / "Speak_Gap.json") << R"({"hello": "Salut"})";
+  const ProcessResult run = Build(dir / "locales", dir / "out", "tones");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("table Speak_Gap: entry 'bye' is missing in fr"), std::string::npos)
       << run.output;
-  EXPECT_FALSE(fs::exists(dir.path / "out" / "speech"));
+  EXPECT_FALSE(fs::exists(dir / "out" / "speech"));
 }
 
 struct BadTable {
@@ -173,17 +164,18 @@ struct BadTable {
 class BadTables : public testing::TestWithParam<BadTable> {};
 
 TEST_P(BadTables, FailClearlyAndWriteNothingOutside) {
-  TempDir dir;
-  const fs::path locales = dir.path / "a" / "b" / "locales";
+  test::TempFolder dirFolder;
+  const fs::path dir = dirFolder.Path();
+  const fs::path locales = dir / "a" / "b" / "locales";
   for (const char* locale : kLocales) {
     fs::create_directories(locales / locale / "speech");
     std::ofstream(locales / locale / "speech" / GetParam().file) << GetParam().contents;
   }
-  const ProcessResult run = Build(locales, dir.path / "a" / "b" / "out", "tones");
+  const ProcessResult run = Build(locales, dir / "a" / "b" / "out", "tones");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find(GetParam().expected), std::string::npos) << run.output;
-  EXPECT_FALSE(fs::exists(dir.path / "a" / "b" / "out" / "speech"));
-  EXPECT_FALSE(fs::exists(dir.path / "a" / "escape.wav"));
+  EXPECT_FALSE(fs::exists(dir / "a" / "b" / "out" / "speech"));
+  EXPECT_FALSE(fs::exists(dir / "a" / "escape.wav"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,22 @@
+#include "game/levels/flippable/FlippableBackgroundMenu.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+VELBROOK_REGISTER(FlippableBackgroundMenu)
+
+void FlippableBackgroundMenu::OnStart() {
+  Init();
+  isInitialized = true;
+}
+
+void FlippableBackgroundMenu::FlipUp() {
+  FlippableBackground::FlipUp();
+  if (backgroundSky) backgroundSky->color.a = 1;
+}
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,40 @@
+#include "game/levels/flippable/FlippableCharacter.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Transform.h"
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+VELBROOK_REGISTER(FlippableCharacter)
+
+void FlippableCharacter::Describe(TypeDescriber<FlippableCharacter>& d) {
+  d.Base<FlippableLevelObject>()
+      .Field("easingDown", &FlippableCharacter::easingDown)
+      .Field("OnFlippingDown", &FlippableCharacter::OnFlippingDown);
+}
+
+void FlippableCharacter::Init() {
+  flippedUp = true;
+  anim = GetComponent<Animator>();
+}
+
+void FlippableCharacter::FlipUp() {
+  SetShown(true);
+}
+
+void FlippableCharacter::FlipDown() {
+  KillTweens();
+  if (anim) anim->SetEnabled(false);
+  OnFlippingDown.Invoke();
+  DOScale(*Trans, 0.0f, flipDurationDown).SetEase(easingDown).SetLink(this).OnComplete([this] {
+    SetShown(false);
+  });
+  flippedUp = false;
+}
+
+}  // namespace velbrook::hoistling
