@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 
 namespace velbrook::hoistling {
 

@@ -31,12 +31,12 @@ TEST_F(ProgramTest, AllContentValidates) {
 }
 
 TEST_F(ProgramTest, HelpAndVersionAnswerOnStandardOutputAndSucceed) {
-  Result help = RunProgram("--help");
+  ProgramOutput help = RunProgram("--help");
   EXPECT_EQ(help.status, 0) << help.output;
   EXPECT_EQ(help.output.rfind("usage: hoistling [options]\n", 0), 0u) << help.output;
   EXPECT_NE(help.output.find("--version"), std::string::npos) << help.output;
 
-  Result version = RunProgram("--version");
+  ProgramOutput version = RunProgram("--version");
   EXPECT_EQ(version.status, 0) << version.output;
   EXPECT_EQ(version.output.rfind("hoistling 0.1.0 (build ", 0), 0u) << version.output;
 }

@@ -10,6 +10,7 @@
 namespace velbrook::hoistling {
 namespace {
 
+using namespace velbrook::engine;
 using test::GameTestWorld;
 
 InputEvent Pad(InputEventType type, int id, float value = 0, bool on = true) {
