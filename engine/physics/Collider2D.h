@@ -168,17 +168,33 @@ class Collider2D : public Behaviour, public TransformFollower {
   // collider on a child of its body, those of the body's object, each with its hooks and the
   // hooks it takes while live (none while not). The list is rebuilt once either object's
   // component list changed or the collider joined another body; the live hooks are read again
-  // once any behaviour changed, which one look at the behaviours stamp rules out.
+  // once any behaviour changed, which one look at the behaviours stamp rules out. The first
+  // receiver is kept beside the stamp, as most colliders have one and every event reads it.
   struct Receiver {
     Behaviour* behaviour;
     uint32_t hooks;
     uint32_t liveHooks;
   };
   struct Receivers {
-    std::vector<Receiver> list;
-    StampSeen components;
     StampSeen behaviours;
+    Receiver first{};
+    uint16_t count = 0;
     uint16_t busy = 0;
+    std::vector<Receiver> rest;
+    StampSeen components;
+
+    void Add(Receiver receiver) {
+      if (count++ == 0) {
+        first = receiver;
+      } else {
+        rest.push_back(receiver);
+      }
+    }
+    template <class F>
+    void ForEach(F&& visit) {
+      if (count) visit(first);
+      for (Receiver& receiver : rest) visit(receiver);
+    }
   };
   Receivers receivers_;
 };

@@ -45,19 +45,20 @@ void ContactTracker::Refresh(Collider2D& collider) {
     Rebuild(r, own, bodyObject);
     return;
   }
-  for (Collider2D::Receiver& receiver : r.list) receiver.liveHooks = HooksNow(receiver);
+  r.ForEach([](Collider2D::Receiver& receiver) { receiver.liveHooks = HooksNow(receiver); });
 }
 
 void ContactTracker::Rebuild(Collider2D::Receivers& r, const GameObject& own,
                              const GameObject* bodyObject) {
-  r.list.clear();
+  r.count = 0;
+  r.rest.clear();
   auto add = [&r](const GameObject& object) {
     for (const auto& c : object.components()) {
       uint32_t hooks = c->typeInfo().hookMask & (kHookContact | kHookTrigger);
       if (!hooks) continue;
       Collider2D::Receiver receiver{static_cast<Behaviour*>(c.get()), hooks, 0};
       receiver.liveHooks = HooksNow(receiver);
-      r.list.push_back(receiver);
+      r.Add(receiver);
     }
   };
   add(own);
@@ -80,8 +81,8 @@ inline void ContactTracker::Visit(const Collider2D::Receivers& r,
 template <class F>
 inline void ContactTracker::ForEachReceiver(Collider2D& collider, uint32_t hook, F&& visit) {
   const Collider2D::Receivers& r = collider.receivers_;
-  if (r.list.size() == 1 && r.behaviours.Saw(GameObject::behavioursStamp())) {
-    if (r.list[0].liveHooks & hook) visit(*r.list[0].behaviour);
+  if (r.count == 1 && r.behaviours.Saw(GameObject::behavioursStamp())) {
+    if (r.first.liveHooks & hook) visit(*r.first.behaviour);
     return;
   }
   WalkReceivers(collider, hook, visit);
@@ -92,7 +93,7 @@ void ContactTracker::WalkReceivers(Collider2D& collider, uint32_t hook, F&& visi
   Refresh(collider);
   Collider2D::Receivers& r = collider.receivers_;
   ++r.busy;
-  for (const Collider2D::Receiver& receiver : r.list) Visit(r, receiver, hook, visit);
+  r.ForEach([&](const Collider2D::Receiver& receiver) { Visit(r, receiver, hook, visit); });
   --r.busy;
 }
 
