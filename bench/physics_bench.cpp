@@ -29,6 +29,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/locale/LocalizationSettings.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/DistanceJoint2D.h"
@@ -159,6 +160,8 @@ std::unique_ptr<Engine> MakeEngine() {
   options.loadProject = false;
   auto engine = std::make_unique<Engine>(options);
   engine->scenes().CreateScene("Bench");
+  // Start-up reads a locale's tables a frame; that is loading, not the frame the runs time.
+  while (!LocalizationSettings::InitializationOperation()->isDone()) engine->Frame(kStep);
   return engine;
 }
 

@@ -95,7 +95,7 @@ float BezierPath::RollAt(float pathUnits) const {
 }
 
 void BezierPath::UpdateTable() const {
-  uint64_t version = transform().worldVersion();
+  uint64_t version = transform().worldStamp().value();
   if (!distances_.empty() && tableTransformVersion_ == version && tableLooped_ == m_Looped &&
       tableResolution_ == m_Resolution && tableWaypoints_ == m_Waypoints)
     return;

@@ -167,14 +167,14 @@ void GameObject::Deactivated() {
 
 void GameObject::MakeLive(Behaviour& b) {
   b.live_ = true;
-  ++behavioursEpoch_;
+  behavioursStamp_.Mark();
   Engine::Current().BecameLive(b);
   b.OnEnable();
 }
 
 void GameObject::MakeNotLive(Behaviour& b) {
   b.live_ = false;
-  ++behavioursEpoch_;
+  behavioursStamp_.Mark();
   Engine::Current().StoppedBeingLive(b);
   b.OnDisable();
 }

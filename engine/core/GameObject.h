@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -31,11 +32,11 @@ class GameObject : public Object {
   int layer() const { return layer_; }
   void SetLayer(int layer) {
     layer_ = layer;
-    ++layersEpoch_;
+    layersStamp_.Mark();
   }
-  // Changes whenever any object's layer is set: a system keeping layers of many objects looks
-  // at them again only then.
-  static uint64_t layersEpoch() { return layersEpoch_; }
+  // Marked whenever any object's layer is set: a system keeping layers of many objects looks at
+  // them again only then.
+  static const ChangeStamp& layersStamp() { return layersStamp_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -121,12 +122,12 @@ class GameObject : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  // Changes whenever a component joins the list or leaves it (destroyed ones leave at the end of
+  // Marked whenever a component joins the list or leaves it (destroyed ones leave at the end of
   // the frame), so lookups can be cached.
-  uint32_t componentsVersion() const { return componentsVersion_; }
-  // Changes whenever any object's component list changes or any behaviour becomes live or
-  // stops being live: one look tells a cache of many objects' behaviours that none changed.
-  static uint64_t behavioursEpoch() { return behavioursEpoch_; }
+  const ChangeStamp& componentsStamp() const { return componentsStamp_; }
+  // Marked whenever any object's component list changes or any behaviour becomes live or stops
+  // being live: one look tells a cache of many objects' behaviours that none changed.
+  static const ChangeStamp& behavioursStamp() { return behavioursStamp_; }
   GameObject* parentObject() const;
   // "Root/Child/Grandchild" from the top of its scene.
   std::string Path() const;
@@ -204,16 +205,16 @@ class GameObject : public Object {
   static void DestroyObjectNow(GameObject& g);
   static void DestroyComponentNow(Component& c);
   void ComponentsChanged() {
-    ++componentsVersion_;
-    ++behavioursEpoch_;
+    componentsStamp_.Mark();
+    behavioursStamp_.Mark();
   }
 
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
-  uint32_t componentsVersion_ = 0;
-  inline static uint64_t behavioursEpoch_ = 0;
-  inline static uint64_t layersEpoch_ = 0;
+  ChangeStamp componentsStamp_;
+  inline static ChangeStamp behavioursStamp_;
+  inline static ChangeStamp layersStamp_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;

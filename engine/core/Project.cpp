@@ -26,7 +26,6 @@ Project Project::Defaults() {
              "MainCamera", "Player",  "GameController"};
   p.sortingLayers_ = {"Default"};
   p.collisionMasks_.fill(0xFFFFFFFFu);
-  p.collisionStamp_ = ++lastCollisionStamp_;
   return p;
 }
 
@@ -160,7 +159,7 @@ void Project::SetLayersCollide(int a, int b, bool collide) {
     collisionMasks_[a] &= ~(1u << b);
     collisionMasks_[b] &= ~(1u << a);
   }
-  collisionStamp_ = ++lastCollisionStamp_;
+  collisionStamp_.Mark();
 }
 
 int Project::SceneIndex(std::string_view name) const {

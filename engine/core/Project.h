@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Codec.h"
 #include "engine/core/Math.h"
 
@@ -36,9 +37,9 @@ class Project {
   // Bit per layer that collides with `layer`.
   uint32_t CollisionMask(int layer) const { return collisionMasks_[layer & 31]; }
   const std::array<uint32_t, kLayerCount>& collisionMasks() const { return collisionMasks_; }
-  // A new value with every change of which layers collide: two equal stamps (of a project and
-  // its copy) mean equal masks, so a cache of them needs one look.
-  uint64_t collisionStamp() const { return collisionStamp_; }
+  // Marked with every change of which layers collide; a copy of the project keeps it, as it
+  // keeps the masks.
+  const ChangeStamp& collisionStamp() const { return collisionStamp_; }
 
   const std::vector<std::string>& scenes() const { return scenes_; }
   int SceneIndex(std::string_view name) const;
@@ -50,8 +51,7 @@ class Project {
   std::vector<std::string> tags_;
   std::vector<std::string> sortingLayers_;
   std::array<uint32_t, kLayerCount> collisionMasks_;
-  uint64_t collisionStamp_ = 0;
-  inline static uint64_t lastCollisionStamp_ = 0;
+  ChangeStamp collisionStamp_;
   std::vector<std::string> scenes_;
   Vector2 gravity_{0, -9.81f};
   double fixedTimestep_ = 1.0 / 60.0;

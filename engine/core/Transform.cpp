@@ -66,7 +66,7 @@ void Transform::TellFollowers() {
 
 void Transform::MarkDirty(bool list) {
   dirty_ = true;
-  ++worldVersion_;
+  worldStamp_.Mark();
   if (list && listable_) ListMoved();
   for (Transform* child : children_) child->MarkDirty();
 }
@@ -294,7 +294,7 @@ void Transform::RemoveChild(Transform* child) {
 
 void Transform::AttachTo(Transform* parent, int index) {
   parent_ = parent;
-  ++hierarchyEpoch_;
+  hierarchyStamp_.Mark();
   if (!parent) return;
   auto& v = parent->children_;
   if (index < 0 || index >= static_cast<int>(v.size())) {

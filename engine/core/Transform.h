@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -94,11 +95,11 @@ class Transform : public Component {
   void SetAsLastSibling();
   void DetachChildren();
 
-  // Increases whenever this transform's world pose may have changed.
-  uint64_t worldVersion() const { return worldVersion_; }
-  // Increases whenever any transform gets a new parent: caches of what lies above an object
-  // look again only then.
-  static uint64_t hierarchyEpoch() { return hierarchyEpoch_; }
+  // Marked whenever this transform's world pose may have changed.
+  const ChangeStamp& worldStamp() const { return worldStamp_; }
+  // Marked whenever any transform gets a new parent: caches of what lies above an object look
+  // again only then.
+  static const ChangeStamp& hierarchyStamp() { return hierarchyStamp_; }
 
   // Followers (physics bodies and colliders) hear of a change of the world pose when their
   // system next calls TellFollowers, once however often the pose changed, instead of looking at
@@ -131,8 +132,8 @@ class Transform : public Component {
   Quaternion localRotation_{1, 0, 0, 0};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  uint64_t worldVersion_ = 1;
-  inline static uint64_t hierarchyEpoch_ = 0;
+  ChangeStamp worldStamp_;
+  inline static ChangeStamp hierarchyStamp_;
   std::vector<TransformFollower*> followers_;
   mutable bool dirty_ = true;
   bool listed_ = false;

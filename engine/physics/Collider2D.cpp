@@ -347,7 +347,7 @@ void Collider2D::Attach(Rigidbody2D* body) {
     ownsBody_ = true;
   }
   pose_ = ComputeRelativePose();
-  seenVersion_ = transform().worldVersion();
+  seen_.Take(transform().worldStamp());
   SetUsedByEffector(usedByEffector_);
   BuildFixtures();
   WakeTouching();
@@ -391,9 +391,7 @@ void Collider2D::DestroyFixtures(bool keepContacts) {
 }
 
 void Collider2D::SyncTransform() {
-  uint64_t version = followed()->worldVersion();
-  if (version == seenVersion_) return;
-  seenVersion_ = version;
+  if (!seen_.Look(followed()->worldStamp())) return;
   if (FindBody() != rigidbody_) {
     PhysicsWorld::Get().QueueAttach(*this);
     return;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -140,9 +138,9 @@ class Collider2D : public Behaviour, public TransformFollower {
   // Checks a transform change since the last step: reshape, teleport or change of body.
   void SyncTransform();
 
-  // The followed transform's version when last looked at, beside the follower's pointer to it;
-  // for a collider below its body the body's write-back sets it.
-  uint64_t seenVersion_ = 0;
+  // The followed transform's stamp when last looked at, beside the follower's pointer to it; for
+  // a collider below its body the body's write-back takes it.
+  StampSeen seen_;
   bool isTrigger_ = false;
   Vector2 offset_{0, 0};
   float density_ = 1;
@@ -162,50 +160,39 @@ class Collider2D : public Behaviour, public TransformFollower {
   bool pending_ = false;
   void SetRigidbody(Rigidbody2D* body) {
     rigidbody_ = body;
-    receivers_.epoch = Receivers::kStale;
+    receivers_.components.Forget();
+    receivers_.behaviours.Forget();
   }
 
   // The behaviours that take contact or trigger events: those of its object, then, for a
   // collider on a child of its body, those of the body's object, each with its hooks and the
-  // hooks it takes while live (none while not). Kept until either object's component list
-  // changes or the collider joins another body; while no behaviour anywhere has changed (the
-  // epoch), that is known without looking further. What every event reads, with the first few
-  // receivers, is on one cache line, so an event touches of a behaviour only what its own call
-  // does.
+  // hooks it takes while live (none while not). The list is rebuilt once either object's
+  // component list changed or the collider joined another body; the live hooks are read again
+  // once any behaviour changed, which one look at the behaviours stamp rules out. The first
+  // receiver is kept beside the stamp, as most colliders have one and every event reads it.
   struct Receiver {
     Behaviour* behaviour;
     uint32_t hooks;
     uint32_t liveHooks;
   };
-  struct alignas(64) Receivers {
-    static constexpr uint64_t kStale = ~uint64_t{0};
-    static constexpr uint16_t kInline = 3;
-    uint64_t epoch = kStale;
+  struct Receivers {
+    StampSeen behaviours;
+    Receiver first{};
     uint16_t count = 0;
     uint16_t busy = 0;
-    std::array<Receiver, kInline> first{};
     std::vector<Receiver> rest;
-    const GameObject* object = nullptr;
-    const GameObject* bodyObject = nullptr;
-    uint32_t version = 0;
-    uint32_t bodyVersion = 0;
+    StampSeen components;
 
     void Add(Receiver receiver) {
-      if (count < kInline) {
-        first[count] = receiver;
+      if (count++ == 0) {
+        first = receiver;
       } else {
         rest.push_back(receiver);
       }
-      ++count;
-    }
-    void Clear() {
-      count = 0;
-      rest.clear();
     }
     template <class F>
     void ForEach(F&& visit) {
-      uint16_t inlined = std::min(count, kInline);
-      for (uint16_t i = 0; i < inlined; ++i) visit(first[i]);
+      if (count) visit(first);
       for (Receiver& receiver : rest) visit(receiver);
     }
   };

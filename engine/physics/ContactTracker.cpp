@@ -22,6 +22,11 @@ const GameObject* BodyObjectOf(const Collider2D& collider, const Rigidbody2D* bo
   return &body->gameObject();
 }
 
+const ChangeStamp& ComponentsStampOf(const GameObject& own, const GameObject* bodyObject) {
+  if (!bodyObject) return own.componentsStamp();
+  return ChangeStamp::Latest(own.componentsStamp(), bodyObject->componentsStamp());
+}
+
 }  // namespace
 
 uint32_t ContactTracker::HooksNow(const Collider2D::Receiver& receiver) {
@@ -33,12 +38,10 @@ uint32_t ContactTracker::HooksNow(const Collider2D::Receiver& receiver) {
 // frame, so an older list is still safe.
 void ContactTracker::Refresh(Collider2D& collider) {
   Collider2D::Receivers& r = collider.receivers_;
-  if (r.epoch == GameObject::behavioursEpoch() || r.busy) return;
-  r.epoch = GameObject::behavioursEpoch();
+  if (r.busy || !r.behaviours.Look(GameObject::behavioursStamp())) return;
   const GameObject& own = collider.gameObject();
   const GameObject* bodyObject = BodyObjectOf(collider, collider.rigidbody_);
-  if (r.object != &own || r.version != own.componentsVersion() || r.bodyObject != bodyObject ||
-      (bodyObject && r.bodyVersion != bodyObject->componentsVersion())) {
+  if (r.components.Look(ComponentsStampOf(own, bodyObject))) {
     Rebuild(r, own, bodyObject);
     return;
   }
@@ -47,11 +50,8 @@ void ContactTracker::Refresh(Collider2D& collider) {
 
 void ContactTracker::Rebuild(Collider2D::Receivers& r, const GameObject& own,
                              const GameObject* bodyObject) {
-  r.object = &own;
-  r.version = own.componentsVersion();
-  r.bodyObject = bodyObject;
-  r.bodyVersion = bodyObject ? bodyObject->componentsVersion() : 0;
-  r.Clear();
+  r.count = 0;
+  r.rest.clear();
   auto add = [&r](const GameObject& object) {
     for (const auto& c : object.components()) {
       uint32_t hooks = c->typeInfo().hookMask & (kHookContact | kHookTrigger);
@@ -71,7 +71,7 @@ template <class F>
 inline void ContactTracker::Visit(const Collider2D::Receivers& r,
                                   const Collider2D::Receiver& receiver, uint32_t hook, F&& visit) {
   uint32_t hooks =
-      r.epoch == GameObject::behavioursEpoch() ? receiver.liveHooks : HooksNow(receiver);
+      r.behaviours.Saw(GameObject::behavioursStamp()) ? receiver.liveHooks : HooksNow(receiver);
   if (hooks & hook) visit(*receiver.behaviour);
 }
 
@@ -81,8 +81,8 @@ inline void ContactTracker::Visit(const Collider2D::Receivers& r,
 template <class F>
 inline void ContactTracker::ForEachReceiver(Collider2D& collider, uint32_t hook, F&& visit) {
   const Collider2D::Receivers& r = collider.receivers_;
-  if (r.count == 1 && r.epoch == GameObject::behavioursEpoch()) {
-    if (r.first[0].liveHooks & hook) visit(*r.first[0].behaviour);
+  if (r.count == 1 && r.behaviours.Saw(GameObject::behavioursStamp())) {
+    if (r.first.liveHooks & hook) visit(*r.first.behaviour);
     return;
   }
   WalkReceivers(collider, hook, visit);
@@ -93,9 +93,7 @@ void ContactTracker::WalkReceivers(Collider2D& collider, uint32_t hook, F&& visi
   Refresh(collider);
   Collider2D::Receivers& r = collider.receivers_;
   ++r.busy;
-  uint16_t inlined = std::min(r.count, Collider2D::Receivers::kInline);
-  for (uint16_t i = 0; i < inlined; ++i) Visit(r, r.first[i], hook, visit);
-  for (size_t i = 0; i + inlined < r.count; ++i) Visit(r, r.rest[i], hook, visit);
+  r.ForEach([&](const Collider2D::Receiver& receiver) { Visit(r, receiver, hook, visit); });
   --r.busy;
 }
 

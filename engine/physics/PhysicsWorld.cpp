@@ -49,7 +49,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
   world_.SetDestructionListener(&goodbye_);
   b2BodyDef def;
   ground_ = world_.CreateBody(&def);
-  collisionStamp_ = project_.collisionStamp();
+  collisionSeen_.Take(project_.collisionStamp());
   filter_.SetMasks(project_.collisionMasks());
 }
 
@@ -83,7 +83,6 @@ void PhysicsWorld::AddBody(Rigidbody2D& body) {
   body.registered_ = true;
   body.transform().AddFollower(body);
   pendingBodies_.push_back(&body);
-  pending_ = true;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
@@ -109,7 +108,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
   }
   body.DestroyBody();
   std::erase(bodies_, &body);
-  listsStale_ = true;
+  BodiesChanged();
   tracker_.FlushExits();
 }
 
@@ -121,7 +120,6 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
 }
 
 void PhysicsWorld::QueueAttach(Collider2D& collider) {
-  pending_ = true;
   if (collider.pending_) return;
   collider.pending_ = true;
   pendingColliders_.push_back(&collider);
@@ -169,19 +167,18 @@ void PhysicsWorld::QueueMove(Rigidbody2D& body) {
 // --- flushing and syncing ---
 
 void PhysicsWorld::Flush() {
-  if (pending_) FlushShapes();
-  if (jointsPending_) FlushJoints();
+  if (ShapesPending()) FlushShapes();
+  if (jointsTried_.Look(jointsQueued_)) FlushJoints();
 }
 
 void PhysicsWorld::FlushShapes() {
-  pending_ = false;
   std::vector<Rigidbody2D*> bodies = std::move(pendingBodies_);
   pendingBodies_.clear();
   for (Rigidbody2D* body : bodies) {
     if (!body->registered_ || body->body_) continue;
     body->CreateBody();
     bodies_.push_back(body);
-    listsStale_ = true;
+    BodiesChanged();
   }
   // Bodies first, so colliders find them; attaching never queues more bodies.
   while (!pendingColliders_.empty()) {
@@ -202,7 +199,6 @@ void PhysicsWorld::FlushShapes() {
 }
 
 void PhysicsWorld::FlushJoints() {
-  jointsPending_ = false;
   std::vector<Joint2D*> joints = joints_;
   for (Joint2D* j : joints) {
     if (j->registered_ && !j->joint_) j->TryCreate();
@@ -210,7 +206,7 @@ void PhysicsWorld::FlushJoints() {
 }
 
 void PhysicsWorld::SyncTransforms() {
-  if (pending_) FlushShapes();
+  if (ShapesPending()) FlushShapes();
   CheckLayerMatrix();
   CheckLayers();
   Transform::TellFollowers();
@@ -218,8 +214,7 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::CheckLayers() {
-  if (GameObject::layersEpoch() == layersEpoch_) return;
-  layersEpoch_ = GameObject::layersEpoch();
+  if (!layersSeen_.Look(GameObject::layersStamp())) return;
   for (Collider2D* c : colliders_) {
     int layer = c->gameObject().layer();
     if (!c->body_ || layer == c->layer_) continue;
@@ -237,8 +232,7 @@ void PhysicsWorld::PrepareQuery() {
 }
 
 void PhysicsWorld::CheckLayerMatrix() {
-  if (project_.collisionStamp() == collisionStamp_) return;
-  collisionStamp_ = project_.collisionStamp();
+  if (!collisionSeen_.Look(project_.collisionStamp())) return;
   filter_.SetMasks(project_.collisionMasks());
   for (Collider2D* c : colliders_) {
     for (b2Fixture* f : c->fixtures_) f->Refilter();
@@ -333,12 +327,11 @@ void PhysicsWorld::ApplyEffectors() {
 }
 
 void PhysicsWorld::WriteTransforms() {
-  if (resort_) {
+  if (sortSeen_.Look(depthsChanged_)) {
     std::stable_sort(
         bodies_.begin(), bodies_.end(),
         [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
-    resort_ = false;
-    listsStale_ = true;
+    BodiesChanged();
   }
   RefreshLists();
   // Only a body that moved writes: a transform moved from outside is read at the next step.
@@ -355,8 +348,7 @@ void PhysicsWorld::WriteTransforms() {
 }
 
 void PhysicsWorld::RefreshLists() {
-  if (!listsStale_) return;
-  listsStale_ = false;
+  if (!listsSeen_.Look(bodiesChanged_)) return;
   kinematics_.clear();
   writers_.clear();
   // In the order of bodies_: parents write before children, and overlapping pairs keep opening
@@ -372,8 +364,7 @@ void PhysicsWorld::RefreshLists() {
 }
 
 void PhysicsWorld::RefreshJointLists() {
-  if (!jointListsStale_) return;
-  jointListsStale_ = false;
+  if (!jointListsSeen_.Look(jointsChanged_)) return;
   refreshed_.clear();
   breakable_.clear();
   for (Joint2D* j : joints_) {

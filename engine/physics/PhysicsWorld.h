@@ -5,6 +5,7 @@
 
 #include <box2d/b2_world.h>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/physics/ContactTracker.h"
@@ -82,13 +83,15 @@ class PhysicsWorld : public EngineSystem {
   void QueueAttach(Collider2D& collider);
   void AddJoint(Joint2D& joint);
   void RemoveJoint(Joint2D& joint);
-  void QueueJoints() { jointsPending_ = pending_ = true; }
+  // Joints without a Box2D joint try again at the next flush.
+  void QueueJoints() { jointsQueued_.Mark(); }
   // A joint's Box2D joint came or went, or its break limits changed: the joint lists follow.
-  void JointsChanged() { jointListsStale_ = true; }
+  void JointsChanged() { jointsChanged_.Mark(); }
   void AddEffector(Effector2D& effector);
   void RemoveEffector(Effector2D& effector);
-  void ResortBodies() { resort_ = true; }
-  void BodiesChanged() { listsStale_ = true; }
+  void ResortBodies() { depthsChanged_.Mark(); }
+  void BodiesChanged() { bodiesChanged_.Mark(); }
+  bool ShapesPending() const { return !pendingBodies_.empty() || !pendingColliders_.empty(); }
   void QueueMove(Rigidbody2D& body);
   void FlushShapes();
   void FlushJoints();
@@ -128,13 +131,9 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Rigidbody2D*> kinematics_;
   std::vector<std::pair<Collider2D*, Collider2D*>> overlaps_;
   const Project& project_;
-  uint64_t collisionStamp_ = 0;
-  uint64_t layersEpoch_ = 0;
-  bool pending_ = false;
-  bool jointsPending_ = false;
-  bool resort_ = false;
-  bool listsStale_ = false;
-  bool jointListsStale_ = false;
+  // What the lists above are derived from, and what of it they have taken in.
+  ChangeStamp bodiesChanged_, depthsChanged_, jointsChanged_, jointsQueued_;
+  StampSeen listsSeen_, sortSeen_, jointListsSeen_, jointsTried_, layersSeen_, collisionSeen_;
   float inverseStep_ = 0;
 };
 

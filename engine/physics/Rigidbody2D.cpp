@@ -194,8 +194,7 @@ int Rigidbody2D::Depth() const {
 
 void Rigidbody2D::ReadTransform() {
   Transform& t = transform();
-  uint64_t version = t.worldVersion();
-  syncedVersion_ = version;
+  synced_.Take(t.worldStamp());
   int depth = Depth();
   if (depth != depth_) {
     depth_ = depth;
@@ -221,7 +220,7 @@ void Rigidbody2D::ReadTransform() {
 
 void Rigidbody2D::WritePose() {
   Transform& t = *followed();
-  if (t.worldVersion() != syncedVersion_) {
+  if (!synced_.Saw(t.worldStamp())) {
     // A parent body moved this transform in the same pass; its x and y angles may have changed.
     Vector3 euler = t.eulerAngles();
     eulerX_ = euler.x;
@@ -238,11 +237,11 @@ void Rigidbody2D::WritePose() {
   MarkSynced(t);
   // Colliders on this object are not told of the body's own write; those below it are, and
   // are marked as having seen it so the move is not taken for a change of shape.
-  for (Collider2D* c : childColliders_) c->seenVersion_ = c->followed()->worldVersion();
+  for (Collider2D* c : childColliders_) c->seen_.Take(c->followed()->worldStamp());
 }
 
 void Rigidbody2D::MarkSynced(const Transform& t) {
-  syncedVersion_ = t.worldVersion();
+  synced_.Take(t.worldStamp());
   writtenPosition_ = body_->GetPosition();
   writtenAngle_ = body_->GetAngle();
 }

@@ -167,7 +167,7 @@ class Rigidbody2D : public Behaviour, public TransformFollower {
   void DestroyConstraintJoint();
   void KeepVelocities();
   // Transform sync.
-  bool TransformMoved() const { return followed()->worldVersion() != syncedVersion_; }
+  bool TransformMoved() const { return !synced_.Saw(followed()->worldStamp()); }
   void ReadTransform();
   // After a step, for a body that moved: writes its pose to the transform.
   void WritePose();
@@ -178,9 +178,10 @@ class Rigidbody2D : public Behaviour, public TransformFollower {
   void EndMove();
 
   // What the write-back after a step reads comes first, beside the followed transform: the
-  // transform version the body last read or wrote, and the parts of the pose it keeps.
+  // transform's stamp as of the pose the body last read or wrote, and the parts of the pose it
+  // keeps.
   b2Body* body_ = nullptr;
-  uint64_t syncedVersion_ = 0;
+  StampSeen synced_;
   b2Vec2 writtenPosition_{0, 0};
   float writtenAngle_ = 0;
   float eulerX_ = 0, eulerY_ = 0;

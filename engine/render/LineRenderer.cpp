@@ -32,7 +32,7 @@ Vector3 LineRenderer::GetPosition(int index) const {
 bool LineRenderer::WorldBounds(Vector3& min, Vector3& max) {
   // In world space the transform does not matter.
   BoundsInputs inputs{useWorldSpace ? nullptr : &transform(),
-                      useWorldSpace ? 0 : transform().worldVersion(),
+                      useWorldSpace ? 0 : transform().worldStamp().value(),
                       startWidth,
                       endWidth,
                       useWorldSpace,

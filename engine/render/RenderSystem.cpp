@@ -191,10 +191,9 @@ void RenderSystem::BuildFrame() {
 }
 
 void RenderSystem::RefreshGroups(Renderer& r) {
-  uint64_t behaviours = GameObject::behavioursEpoch(), hierarchy = Transform::hierarchyEpoch();
-  if (r.groupsBehavioursEpoch_ == behaviours && r.groupsHierarchyEpoch_ == hierarchy) return;
-  r.groupsBehavioursEpoch_ = behaviours;
-  r.groupsHierarchyEpoch_ = hierarchy;
+  if (!r.groupsSeen_.Look(
+          ChangeStamp::Latest(GameObject::behavioursStamp(), Transform::hierarchyStamp())))
+    return;
   r.sortingGroups_.clear();
   const TypeInfo& type = TypeOf<SortingGroup>();
   for (Transform* t = &r.transform(); t; t = t->parent()) {

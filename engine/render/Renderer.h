@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Ref.h"
 #include "engine/render/DrawList.h"
 
@@ -43,10 +44,10 @@ class Renderer : public Behaviour {
   bool visible_ = false;
   std::vector<Ref<Behaviour>> hookTargets_;
   bool telling_ = false;
-  // The enabled sorting groups above, outermost first, as of the two epochs beside them.
+  // The enabled sorting groups above, outermost first, as of the behaviours and hierarchy
+  // stamps.
   std::vector<const SortingGroup*> sortingGroups_;
-  uint64_t groupsBehavioursEpoch_ = ~uint64_t(0);
-  uint64_t groupsHierarchyEpoch_ = ~uint64_t(0);
+  StampSeen groupsSeen_;
 };
 
 }  // namespace velbrook::engine

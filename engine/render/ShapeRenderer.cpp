@@ -42,7 +42,7 @@ const std::vector<Vector2>& ShapeRenderer::Outline() {
 }
 
 bool ShapeRenderer::WorldBounds(Vector3& min, Vector3& max) {
-  BoundsInputs inputs{&transform(), transform().worldVersion(),
+  BoundsInputs inputs{&transform(), transform().worldStamp().value(),
                       shape,        size,
                       radius,       cornerRadius,
                       outlineWidth, filled,

@@ -40,7 +40,7 @@ void SpriteRenderer::Emit(MeshBuilder& out) {
 bool SpriteRenderer::WorldBounds(Vector3& min, Vector3& max) {
   if (!sprite || !sprite->texture) return false;
   BoundsInputs inputs{&transform(),
-                      transform().worldVersion(),
+                      transform().worldStamp().value(),
                       sprite->texture.get(),
                       sprite->localBounds(),
                       flipX,

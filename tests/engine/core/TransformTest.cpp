@@ -74,11 +74,11 @@ TEST(Transform, ReparentingKeepsTheWorldPoseOrTheLocalValues) {
   GameObject& c = w.Create("C");
   a.transform().SetPosition({5, 0, 0});
   c.transform().SetPosition({1, 1, 0});
-  uint64_t before = c.transform().worldVersion();
+  uint64_t before = c.transform().worldStamp().value();
   c.transform().SetParent(&a.transform(), true);
   ExpectNear(c.transform().position(), {1, 1, 0});
   ExpectNear(c.transform().localPosition(), {-4, 1, 0});
-  EXPECT_GT(c.transform().worldVersion(), before);
+  EXPECT_GT(c.transform().worldStamp().value(), before);
   c.transform().SetParent(&b.transform(), false);
   ExpectNear(c.transform().localPosition(), {-4, 1, 0});
   EXPECT_EQ(&c.transform().root(), &b.transform());
@@ -100,7 +100,7 @@ TEST_P(PositionAndRotation, SetsTheWorldPoseOfTheObjectAndItsChildren) {
   GameObject& child = w.Create("C", &object);
   child.transform().SetLocalPosition({1, 0, 0});
   Vector3 childBefore = child.transform().position();
-  uint64_t versionBefore = child.transform().worldVersion();
+  uint64_t versionBefore = child.transform().worldStamp().value();
   // Not of unit length: it is stored as the rotation it stands for.
   Quaternion turn = 2.0f * glm::angleAxis(glm::radians(30.0f), Vector3(0, 0, 1));
   object.transform().SetPositionAndRotation({3, 4, 1}, turn);
@@ -112,7 +112,7 @@ TEST_P(PositionAndRotation, SetsTheWorldPoseOfTheObjectAndItsChildren) {
   ExpectNear(child.transform().position(),
              {3 + reach * std::cos(angle), 4 + reach * std::sin(angle), 1});
   EXPECT_NE(child.transform().position(), childBefore);
-  EXPECT_GT(child.transform().worldVersion(), versionBefore);
+  EXPECT_GT(child.transform().worldStamp().value(), versionBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Parents, PositionAndRotation, ::testing::Values(false, true),
