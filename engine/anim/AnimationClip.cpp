@@ -12,6 +12,10 @@
 namespace velbrook::engine {
 namespace {
 
+std::string CurveKey(const std::string& path, const std::string& property) {
+  return path + '\0' + property;
+}
+
 template <class T>
 Value NumberArgument(const Json& j, LoadContext& ctx) {
   auto n = JsonNumber<T>(j);
@@ -96,22 +100,32 @@ bool AnimationClip::SetCurve(const std::string& path, const std::string& propert
     return false;
   }
   ++version_;
-  auto same = [&](const CurveBinding& c) { return c.path == path && c.property == property; };
-  auto it = std::find_if(curves_.begin(), curves_.end(), same);
+  std::string key = CurveKey(path, property);
+  auto found = curveIndex_.find(key);
   if (curve.length() == 0) {
-    if (it != curves_.end()) curves_.erase(it);
+    if (found == curveIndex_.end()) return true;
+    curves_.erase(curves_.begin() + static_cast<std::ptrdiff_t>(found->second));
+    IndexCurves();
     return true;
   }
-  if (it != curves_.end()) {
-    it->curve = std::move(curve);
+  if (found != curveIndex_.end()) {
+    curves_[found->second].curve = std::move(curve);
     return true;
   }
+  curveIndex_.emplace(std::move(key), curves_.size());
   curves_.push_back({path, property, parsed, std::move(curve)});
   return true;
 }
 
+void AnimationClip::IndexCurves() {
+  curveIndex_.clear();
+  for (size_t i = 0; i < curves_.size(); ++i)
+    curveIndex_.emplace(CurveKey(curves_[i].path, curves_[i].property), i);
+}
+
 void AnimationClip::ClearCurves() {
   curves_.clear();
+  curveIndex_.clear();
   ++version_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/AnimatedProperty.h"
@@ -70,7 +71,11 @@ class AnimationClip : public Asset {
 
  private:
   float length_ = -1;
+  void IndexCurves();
+
   std::vector<CurveBinding> curves_;
+  // Where each path and property's curve is, so a clip of many curves reads in linear time.
+  std::unordered_map<std::string, size_t> curveIndex_;
   std::vector<AnimationEvent> events_;
   uint64_t version_ = 1;
 };

@@ -167,10 +167,9 @@ std::shared_ptr<VideoClip> VideoClip::FromJson(const Json& data, LoadContext& ct
 int VideoClip::SpriteIndex(const std::string& name, const std::string& atlas) {
   std::string full =
       name.find('/') == std::string::npos && !atlas.empty() ? atlas + "/" + name : name;
-  auto it = std::find(spriteNames_.begin(), spriteNames_.end(), full);
-  if (it != spriteNames_.end()) return static_cast<int>(it - spriteNames_.begin());
-  spriteNames_.push_back(full);
-  return static_cast<int>(spriteNames_.size()) - 1;
+  auto [it, added] = spriteIndex_.emplace(full, static_cast<int>(spriteNames_.size()));
+  if (added) spriteNames_.push_back(full);
+  return it->second;
 }
 
 bool VideoClip::ReadFrames(const Json& frames, const std::string& atlas, LoadContext& ctx) {
@@ -225,12 +224,11 @@ bool VideoClip::ReadLayer(const Json& data, const std::string& atlas, LoadContex
   if (data.contains("parent")) {
     std::string parent;
     Codec<std::string>::Read(data["parent"], parent, ctx);
-    auto it = std::find_if(layers_.begin(), layers_.end(),
-                           [&](const Layer& l) { return l.name == parent; });
-    if (it == layers_.end()) {
+    auto it = layerIndex_.find(parent);
+    if (it == layerIndex_.end()) {
       ctx.Error(fmt::format("parent \"{}\" is not a layer listed before this one", parent));
     } else {
-      layer.parent = static_cast<int>(it - layers_.begin());
+      layer.parent = it->second;
     }
   }
   // The layer's own values are the start; every key changes some of them.
@@ -283,6 +281,7 @@ bool VideoClip::ReadLayer(const Json& data, const std::string& atlas, LoadContex
     layer.keys.push_back(key);
   }
   if (ctx.errorCount() != before) return false;
+  layerIndex_.emplace(layer.name, static_cast<int>(layers_.size()));
   layers_.push_back(std::move(layer));
   return true;
 }
@@ -295,8 +294,10 @@ void VideoClip::LoadSprites() {
 
 VideoLayerState VideoClip::Sample(const Layer& layer, double time) {
   const std::vector<Key>& keys = layer.keys;
-  size_t next = 0;
-  while (next < keys.size() && keys[next].time <= time) ++next;
+  size_t next =
+      static_cast<size_t>(std::upper_bound(keys.begin(), keys.end(), time,
+                                           [](double t, const Key& key) { return t < key.time; }) -
+                          keys.begin());
   const Key& from = keys[next == 0 ? 0 : next - 1];
   VideoLayerState s;
   s.sprite = from.sprite;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/Ease.h"
@@ -85,6 +86,9 @@ class VideoClip : public Asset {
   std::vector<Layer> layers_;
   std::vector<std::string> spriteNames_;
   std::vector<std::shared_ptr<Sprite>> sprites_;
+  // Lookups while reading, so a clip of thousands of frames or layers reads in linear time.
+  std::unordered_map<std::string, int> spriteIndex_;
+  std::unordered_map<std::string, int> layerIndex_;
 };
 
 }  // namespace velbrook::engine

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -30,6 +31,27 @@ TEST(ParseJson, NestingIsLimitedButBracketsInStringsAndCommentsDoNotCount) {
 
   std::string limit = std::string(256, '[') + std::string(256, ']');
   EXPECT_TRUE(ParseJson(limit));
+}
+
+// Small objects search their keys and large ones index them; both must read alike.
+TEST(ParseJson, ARepeatedKeyKeepsItsFirstPlaceAndTakesTheLastValue) {
+  for (int keys : {3, 40}) {
+    std::string text = "{";
+    for (int i = 0; i < keys; ++i) text += fmt::format("\"k{}\": {}, ", i, i);
+    text +=
+        fmt::format("\"k1\": \"again\", \"k{}\": [7], \"z\": {{\"k1\": 1, \"k1\": 2}}}}", keys - 1);
+    std::string error;
+    auto json = ParseJson(text, &error);
+    ASSERT_TRUE(json) << error;
+    ASSERT_EQ(json->size(), static_cast<size_t>(keys + 1)) << keys;
+    auto it = json->begin();
+    for (int i = 0; i < keys; ++i, ++it) EXPECT_EQ(it.key(), fmt::format("k{}", i));
+    EXPECT_EQ(it.key(), "z");
+    EXPECT_EQ((*json)["k0"], 0);
+    EXPECT_EQ((*json)["k1"], "again");
+    EXPECT_EQ((*json)[fmt::format("k{}", keys - 1)], Json::array({7}));
+    EXPECT_EQ((*json)["z"], Json({{"k1", 2}}));
+  }
 }
 
 struct NumberCase {
