@@ -11,7 +11,6 @@ namespace velbrook::engine {
 AnimationSystem* AnimationSystem::current_ = nullptr;
 
 // After the tweens (100), so an animator's curves win over a tween of the same property.
-VELBROOK_SYSTEM(AnimationSystem, 200)
 
 AnimationSystem::AnimationSystem(Engine&) {
   current_ = this;

@@ -59,8 +59,6 @@ float TweenCore::fullDuration() const {
 
 TweenSystem* TweenSystem::current_ = nullptr;
 
-VELBROOK_SYSTEM(TweenSystem, 100)
-
 TweenSystem::TweenSystem(Engine&) {
   current_ = this;
 }

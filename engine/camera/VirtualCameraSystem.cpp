@@ -11,8 +11,6 @@ namespace velbrook::engine {
 
 VirtualCameraSystem* VirtualCameraSystem::current_ = nullptr;
 
-VELBROOK_SYSTEM(VirtualCameraSystem, 900)
-
 VirtualCameraSystem::VirtualCameraSystem(Engine&) {
   current_ = this;
 }

@@ -20,8 +20,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_SYSTEM(PhysicsWorld, 100)
-
 PhysicsWorld* PhysicsWorld::current_ = nullptr;
 
 namespace {

@@ -11,8 +11,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(Camera)
-
 namespace {
 
 std::vector<Camera*>& Registry() {

@@ -10,8 +10,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(ParticleSystem)
-
 namespace {
 
 std::vector<ParticleSystem*>& Registry() {

@@ -19,8 +19,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_SYSTEM(RenderSystem, 1000)
-
 namespace {
 
 std::vector<ScreenOverlay*>& Overlays() {

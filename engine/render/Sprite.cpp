@@ -10,8 +10,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(Sprite)
-
 namespace {
 
 std::shared_ptr<Asset> LoadSprite(const std::string& path, const TypeInfo&, LoadContext& ctx) {

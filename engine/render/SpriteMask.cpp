@@ -6,8 +6,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(SpriteMask)
-
 namespace {
 std::vector<SpriteMask*>& Registry() {
   static std::vector<SpriteMask*> masks;

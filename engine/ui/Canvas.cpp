@@ -15,8 +15,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(Canvas)
-
 namespace {
 
 std::vector<Canvas*>& Registry() {

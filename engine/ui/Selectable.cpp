@@ -12,10 +12,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(Selectable)
-VELBROOK_REGISTER(ColorBlock)
-VELBROOK_REGISTER(Navigation)
-
 namespace {
 std::vector<Selectable*>& Registry() {
   static std::vector<Selectable*> selectables;

@@ -7,8 +7,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(AnimationAudio)
-
 void AnimationAudio::Describe(TypeDescriber<AnimationAudio>& d) {
   d.Base<Behaviour>()
       .Method("PlaySound", &AnimationAudio::PlaySound)

@@ -12,8 +12,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(AudioTrigger)
-
 void AudioTrigger::Describe(TypeDescriber<AudioTrigger>& d) {
   d.Base<Behaviour>()
       .Field("localizedSound", &AudioTrigger::localizedSound)

@@ -6,8 +6,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(LocalizedSoundBase)
-
 void LocalizedSoundBase::Describe(TypeDescriber<LocalizedSoundBase>& d) {
   d.Base<DataAsset>().Field("volume", &LocalizedSoundBase::volume);
 }

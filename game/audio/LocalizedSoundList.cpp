@@ -6,8 +6,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(LocalizedSoundList)
-
 void LocalizedSoundList::Describe(TypeDescriber<LocalizedSoundList>& d) {
   d.Base<LocalizedSoundBase>()
       .Field("dontRepeat", &LocalizedSoundList::dontRepeat)

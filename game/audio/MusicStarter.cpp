@@ -7,8 +7,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(MusicStarter)
-
 void MusicStarter::Describe(TypeDescriber<MusicStarter>& d) {
   d.Base<Behaviour>()
       .Field("musicClip", &MusicStarter::musicClip)

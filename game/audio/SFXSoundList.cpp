@@ -6,8 +6,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(SFXSoundList)
-
 void SFXSoundList::Describe(TypeDescriber<SFXSoundList>& d) {
   d.Base<DataAsset>()
       .Field("maxVolume", &SFXSoundList::maxVolume)

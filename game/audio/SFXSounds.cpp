@@ -5,8 +5,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(SFXSounds)
-
 void SFXSounds::Describe(TypeDescriber<SFXSounds>& d) {
   d.Base<DataAsset>()
       .Field("sfx_buttonClick", &SFXSounds::sfx_buttonClick)

@@ -8,11 +8,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(AppConfig)
-VELBROOK_REGISTER(ScreenStayAwake)
-VELBROOK_REGISTER(CameraSingleton)
-VELBROOK_REGISTER(AnalyticsManager)
-
 void AppConfig::OnStart() {
   if (!InitSingleton()) return;
   Input::SetMultiTouchEnabled(false);

@@ -16,8 +16,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(GameIntroManager)
-
 namespace {
 bool openOnTitleCard = false;
 [[maybe_unused]] const bool kReset = StaticState::Register([] { openOnTitleCard = false; });

@@ -13,8 +13,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(LoadingSceneBehavior)
-
 void LoadingSceneBehavior::Describe(TypeDescriber<LoadingSceneBehavior>& d) {
   d.Base<Behaviour>()
       .Field("zoomPoint", &LoadingSceneBehavior::zoomPoint)

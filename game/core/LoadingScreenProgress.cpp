@@ -9,8 +9,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(LoadingScreenProgress)
-
 void LoadingScreenProgress::Describe(TypeDescriber<LoadingScreenProgress>& d) {
   d.Base<Behaviour>()
       .Field("fill", &LoadingScreenProgress::fill)

@@ -11,9 +11,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(StaticLoader)
-VELBROOK_REGISTER(LoadFromStart)
-
 struct StaticLoaderReset {
   static void Reset() {
     StaticLoader::DynamicallyLoadedScenes.clear();

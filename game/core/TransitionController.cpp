@@ -10,8 +10,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(TransitionController)
-
 void TransitionController::Describe(TypeDescriber<TransitionController>& d) {
   d.Base<Behaviour>()
       .Field("transitionAnimator", &TransitionController::transitionAnimator)

@@ -9,8 +9,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CraneArmAudio)
-
 void CraneArmAudio::Describe(TypeDescriber<CraneArmAudio>& d) {
   d.Base<Behaviour>()
       .Field("rotateAudioSource", &CraneArmAudio::rotateAudioSource)

@@ -4,8 +4,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CraneArmFitter)
-
 namespace {
 constexpr float kSegmentShare = 0.33f;
 }

@@ -4,8 +4,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CraneConfig)
-
 void CraneConfig::Describe(TypeDescriber<CraneConfig>& d) {
   d.Base<DataAsset>()
       .Field("area", &CraneConfig::area)

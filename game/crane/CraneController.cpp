@@ -24,8 +24,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CraneController)
-
 namespace {
 constexpr int kPlayLayer = 1;
 constexpr float kUnfoldProgressStep = 0.02f;

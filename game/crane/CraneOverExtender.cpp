@@ -8,8 +8,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CraneOverExtender)
-
 namespace {
 constexpr float kNormalizedTransition = 0.2f;
 }

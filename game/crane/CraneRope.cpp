@@ -10,8 +10,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CraneRope)
-
 void CraneRope::Describe(TypeDescriber<CraneRope>& d) {
   d.Base<Behaviour>()
       .Field("ropeLineRender", &CraneRope::ropeLineRender)

@@ -21,8 +21,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CraneRopeTool)
-
 namespace {
 
 constexpr const char* kPickupColliderName = "PicupCollider";

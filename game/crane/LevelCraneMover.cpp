@@ -11,8 +11,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(LevelCraneMover)
-
 namespace {
 // Off the left edge of every level.
 constexpr float kOutX = -15;

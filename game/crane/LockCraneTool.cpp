@@ -9,8 +9,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(LockCraneTool)
-
 void LockCraneTool::Describe(TypeDescriber<LockCraneTool>& d) {
   d.Base<Behaviour>().Method("LockTool", &LockCraneTool::LockTool);
 }

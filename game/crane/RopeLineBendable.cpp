@@ -10,8 +10,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(RopeLineBendable)
-
 void RopeLineBendable::Describe(TypeDescriber<RopeLineBendable>& d) {
   d.Base<Behaviour>()
       .Field("lineRender", &RopeLineBendable::lineRender)

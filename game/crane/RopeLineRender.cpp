@@ -5,8 +5,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(RopeLineRender)
-
 void RopeLineRender::Describe(TypeDescriber<RopeLineRender>& d) {
   d.Base<Behaviour>()
       .Field("lineRender", &RopeLineRender::lineRender)

@@ -2,8 +2,4 @@
 
 #include "engine/sequencer/TrackRegistry.h"
 
-namespace velbrook::hoistling {
-
-VELBROOK_TRACK(AudioManagerTrack, AudioManagerClip)
-
-}  // namespace velbrook::hoistling
+namespace velbrook::hoistling {}  // namespace velbrook::hoistling

@@ -11,8 +11,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_TRACK(ControlStateTrack, ControlStateClip)
-
 void ControlStateBehaviour::Describe(TypeDescriber<ControlStateBehaviour>& d) {
   d.Field("controlState", &ControlStateBehaviour::controlState)
       .Field("stayInState", &ControlStateBehaviour::stayInState)

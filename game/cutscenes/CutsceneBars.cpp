@@ -6,8 +6,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CutsceneBars)
-
 void CutsceneBars::Describe(TypeDescriber<CutsceneBars>& d) {
   d.Base<Behaviour>()
       .Field("topImage", &CutsceneBars::topImage)

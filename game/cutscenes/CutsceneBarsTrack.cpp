@@ -6,8 +6,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_TRACK(CutsceneBarsTrack, CutsceneBarsClip)
-
 void CutsceneBarsBehaviour::Describe(TypeDescriber<CutsceneBarsBehaviour>& d) {
   d.Field("showBars", &CutsceneBarsBehaviour::showBars)
       .Field("instant", &CutsceneBarsBehaviour::instant);

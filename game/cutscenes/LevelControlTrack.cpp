@@ -7,8 +7,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_TRACK(LevelControlTrack, LevelControlClip)
-
 void LevelControlBehaviour::Describe(TypeDescriber<LevelControlBehaviour>& d) {
   d.Field("nextLevel", &LevelControlBehaviour::nextLevel)
       .Field("level", &LevelControlBehaviour::level);

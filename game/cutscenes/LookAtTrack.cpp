@@ -11,8 +11,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_TRACK(LookAtTrack, LookAtClip)
-
 void LookAtBehaviour::Describe(TypeDescriber<LookAtBehaviour>& d) {
   d.Field("tempTargetTrans", &LookAtBehaviour::tempTargetTrans)
       .Field("tempTargetName", &LookAtBehaviour::tempTargetName);

@@ -9,8 +9,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_TRACK(NewAudioTrack, NewAudioClip)
-
 void NewAudioBehaviour::Describe(TypeDescriber<NewAudioBehaviour>& d) {
   d.Field("volume", &NewAudioBehaviour::volume)
       .Field("localizedSound", &NewAudioBehaviour::localizedSound);

@@ -4,8 +4,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(OverrideSkipSpeed)
-
 void OverrideSkipSpeed::Describe(TypeDescriber<OverrideSkipSpeed>& d) {
   d.Base<Behaviour>().Field("overrideSkipSpeed", &OverrideSkipSpeed::overrideSkipSpeed);
 }

@@ -11,8 +11,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_TRACK(PathFollowTrack, PathFollowAsset)
-
 void PathFollowBehaviour::Describe(TypeDescriber<PathFollowBehaviour>& d) {
   d.Field("follower", &PathFollowBehaviour::follower).Field("path", &PathFollowBehaviour::path);
 }

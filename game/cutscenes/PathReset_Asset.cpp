@@ -4,8 +4,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_TRACK(PathReset_Track, PathReset_Asset)
-
 namespace {
 GameObject* LastWithTag(const char* tag) {
   std::vector<GameObject*> found = GameObject::FindGameObjectsWithTag(tag);

@@ -8,8 +8,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(RuntimeMuter)
-
 void RuntimeMuter::Describe(TypeDescriber<RuntimeMuter>& d) {
   d.Base<Behaviour>()
       .Field("playableDirector", &RuntimeMuter::playableDirector)

@@ -7,8 +7,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(SkipButton)
-
 void SkipButton::Describe(TypeDescriber<SkipButton>& d) {
   d.Base<ButtonBase>()
       .Field("skipSource", &SkipButton::skipSource)

@@ -9,8 +9,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(StopOtherTimelines)
-
 void StopOtherTimelines::Describe(TypeDescriber<StopOtherTimelines>& d) {
   d.Base<Behaviour>()
       .Field("stopType", &StopOtherTimelines::stopType)

@@ -4,8 +4,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(TransformerParent)
-
 void TransformerParent::Describe(TypeDescriber<TransformerParent>& d) {
   d.Base<Behaviour>();
 }

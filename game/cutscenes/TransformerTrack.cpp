@@ -10,8 +10,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_TRACK(TransformerTrack, TransformerClip)
-
 void TransformerBehaviour::Describe(TypeDescriber<TransformerBehaviour>& d) {
   d.Field("childTransform", &TransformerBehaviour::childTransform)
       .Field("worldPositionStays", &TransformerBehaviour::worldPositionStays);

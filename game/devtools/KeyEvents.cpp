@@ -5,8 +5,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(KeyEvents)
-
 void KeyEvents::Binding::Describe(TypeDescriber<Binding>& d) {
   d.Field("key", &Binding::key).Field("onPressed", &Binding::onPressed);
 }

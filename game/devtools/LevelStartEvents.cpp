@@ -5,8 +5,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(LevelStartEvents)
-
 void LevelStartEvents::Describe(TypeDescriber<LevelStartEvents>& d) {
   d.Base<Behaviour>()
       .Field("unfoldSeconds", &LevelStartEvents::unfoldSeconds)

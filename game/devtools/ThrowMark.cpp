@@ -7,8 +7,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(ThrowMark)
-
 void ThrowMark::Describe(TypeDescriber<ThrowMark>& d) {
   d.Base<Behaviour>()
       .Field("watched", &ThrowMark::watched)

@@ -13,8 +13,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(InputManager)
-
 namespace {
 
 InputManager::MenuVisibleQuery& MenuQuery() {

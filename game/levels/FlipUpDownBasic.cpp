@@ -7,8 +7,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(FlipUpDownBasic)
-
 void FlipUpDownBasic::Describe(TypeDescriber<FlipUpDownBasic>& d) {
   d.Base<FlippableLevelObject>()
       .Field("downEuler", &FlipUpDownBasic::downEuler)

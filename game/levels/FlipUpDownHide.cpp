@@ -4,8 +4,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(FlipUpDownHide)
-
 void FlipUpDownHide::Describe(TypeDescriber<FlipUpDownHide>& d) {
   d.Base<FlippableLevelObject>()
       .Field("startHidden", &FlipUpDownHide::startHidden)

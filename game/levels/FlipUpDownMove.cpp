@@ -7,8 +7,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(FlipUpDownMove)
-
 void FlipUpDownMove::Describe(TypeDescriber<FlipUpDownMove>& d) {
   d.Base<FlippableLevelObject>()
       .Field("downEuler", &FlipUpDownMove::downEuler)

@@ -9,8 +9,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(FlippableBackground)
-
 namespace {
 
 constexpr float kBackgroundUpSeconds = 0.5f;

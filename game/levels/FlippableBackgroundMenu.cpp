@@ -5,8 +5,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(FlippableBackgroundMenu)
-
 void FlippableBackgroundMenu::OnStart() {
   Init();
   isInitialized = true;

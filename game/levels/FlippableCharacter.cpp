@@ -8,8 +8,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(FlippableCharacter)
-
 void FlippableCharacter::Describe(TypeDescriber<FlippableCharacter>& d) {
   d.Base<FlippableLevelObject>()
       .Field("easingDown", &FlippableCharacter::easingDown)

@@ -5,8 +5,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(FlippableDeactivator)
-
 void FlippableDeactivator::Describe(TypeDescriber<FlippableDeactivator>& d) {
   d.Base<FlippableLevelObject>()
       .Field("colliders", &FlippableDeactivator::colliders)

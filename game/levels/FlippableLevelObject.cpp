@@ -12,8 +12,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(FlippableLevelObject)
-
 namespace {
 
 void Play(const std::shared_ptr<SFXSoundList>& list) {

@@ -7,8 +7,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(FlippableMove)
-
 void FlippableMove::Describe(TypeDescriber<FlippableMove>& d) {
   d.Base<FlippableLevelObject>()
       .Field("downPosition", &FlippableMove::downPosition)

@@ -10,8 +10,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(FlippableZoom)
-
 void FlippableZoom::Describe(TypeDescriber<FlippableZoom>& d) {
   d.Base<FlippableLevelObject>()
       .Field("startHidden", &FlippableZoom::startHidden)

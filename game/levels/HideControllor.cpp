@@ -9,8 +9,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(HideControllor)
-
 void HideControllor::Describe(TypeDescriber<HideControllor>& d) {
   d.Base<Behaviour>()
       .Field("timelineReferences", &HideControllor::timelineReferences)

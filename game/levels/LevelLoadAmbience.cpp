@@ -12,8 +12,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(LevelLoadAmbience)
-
 void LevelLoadAmbience::Describe(TypeDescriber<LevelLoadAmbience>& d) {
   d.Base<Behaviour>()
       .Field("ambienceSource", &LevelLoadAmbience::ambienceSource)

@@ -19,9 +19,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(LevelLoader)
-VELBROOK_REGISTER(Level)
-
 void Level::Describe(TypeDescriber<Level>& d) {
   d.Field("levelName", &Level::levelName)
       .Field("scene", &Level::scene)

@@ -9,8 +9,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(LevelObjectFlipper)
-
 void LevelObjectFlipper::Describe(TypeDescriber<LevelObjectFlipper>& d) {
   d.Base<Behaviour>()
       .Field("enableWhenLoaded", &LevelObjectFlipper::enableWhenLoaded)

@@ -4,8 +4,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(LevelObjectHolder)
-
 void LevelObjectHolder::Describe(TypeDescriber<LevelObjectHolder>& d) {
   d.Field("currentScene", &LevelObjectHolder::currentScene)
       .Field("name", &LevelObjectHolder::name)

@@ -8,8 +8,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(NextLevelGetter)
-
 void NextLevelGetter::Describe(TypeDescriber<NextLevelGetter>& d) {
   d.Base<Behaviour>()
       .Field("NextLevel_BackgroundSky", &NextLevelGetter::NextLevel_BackgroundSky)

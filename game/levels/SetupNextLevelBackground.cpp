@@ -8,8 +8,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(SetupNextLevelBackground)
-
 void SetupNextLevelBackground::Describe(TypeDescriber<SetupNextLevelBackground>& d) {
   d.Base<Behaviour>().Field("spriteRendere", &SetupNextLevelBackground::spriteRendere);
 }

@@ -10,8 +10,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(SimpleLevelLoader)
-
 void SimpleLevelLoader::Describe(TypeDescriber<SimpleLevelLoader>& d) {
   d.Base<Behaviour>()
       .Method("LoadNextLevel", &SimpleLevelLoader::LoadNextLevel)

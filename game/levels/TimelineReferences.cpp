@@ -5,8 +5,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(TimelineReferences)
-
 void TimelineReferences::Describe(TypeDescriber<TimelineReferences>& d) {
   d.Base<Behaviour>()
       .Field("background", &TimelineReferences::background)

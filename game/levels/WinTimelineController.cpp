@@ -5,8 +5,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(WinTimelineController)
-
 void WinTimelineController::Describe(TypeDescriber<WinTimelineController>& d) {
   d.Base<Behaviour>()
       .Field("timelineReferences", &WinTimelineController::timelineReferences)

@@ -7,8 +7,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(ButtonBase)
-
 void ButtonBase::Describe(TypeDescriber<ButtonBase>& d) {
   d.Base<Behaviour>()
       .Field("gfxTrans", &ButtonBase::gfxTrans)

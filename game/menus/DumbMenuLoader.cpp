@@ -10,8 +10,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(DumbMenuLoader)
-
 void DumbMenuLoader::Describe(TypeDescriber<DumbMenuLoader>& d) {
   d.Base<Behaviour>()
       .Field("useTransition", &DumbMenuLoader::useTransition)

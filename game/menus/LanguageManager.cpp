@@ -11,9 +11,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(LanguageManager)
-VELBROOK_REGISTER(LocalizationInitializer)
-
 struct LanguageManagerReset {
   static void Reset() { LanguageManager::_language = SystemLanguage::Danish; }
 };

@@ -11,8 +11,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(LevelRestartButton)
-
 void LevelRestartButton::Describe(TypeDescriber<LevelRestartButton>& d) {
   d.Base<Behaviour>()
       .Field("crane", &LevelRestartButton::crane)

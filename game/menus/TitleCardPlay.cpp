@@ -17,8 +17,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(TitleCardPlay)
-
 void TitleCardPlay::Describe(TypeDescriber<TitleCardPlay>& d) {
   d.Base<Behaviour>()
       .Field("episode", &TitleCardPlay::episode)

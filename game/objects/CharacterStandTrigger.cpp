@@ -10,8 +10,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CharacterStandTrigger)
-
 namespace {
 WalkSteps StepsFor(const CharacterInfo* info) {
   if (info && info->character == Character::VEVORODIV)

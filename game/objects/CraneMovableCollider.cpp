@@ -7,8 +7,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CraneMovableCollider)
-
 void CraneMovableCollider::Describe(TypeDescriber<CraneMovableCollider>& d) {
   d.Base<Behaviour>();
 }

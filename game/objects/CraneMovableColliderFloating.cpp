@@ -4,8 +4,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CraneMovableColliderFloating)
-
 namespace {
 constexpr float kHeightShare = 0.75f;
 }

@@ -15,8 +15,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CraneMovableCrate)
-
 namespace {
 // Crates lifted and carried sit at this depth.
 constexpr float kCarriedDepth = -0.1f;

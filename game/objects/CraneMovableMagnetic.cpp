@@ -11,8 +11,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CraneMovableMagnetic)
-
 namespace {
 constexpr float kCollisionSoundGap = 0.2f;
 }

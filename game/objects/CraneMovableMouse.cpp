@@ -28,8 +28,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CraneMovableMouse)
-
 namespace {
 // Faster than this after the release, the mouse whooshes.
 constexpr float kThrowSoundSpeed = 1.5f;

@@ -7,8 +7,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CraneMovableRainGutter)
-
 namespace {
 constexpr float kEyeSinkY = -0.5f;
 constexpr float kEyeSinkSeconds = 0.5f;

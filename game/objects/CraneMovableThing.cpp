@@ -8,8 +8,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CraneMovableThing)
-
 void CraneMovableThing::Describe(TypeDescriber<CraneMovableThing>& d) {
   d.Base<CraneMovableObject>()
       .Field("joint", &CraneMovableThing::joint)

@@ -7,8 +7,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CraneMoveableColliderRainGutter)
-
 namespace {
 constexpr float kTuckY = 0.1f;
 constexpr float kMoveSeconds = 0.1f;

@@ -6,8 +6,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(IdleAnimationController)
-
 void IdleAnimationController::Describe(TypeDescriber<IdleAnimationController>& d) {
   d.Base<Behaviour>()
       .Field("playIdles", &IdleAnimationController::playIdles)

@@ -11,8 +11,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(MouseScreamer)
-
 void MouseScreamer::Describe(TypeDescriber<MouseScreamer>& d) {
   d.Base<Behaviour>()
       .Field("minScreamInterval", &MouseScreamer::minScreamInterval)

@@ -9,8 +9,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(MouseStandTrigger)
-
 void MouseStandTrigger::Describe(TypeDescriber<MouseStandTrigger>& d) {
   d.Base<ProgressTrigger>()
       .Field("mouseTarget", &MouseStandTrigger::mouseTarget)

@@ -8,8 +8,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(MouseStateController)
-
 void MouseStateController::Describe(TypeDescriber<MouseStateController>& d) {
   d.Base<Behaviour>()
       .Field("OnEnterNormalState", &MouseStateController::OnEnterNormalState)

@@ -7,8 +7,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(MouseStateTrigger)
-
 void MouseStateTrigger::Describe(TypeDescriber<MouseStateTrigger>& d) {
   d.Base<Behaviour>().Field("mouseState", &MouseStateTrigger::mouseState);
 }

@@ -9,8 +9,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(MouseWaterTrigger)
-
 void MouseWaterTrigger::Describe(TypeDescriber<MouseWaterTrigger>& d) {
   d.Base<ProgressTrigger>()
       .Field("mouseTarget", &MouseWaterTrigger::mouseTarget)

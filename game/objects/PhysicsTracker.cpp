@@ -8,8 +8,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(PhysicsTracker)
-
 namespace {
 constexpr float kNoVelocity = 1e-5f;
 

@@ -6,8 +6,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_STATE_BEHAVIOUR(RandomAnimatorIdle)
-
 void RandomAnimatorIdle::WeightedIdle::Describe(TypeDescriber<WeightedIdle>& d) {
   d.Field("index", &WeightedIdle::index).Field("weight", &WeightedIdle::weight);
 }

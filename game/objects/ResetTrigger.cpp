@@ -10,8 +10,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(ResetTrigger)
-
 void ResetTrigger::Describe(TypeDescriber<ResetTrigger>& d) {
   d.Base<Behaviour>()
       .Field("triggerTag", &ResetTrigger::triggerTag)

@@ -7,8 +7,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(EnterProgressTrigger)
-
 void EnterProgressTrigger::Describe(TypeDescriber<EnterProgressTrigger>& d) {
   d.Base<ProgressTrigger>().Field("triggerTag", &EnterProgressTrigger::triggerTag);
 }

@@ -14,8 +14,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(GameProgressManager)
-
 struct GameProgressReset {
   static void Reset() {
     GameProgressManager::_maxLevelReached.fill(0);

@@ -7,8 +7,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(PrefsManager)
-
 // A category outside the enumeration never reaches the store.
 bool PrefsManager::Reaches(CATEGORY cat) {
   return cat == CATEGORY::DEVICE || cat == CATEGORY::GAME;

@@ -4,8 +4,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(SimpleProgressTrigger)
-
 void SimpleProgressTrigger::Describe(TypeDescriber<SimpleProgressTrigger>& d) {
   d.Base<ProgressTrigger>();
 }

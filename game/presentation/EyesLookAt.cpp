@@ -4,8 +4,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(EyesLookAt)
-
 namespace {
 constexpr float kNoDirection = 1e-5f;
 // Pupils sit just in front of the eye whites.

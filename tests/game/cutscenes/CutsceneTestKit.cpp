@@ -6,7 +6,9 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(CutsceneControlProbe)
+void RegisterCutsceneProbes(engine::Registrar& r) {
+  r.Type<CutsceneControlProbe>();
+}
 
 void CutsceneControlProbe::Describe(TypeDescriber<CutsceneControlProbe>& d) {
   d.Base<Behaviour>();

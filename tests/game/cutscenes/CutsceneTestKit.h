@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registrar.h"
 #include "engine/sequencer/PlayableDirector.h"
 #include "engine/sequencer/TimelineAsset.h"
 #include "game/input/IControlState.h"
@@ -38,5 +39,8 @@ std::shared_ptr<TimelineAsset> ParseTimeline(const std::string& json);
 PlayableDirector& MakeDirector(GameObject& object, std::shared_ptr<TimelineAsset> timeline);
 
 CutsceneControlProbe& MakeCharacter(GameObject& object, const std::string& tag);
+
+// The probes, findable by name in timelines.
+void RegisterCutsceneProbes(engine::Registrar& r);
 
 }  // namespace velbrook::hoistling

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Registrar.h"
 #include "game/input/IControlState.h"
 #include "tests/support/GameTestWorld.h"
 
@@ -30,9 +31,10 @@ class ControlStateProbe : public Behaviour, public IControlState {
   ControlState _controlState = ControlState::Normal;
 };
 
-VELBROOK_REGISTER(ControlStateProbe)
-
 namespace {
+void RegisterControlStateProbe(engine::Registrar& r) {
+  r.Type<ControlStateProbe>();
+}
 
 struct StateCase {
   const char* object;
@@ -40,7 +42,7 @@ struct StateCase {
 };
 
 TEST(ControlStateSceneTest, SceneDataSetsStatesByNameOrNumberThroughTheInterface) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterControlStateProbe}}};
   ASSERT_NE(world.LoadFixtureScene("input/control_states"), nullptr);
   const StateCase cases[] = {
       {"Normal", 0},

@@ -17,7 +17,9 @@ namespace velbrook::hoistling {
 
 namespace fs = std::filesystem;
 
-VELBROOK_REGISTER(FixtureCharacter)
+void RegisterLevelProbes(engine::Registrar& r) {
+  r.Type<FixtureCharacter>();
+}
 
 void FixtureCharacter::Describe(TypeDescriber<FixtureCharacter>& d) {
   d.Base<Behaviour>();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registrar.h"
 #include "game/input/IControlState.h"
 #include "tests/support/GameTestWorld.h"
 
@@ -59,5 +60,8 @@ struct PersistentRig {
 
 // The loaded copy of a scene, or null.
 Scene* LoadedScene(const std::string& name);
+
+// The fixture kinds, findable by name in fixture scenes.
+void RegisterLevelProbes(engine::Registrar& r);
 
 }  // namespace velbrook::hoistling

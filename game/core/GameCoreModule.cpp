@@ -1,0 +1,26 @@
+#include "game/core/GameCoreModule.h"
+
+#include "engine/core/Registrar.h"
+#include "game/core/AppConfig.h"
+#include "game/core/GameIntroManager.h"
+#include "game/core/LoadingSceneBehavior.h"
+#include "game/core/LoadingScreenProgress.h"
+#include "game/core/StaticLoader.h"
+#include "game/core/TransitionController.h"
+
+namespace velbrook::hoistling {
+
+void RegisterGameCoreModule(::velbrook::engine::Registrar& r) {
+  r.Type<AppConfig>();
+  r.Type<ScreenStayAwake>();
+  r.Type<CameraSingleton>();
+  r.Type<AnalyticsManager>();
+  r.Type<GameIntroManager>();
+  r.Type<LoadingSceneBehavior>();
+  r.Type<LoadingScreenProgress>();
+  r.Type<StaticLoader>();
+  r.Type<LoadFromStart>();
+  r.Type<TransitionController>();
+}
+
+}  // namespace velbrook::hoistling
