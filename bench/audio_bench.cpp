@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/app/EngineModules.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -49,6 +50,7 @@ struct AudioScene {
   }
   static EngineOptions Options() {
     EngineOptions o;
+    o.modules = EngineModules();
     o.headless = true;
     o.loadProject = false;
     return o;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "bench/CountingAllocator.h"
+#include "engine/app/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
@@ -20,8 +21,6 @@ class Spinner : public Behaviour {
   float angle = 0;
   void OnUpdate() override { angle += Time::deltaTime(); }
 };
-
-VELBROOK_REGISTER(Spinner)
 
 class Mover : public Behaviour {
  public:
@@ -40,6 +39,7 @@ Routine Tick(int& counter) {
 
 EngineOptions Headless() {
   EngineOptions o;
+  o.modules = EngineModules();
   o.loadProject = false;
   return o;
 }

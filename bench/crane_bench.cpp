@@ -17,12 +17,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "game/GameModules.h"
 #include "game/core/StaticState.h"
 #include "game/crane/CraneController.h"
 #include "game/crane/CraneRopeTool.h"
@@ -74,6 +76,7 @@ class Session {
     // Each session is a fresh run of the game, statics included.
     hoistling::StaticState::ResetAll();
     EngineOptions options;
+    options.modules = EngineModules(velbrook::hoistling::GameModules());
     options.headless = true;
     engine_ = std::make_unique<Engine>(options);
     auto load = engine_->scenes().LoadSceneAsync("E10_001_CraneTest", LoadSceneMode::Single);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/GameModules.h"
 #include "game/core/StaticState.h"
 
 namespace velbrook::engine {
@@ -54,6 +56,7 @@ void BM_RestingCrates(benchmark::State& state) {
   Log::SetOutputEnabled(false);
   hoistling::StaticState::ResetAll();
   EngineOptions options;
+  options.modules = EngineModules(velbrook::hoistling::GameModules());
   options.headless = true;
   Engine engine(options);
   auto load = engine.scenes().LoadSceneAsync("E10_001_CraneTest", LoadSceneMode::Single);

@@ -24,12 +24,14 @@
 #include <vector>
 
 #include "bench/CountingAllocator.h"
+#include "engine/app/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSystem.h"
+#include "game/GameModules.h"
 #include "game/core/StaticLoader.h"
 #include "game/core/StaticState.h"
 
@@ -96,6 +98,7 @@ class LevelRun {
     Log::SetOutputEnabled(false);
     hoistling::StaticState::ResetAll();
     EngineOptions options;
+    options.modules = EngineModules(velbrook::hoistling::GameModules());
     options.headless = true;
     engine_ = std::make_unique<Engine>(options);
     StartFromAnyScene(*engine_);

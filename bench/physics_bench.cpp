@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineModules.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -157,6 +158,7 @@ class TipDriver : public Behaviour {
 
 std::unique_ptr<Engine> MakeEngine() {
   EngineOptions options;
+  options.modules = EngineModules();
   options.loadProject = false;
   auto engine = std::make_unique<Engine>(options);
   engine->scenes().CreateScene("Bench");

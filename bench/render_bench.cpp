@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/GameModules.h"
 
 namespace velbrook::engine {
 namespace {
@@ -65,6 +67,7 @@ bool BuildScene() {
 void BM_SoftwareFrame500Sprites5Masks(benchmark::State& state) {
   Log::SetOutputEnabled(false);
   EngineOptions options;
+  options.modules = EngineModules(velbrook::hoistling::GameModules());
   options.headless = true;
   Engine engine(options);
   if (!BuildScene()) {

@@ -5,6 +5,7 @@
 #include "bench/CountingAllocator.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/anim/Tweens.h"
+#include "engine/app/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -16,6 +17,7 @@ constexpr int kTweens = 10000;
 
 EngineOptions Headless() {
   EngineOptions o;
+  o.modules = EngineModules();
   o.loadProject = false;
   return o;
 }

@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/GameModules.h"
 #include "game/core/StaticLoader.h"
 
 using namespace velbrook::engine;
@@ -24,5 +25,5 @@ void StartFromAnyScene(Engine& engine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return App::Run(argc, argv, StartFromAnyScene);
+  return App::Run(argc, argv, GameModules(), StartFromAnyScene);
 }

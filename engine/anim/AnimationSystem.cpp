@@ -9,7 +9,6 @@
 namespace velbrook::engine {
 
 // After the tweens (100), so an animator's curves win over a tween of the same property.
-VELBROOK_SYSTEM(AnimationSystem, 200)
 
 AnimationSystem::AnimationSystem(Engine&) {}
 

@@ -10,8 +10,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(Animator)
-
 namespace {
 
 // Exact at both ends.

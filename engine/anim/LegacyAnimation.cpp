@@ -10,8 +10,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(LegacyAnimation)
-
 void LegacyAnimation::Describe(TypeDescriber<LegacyAnimation>& d) {
   d.Base<Behaviour>()
       .Field("clip", &LegacyAnimation::clip)

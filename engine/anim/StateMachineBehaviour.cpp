@@ -22,10 +22,9 @@ std::map<std::string, Kind, std::less<>>& Kinds() {
 
 }  // namespace
 
-bool StateMachineBehaviours::Register(std::string name, const TypeInfo& type, Factory make,
+void StateMachineBehaviours::Register(std::string name, const TypeInfo& type, Factory make,
                                       Self self) {
   Kinds()[std::move(name)] = {&type, std::move(make), std::move(self)};
-  return true;
 }
 
 std::shared_ptr<StateMachineBehaviour> StateMachineBehaviours::Create(const Json& data,

@@ -35,30 +35,21 @@ class StateMachineBehaviour {
 };
 
 // The kinds controller data may name, each a described class deriving from
-// StateMachineBehaviour, registered with VELBROOK_STATE_BEHAVIOUR(Kind) in its .cpp.
+// StateMachineBehaviour, registered by its folder's module function (Register<Kind>()).
 class StateMachineBehaviours {
  public:
   using Factory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
   using Self = std::function<void*(StateMachineBehaviour&)>;
-  static bool Register(std::string name, const TypeInfo& type, Factory make, Self self);
+  // Nameable by its class name; registering a kind twice is harmless.
+  template <class T>
+  static void Register() {
+    Register(
+        TypeRegistry::ShortName(typeid(T)), TypeOf<T>(), [] { return std::make_unique<T>(); },
+        [](StateMachineBehaviour& b) -> void* { return static_cast<T*>(&b); });
+  }
+  static void Register(std::string name, const TypeInfo& type, Factory make, Self self);
   // { "type": KIND, fields... }; errors go to the context.
   static std::shared_ptr<StateMachineBehaviour> Create(const Json& data, LoadContext& ctx);
 };
 
-namespace state_behaviour_detail {
-template <class T>
-bool Register(const char* name) {
-  return StateMachineBehaviours::Register(
-      name, TypeOf<T>(), [] { return std::make_unique<T>(); },
-      [](StateMachineBehaviour& b) -> void* { return static_cast<T*>(&b); });
-}
-}  // namespace state_behaviour_detail
-
 }  // namespace velbrook::engine
-
-// Makes a state-machine behaviour kind nameable in controller data, in its .cpp file.
-#define VELBROOK_STATE_BEHAVIOUR(Type)                                     \
-  namespace {                                                              \
-  [[maybe_unused]] const bool VELBROOK_CONCAT(kStateBehaviour, __LINE__) = \
-      ::velbrook::engine::state_behaviour_detail::Register<Type>(#Type);   \
-  }

@@ -57,8 +57,6 @@ float TweenCore::fullDuration() const {
   return duration * static_cast<float>(std::max(1, loops));
 }
 
-VELBROOK_SYSTEM(TweenSystem, 100)
-
 TweenSystem::TweenSystem(Engine&) {}
 
 TweenSystem::~TweenSystem() = default;

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/EngineModules.h"
 #include "engine/app/InputScript.h"
 #include "engine/app/RunReport.h"
 #include "engine/app/SdlEvents.h"
@@ -37,10 +38,12 @@ void OnSignal(int) {
 
 constexpr double kDefaultHeadlessSeconds = 10;
 
-int Validate() {
+int Validate(const std::vector<Module>& modules) {
   Log::SetOutputEnabled(true);
   Prefs::Close();
-  Engine engine(EngineOptions{});
+  EngineOptions options;
+  options.modules = modules;
+  Engine engine(options);
   int errors = Validator::ValidateAll();
   if (errors > 0) {
     std::fprintf(stderr, "validate: %d error%s\n", errors, errors == 1 ? "" : "s");
@@ -248,7 +251,8 @@ class Runner {
 
 }  // namespace
 
-int App::Run(int argc, char** argv, StartHook onStart) {
+int App::Run(int argc, char** argv, const std::vector<Module>& gameModules, StartHook onStart) {
+  const std::vector<Module> modules = EngineModules(gameModules);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = CommandLine::Parse(args, error);
@@ -267,7 +271,7 @@ int App::Run(int argc, char** argv, StartHook onStart) {
   }
   if (c.log) Log::SetOutputEnabled(true);
   if (!c.dataDir.empty()) Paths::SetPersistentDataPath(c.dataDir);
-  if (c.validate) return Validate();
+  if (c.validate) return Validate(modules);
   Application::SetSystemLanguage(c.language);
 
   Window window;
@@ -284,6 +288,7 @@ int App::Run(int argc, char** argv, StartHook onStart) {
   options.width = c.width;
   options.height = c.height;
   options.seed = c.seed;
+  options.modules = modules;
   int status = 0;
   {
     Engine engine(options);

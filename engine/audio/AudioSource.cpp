@@ -11,8 +11,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(AudioSource)
-
 void AudioSource::Describe(TypeDescriber<AudioSource>& d) {
   d.Base<Behaviour>()
       .Field("clip", &AudioSource::clip)

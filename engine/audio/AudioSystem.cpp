@@ -177,6 +177,4 @@ void AudioSystem::Release(int index, bool finished) {
   free_.push_back(index);
 }
 
-VELBROOK_SYSTEM(AudioSystem, 500)
-
 }  // namespace velbrook::engine

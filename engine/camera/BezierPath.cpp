@@ -11,8 +11,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(BezierPath)
-
 namespace {
 
 Vector3 Bezier(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,

@@ -11,8 +11,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(CameraBrain)
-
 namespace {
 
 // Hermite from 0 to 1 that starts flat and leaves at slope 1.

@@ -6,8 +6,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(DollyCart)
-
 void DollyCart::Describe(TypeDescriber<DollyCart>& d) {
   d.Base<Behaviour>()
       .Field("m_Path", &DollyCart::m_Path)

@@ -8,8 +8,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(VirtualCamera)
-
 void VirtualCameraExtension::Describe(TypeDescriber<VirtualCameraExtension>& d) {
   d.Base<Behaviour>();
 }

@@ -9,8 +9,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_SYSTEM(VirtualCameraSystem, 900)
-
 VirtualCameraSystem::VirtualCameraSystem(Engine&) {}
 
 VirtualCameraSystem::~VirtualCameraSystem() = default;

@@ -10,6 +10,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/core/Registrar.h"
 #include "engine/core/SceneManager.h"
 
 namespace velbrook::engine {
@@ -33,6 +34,8 @@ Engine::Engine(EngineOptions options)
       allList_(kListAll) {
   live_.push_back(this);
   current_ = this;
+  Registrar registrar;
+  for (Module module : options_.modules) module(registrar);
   SetScreenSize(Vector2(options.width, options.height));
   if (options_.loadProject) {
     std::string file = Paths::ContentPath() + "/project.json";
@@ -44,10 +47,7 @@ Engine::Engine(EngineOptions options)
   clock_.fixedDeltaTime = project_.fixedTimestep();
   Random::InitState(options_.seed);
   scenes_ = std::make_unique<SceneManager>(*this);
-  auto factories = SystemRegistry::Factories();
-  std::stable_sort(factories.begin(), factories.end(),
-                   [](const auto& a, const auto& b) { return a.priority < b.priority; });
-  for (const auto& f : factories) systems_.push_back(f.make(*this));
+  for (const auto& s : registrar.TakeSystems()) systems_.push_back(s.make(*this));
 }
 
 Engine::~Engine() {

@@ -21,7 +21,11 @@ class Behaviour;
 class Component;
 class GameObject;
 class Object;
+class Registrar;
 class SceneManager;
+
+// A folder's registration function (Registrar.h).
+using Module = void (*)(Registrar&);
 
 struct EngineOptions {
   bool headless = true;
@@ -30,6 +34,8 @@ struct EngineOptions {
   uint32_t seed = 0;
   // Read content/project.json; tests that build everything in code may skip it.
   bool loadProject = true;
+  // Every kind and system comes from these folder registrations, run in this order.
+  std::vector<Module> modules;
 };
 
 // Owns one run of the game: the clock, the scenes, the frame lists, routines, systems and the

@@ -8,9 +8,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(GameObject)
-VELBROOK_REGISTER(Transform)
-
 void GameObject::Describe(TypeDescriber<GameObject>& d) {
   d.Method("SetActive", &GameObject::SetActive);
 }

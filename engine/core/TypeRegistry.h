@@ -148,14 +148,3 @@ const TypeInfo& TypeOf() {
 }
 
 }  // namespace velbrook::engine
-
-#define VELBROOK_CONCAT_INNER(a, b) a##b
-#define VELBROOK_CONCAT(a, b) VELBROOK_CONCAT_INNER(a, b)
-
-// Registers a component kind, data asset or record by its class name, in the .cpp file that
-// defines it.
-#define VELBROOK_REGISTER(Type)                                                   \
-  namespace {                                                                     \
-  [[maybe_unused]] const bool VELBROOK_CONCAT(kRegistered, __LINE__) =            \
-      (::velbrook::engine::TypeRegistry::Instance().Register<Type>(#Type), true); \
-  }

@@ -177,6 +177,4 @@ bool LocalizationSettings::WarnOnce(std::string key) {
   return warned_.insert(std::move(key)).second;
 }
 
-VELBROOK_SYSTEM(LocalizationSettings, 50)
-
 }  // namespace velbrook::engine

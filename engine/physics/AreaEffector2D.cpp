@@ -12,8 +12,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(AreaEffector2D)
-
 void AreaEffector2D::Describe(TypeDescriber<AreaEffector2D>& d) {
   d.Base<Effector2D>()
       .Field("forceAngle", &AreaEffector2D::forceAngle)

@@ -4,8 +4,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(BoxCollider2D)
-
 void BoxCollider2D::Describe(TypeDescriber<BoxCollider2D>& d) {
   d.Base<Collider2D>().Property("size", &BoxCollider2D::size, &BoxCollider2D::SetSize);
 }

@@ -72,8 +72,6 @@ void AddCircle(const b2CircleShape& shape, const b2Transform& xf, float surface,
 
 }  // namespace
 
-VELBROOK_REGISTER(BuoyancyEffector2D)
-
 void BuoyancyEffector2D::Describe(TypeDescriber<BuoyancyEffector2D>& d) {
   d.Base<Effector2D>()
       .Field("surfaceLevel", &BuoyancyEffector2D::surfaceLevel)

@@ -7,8 +7,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(CapsuleCollider2D)
-
 void CapsuleCollider2D::Describe(TypeDescriber<CapsuleCollider2D>& d) {
   d.Base<Collider2D>()
       .Property("size", &CapsuleCollider2D::size, &CapsuleCollider2D::SetSize)

@@ -4,8 +4,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(CircleCollider2D)
-
 void CircleCollider2D::Describe(TypeDescriber<CircleCollider2D>& d) {
   d.Base<Collider2D>().Property("radius", &CircleCollider2D::radius, &CircleCollider2D::SetRadius);
 }

@@ -8,8 +8,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(DistanceJoint2D)
-
 DistanceJoint2D::DistanceJoint2D() : AnchoredJoint2D(false) {}
 
 void DistanceJoint2D::Describe(TypeDescriber<DistanceJoint2D>& d) {

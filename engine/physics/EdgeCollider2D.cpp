@@ -4,8 +4,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(EdgeCollider2D)
-
 void EdgeCollider2D::Describe(TypeDescriber<EdgeCollider2D>& d) {
   d.Base<Collider2D>().Property("points", &EdgeCollider2D::points, &EdgeCollider2D::SetPoints);
 }

@@ -10,8 +10,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(HingeJoint2D)
-
 void HingeJoint2D::Describe(TypeDescriber<HingeJoint2D>& d) {
   d.Base<AnchoredJoint2D>()
       .Property("useMotor", &HingeJoint2D::useMotor, &HingeJoint2D::SetUseMotor)

@@ -201,8 +201,6 @@ std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance
 
 }  // namespace
 
-VELBROOK_REGISTER(ContactFilter2D)
-
 Transform* RaycastHit2D::transform() const {
   return collider ? &collider->transform() : nullptr;
 }

@@ -4,8 +4,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(PhysicsMaterial2D)
-
 void PhysicsMaterial2D::Describe(TypeDescriber<PhysicsMaterial2D>& d) {
   d.Field("friction", &PhysicsMaterial2D::friction)
       .Field("bounciness", &PhysicsMaterial2D::bounciness);

@@ -20,7 +20,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_SYSTEM(PhysicsWorld, 100)
 
 namespace {
 

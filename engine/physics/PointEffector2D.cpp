@@ -24,8 +24,6 @@ Vector2 ColliderPosition(const Collider2D& c) {
 
 }  // namespace
 
-VELBROOK_REGISTER(PointEffector2D)
-
 void PointEffector2D::Describe(TypeDescriber<PointEffector2D>& d) {
   d.Base<Effector2D>()
       .Field("forceMagnitude", &PointEffector2D::forceMagnitude)

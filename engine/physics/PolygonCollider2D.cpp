@@ -11,8 +11,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(PolygonCollider2D)
-
 void PolygonCollider2D::Describe(TypeDescriber<PolygonCollider2D>& d) {
   d.Base<Collider2D>()
       .Property("points", &PolygonCollider2D::points, &PolygonCollider2D::SetPoints)

@@ -43,8 +43,6 @@ float NearestTurn(float near, float target) {
 
 }  // namespace
 
-VELBROOK_REGISTER(Rigidbody2D)
-
 void Rigidbody2D::Describe(TypeDescriber<Rigidbody2D>& d) {
   d.Base<Behaviour>()
       .Property("bodyType", &Rigidbody2D::bodyType, &Rigidbody2D::SetBodyType)

@@ -11,8 +11,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(SliderJoint2D)
-
 void SliderJoint2D::Describe(TypeDescriber<SliderJoint2D>& d) {
   d.Base<AnchoredJoint2D>()
       .Property("autoConfigureAngle", &SliderJoint2D::autoConfigureAngle,

@@ -12,8 +12,6 @@ namespace {
 constexpr float kUnlimited = 1e6f;
 }  // namespace
 
-VELBROOK_REGISTER(SpringJoint2D)
-
 SpringJoint2D::SpringJoint2D() : AnchoredJoint2D(false) {
   RefreshBeforeEachStep();
 }

@@ -11,8 +11,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(Camera)
-
 namespace {
 
 // The engine's enabled cameras, in the order they were enabled.

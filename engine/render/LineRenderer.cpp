@@ -6,8 +6,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(LineRenderer)
-
 void LineRenderer::Describe(TypeDescriber<LineRenderer>& d) {
   d.Base<Renderer>()
       .Field("positions", &LineRenderer::positions)

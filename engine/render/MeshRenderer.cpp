@@ -5,9 +5,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(MeshRenderer)
-VELBROOK_REGISTER(Material)
-
 void Material::Describe(TypeDescriber<Material>& d) {
   d.Field("color", &Material::color).Field("shader", &Material::shader);
 }

@@ -10,8 +10,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(ParticleSystem)
-
 namespace {
 
 // The engine's enabled particle systems.

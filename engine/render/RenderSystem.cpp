@@ -18,8 +18,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_SYSTEM(RenderSystem, 1000)
-
 namespace {
 
 // The engine's screen overlays, in the order they were registered.

@@ -8,8 +8,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(ShapeRenderer)
-
 void ShapeRenderer::Describe(TypeDescriber<ShapeRenderer>& d) {
   d.Base<Renderer>()
       .Field("shape", &ShapeRenderer::shape)

@@ -4,8 +4,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(SortingGroup)
-
 void SortingGroup::Describe(TypeDescriber<SortingGroup>& d) {
   d.Base<Behaviour>()
       .Field("sortingLayerName", &SortingGroup::sortingLayerName)

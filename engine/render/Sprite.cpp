@@ -11,8 +11,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(Sprite)
-
 namespace {
 
 // Missing sprites the engine has reported: each is named once however often it is asked for.

@@ -7,8 +7,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(SpriteMask)
-
 namespace {
 // The engine's enabled sprite masks.
 struct EnabledMasks {

@@ -8,8 +8,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(SpriteRenderer)
-
 namespace {
 constexpr int kMaxTiles = 4096;
 }

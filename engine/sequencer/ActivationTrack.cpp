@@ -8,8 +8,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_TRACK(ActivationTrack, ActivationClip)
-
 namespace {
 
 class ActivationMixer : public PlayableBehaviour {

@@ -17,8 +17,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_TRACK(AnimationTrack, AnimationPlayableAsset)
-
 namespace {
 
 class AnimationClipBehaviour : public PlayableBehaviour {

@@ -11,8 +11,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_TRACK(AudioTrack, AudioPlayableAsset)
-
 namespace {
 
 class AudioClipBehaviour : public PlayableBehaviour {

@@ -12,8 +12,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_TRACK(CameraTrack, CameraShotAsset)
-
 namespace {
 
 class CameraMixer : public PlayableBehaviour {

@@ -2,8 +2,4 @@
 
 #include "engine/sequencer/TrackRegistry.h"
 
-namespace velbrook::engine {
-
-VELBROOK_TRACK(GroupTrack)
-
-}  // namespace velbrook::engine
+namespace velbrook::engine {}  // namespace velbrook::engine

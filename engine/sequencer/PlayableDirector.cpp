@@ -13,8 +13,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(PlayableDirector)
-
 void PlayableDirector::Describe(TypeDescriber<PlayableDirector>& d) {
   d.Base<Behaviour>()
       .Property("playableAsset", &PlayableDirector::playableAsset,

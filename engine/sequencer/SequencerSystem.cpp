@@ -7,8 +7,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_SYSTEM(SequencerSystem, 300)
-
 void SequencerSystem::OnAnimate() {
   const Clock& clock = engine_.clock();
   // A copy: directors may start, stop or destroy each other from their callbacks.

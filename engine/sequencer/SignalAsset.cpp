@@ -4,8 +4,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(SignalAsset)
-
 void SignalAsset::Describe(TypeDescriber<SignalAsset>& d) {
   d.Base<DataAsset>();
 }

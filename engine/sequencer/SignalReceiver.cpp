@@ -4,8 +4,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(SignalReceiver)
-
 const std::string& SignalReaction::key() const {
   if (!signal.empty() || !asset) return signal;
   return asset->name();

@@ -2,8 +2,4 @@
 
 #include "engine/sequencer/TrackRegistry.h"
 
-namespace velbrook::engine {
-
-VELBROOK_TRACK(SignalTrack)
-
-}  // namespace velbrook::engine
+namespace velbrook::engine {}  // namespace velbrook::engine

@@ -16,7 +16,7 @@ class PlayableGraph;
 class TimelineAsset;
 
 // A track of a timeline: clips of one kind, signal markers, and for group tracks child tracks.
-// Track kinds derive from it and are registered with VELBROOK_TRACK (TrackRegistry.h).
+// Track kinds derive from it and are registered with TrackRegistry::Register.
 class TrackAsset : public Object {
  public:
   // A muted track gets an output but is never evaluated; takes effect when a graph is built.

@@ -5,7 +5,7 @@
 namespace velbrook::engine {
 namespace {
 
-// Owned by pointer so lookups stay valid while kinds are added from static initialisers.
+// Owned by pointer so lookups stay valid while kinds are added.
 std::vector<std::unique_ptr<TrackKind>>& Kinds() {
   static std::vector<std::unique_ptr<TrackKind>> kinds;
   return kinds;
@@ -13,10 +13,12 @@ std::vector<std::unique_ptr<TrackKind>>& Kinds() {
 
 }  // namespace
 
-bool TrackRegistry::Add(TrackKind kind) {
-  assert(!Find(kind.name) && "a track kind of this name is registered already");
+void TrackRegistry::Add(TrackKind kind) {
+  if (const TrackKind* known = Find(kind.name)) {
+    assert(known->trackType == kind.trackType && "another track kind has this name already");
+    return;
+  }
   Kinds().push_back(std::make_unique<TrackKind>(std::move(kind)));
-  return true;
 }
 
 const TrackKind* TrackRegistry::Find(std::string_view name) {

@@ -29,20 +29,21 @@ struct TrackKind {
   std::function<void*(PlayableAsset&)> clipData;
 };
 
-// Every track kind timeline files may use. The engine registers its built-in kinds; the game
-// adds its own the same way, from its .cpp files:
-//   VELBROOK_TRACK(ControlStateTrack, ControlStateClip)   // a track kind and its clip kind
-//   VELBROOK_TRACK(MarkerOnlyTrack)                      // a kind without clips
+// Every track kind timeline files may use, by the track's class name. The engine registers its
+// built-in kinds; the game adds its own the same way, from its folder's module function:
+//   TrackRegistry::Register<ControlStateTrack, ControlStateClip>();   // a track and its clip
+//   TrackRegistry::Register<MarkerOnlyTrack>();                       // a kind without clips
 // The track kind derives from TrackAsset (overriding CreateTrackMixer for a mixer), the clip
 // kind from PlayableAsset or TemplateClip<Behaviour>. Fields of either kind that are described
 // (a static Describe) are read from the timeline file.
 class TrackRegistry {
  public:
+  // Registering a kind twice is harmless.
   template <class Track, class Clip = void>
-  static bool Register(std::string name) {
+  static void Register() {
     static_assert(std::is_base_of_v<TrackAsset, Track>);
     TrackKind kind;
-    kind.name = std::move(name);
+    kind.name = TypeRegistry::ShortName(typeid(Track));
     kind.trackType = typeid(Track);
     kind.trackInfo = &TypeOf<Track>();
     kind.makeTrack = [] { return std::make_unique<Track>(); };
@@ -53,7 +54,7 @@ class TrackRegistry {
       kind.makeClip = [] { return std::make_unique<Clip>(); };
       kind.clipData = [](PlayableAsset& c) -> void* { return static_cast<Clip*>(&c); };
     }
-    return Add(std::move(kind));
+    Add(std::move(kind));
   }
 
   static const TrackKind* Find(std::string_view name);
@@ -62,14 +63,7 @@ class TrackRegistry {
   static std::vector<const TrackKind*> All();
 
  private:
-  static bool Add(TrackKind kind);
+  static void Add(TrackKind kind);
 };
 
 }  // namespace velbrook::engine
-
-// Registers a track kind (and its clip kind, if it has clips) by the track's class name.
-#define VELBROOK_TRACK(Track, ...)                                                           \
-  namespace {                                                                                \
-  [[maybe_unused]] const bool VELBROOK_CONCAT(kTrackRegistered, __LINE__) =                  \
-      ::velbrook::engine::TrackRegistry::Register<Track __VA_OPT__(, ) __VA_ARGS__>(#Track); \
-  }

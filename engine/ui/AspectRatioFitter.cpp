@@ -8,8 +8,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(AspectRatioFitter)
-
 void AspectRatioFitter::Describe(TypeDescriber<AspectRatioFitter>& d) {
   d.Base<Behaviour>()
       .Field("aspectMode", &AspectRatioFitter::aspectMode)

@@ -5,8 +5,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(Button)
-
 void Button::Describe(TypeDescriber<Button>& d) {
   d.Base<Selectable>().Field("onClick", &Button::onClick).Method("Press", &Button::Press);
 }

@@ -15,8 +15,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(Canvas)
-
 namespace {
 
 // The engine's enabled canvases, in the order they were enabled.

@@ -4,9 +4,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(CanvasGroup)
-VELBROOK_REGISTER(RectMask2D)
-
 void CanvasGroup::Describe(TypeDescriber<CanvasGroup>& d) {
   d.Base<Behaviour>()
       .Field("alpha", &CanvasGroup::alpha)

@@ -7,8 +7,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(CanvasScaler)
-
 void CanvasScaler::Describe(TypeDescriber<CanvasScaler>& d) {
   d.Base<Behaviour>()
       .Field("uiScaleMode", &CanvasScaler::uiScaleMode)

@@ -14,8 +14,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_SYSTEM(EventSystem, 50)
-
 namespace {
 
 template <class I>

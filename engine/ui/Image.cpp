@@ -8,8 +8,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(Image)
-
 void Image::Describe(TypeDescriber<Image>& d) {
   d.Base<Graphic>()
       .Field("sprite", &Image::sprite)

@@ -7,8 +7,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(LocalizedText)
-
 void LocalizedText::Describe(TypeDescriber<LocalizedText>& d) {
   d.Base<Behaviour>()
       .Field("text", &LocalizedText::text)

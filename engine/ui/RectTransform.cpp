@@ -5,8 +5,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(RectTransform)
-
 void RectTransform::Describe(TypeDescriber<RectTransform>& d) {
   d.Property("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
       .Property("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)

@@ -9,8 +9,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(ScrollRect)
-
 namespace {
 // Resistance of an elastic view pulled past its edge.
 float RubberDelta(float overStretch, float viewSize) {

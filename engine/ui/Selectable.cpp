@@ -13,10 +13,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(Selectable)
-VELBROOK_REGISTER(ColorBlock)
-VELBROOK_REGISTER(Navigation)
-
 namespace {
 // The engine's enabled selectables.
 struct EnabledSelectables {

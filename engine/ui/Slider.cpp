@@ -8,8 +8,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(Slider)
-
 void Slider::Describe(TypeDescriber<Slider>& d) {
   d.Base<Selectable>()
       .Field("minValue", &Slider::minValue)

@@ -7,8 +7,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(Text)
-
 void Text::Describe(TypeDescriber<Text>& d) {
   d.Base<Graphic>()
       .Property("text", &Text::text, &Text::SetText)

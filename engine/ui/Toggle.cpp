@@ -7,9 +7,6 @@
 
 namespace velbrook::engine {
 
-VELBROOK_REGISTER(Toggle)
-VELBROOK_REGISTER(ToggleGroup)
-
 void ToggleGroup::Describe(TypeDescriber<ToggleGroup>& d) {
   d.Base<Behaviour>().Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
 }

@@ -16,8 +16,6 @@ namespace {
 constexpr double kEndTolerance = 1e-6;
 }  // namespace
 
-VELBROOK_REGISTER(VideoPlayer)
-
 void VideoPlayer::Describe(TypeDescriber<VideoPlayer>& d) {
   d.Base<Behaviour>()
       .Property("clip", &VideoPlayer::clip, &VideoPlayer::SetClip)

@@ -39,6 +39,5 @@ void VideoSystem::Remove(VideoPlayer& player) {
 }
 
 // Before the render system, which draws in the same phase.
-VELBROOK_SYSTEM(VideoSystem, 900)
 
 }  // namespace velbrook::engine

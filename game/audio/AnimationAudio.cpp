@@ -9,8 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(AnimationAudio)
-
 void AnimationAudio::Describe(TypeDescriber<AnimationAudio>& d) {
   d.Base<Behaviour>()
       .Method("PlaySound", &AnimationAudio::PlaySound)

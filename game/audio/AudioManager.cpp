@@ -20,9 +20,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(ManagedAudioSource)
-VELBROOK_REGISTER(AudioManager)
-
 namespace {
 
 // Seconds a clip lasts at a pitch; a pitch of 0 never ends, which callers read as nothing to

@@ -14,8 +14,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(AudioTrigger)
-
 void AudioTrigger::Describe(TypeDescriber<AudioTrigger>& d) {
   d.Base<Behaviour>()
       .Field("localizedSound", &AudioTrigger::localizedSound)

@@ -7,8 +7,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(LocalizedSound)
-
 void LocalizedSound::Describe(TypeDescriber<LocalizedSound>& d) {
   d.Base<LocalizedSoundBase>()
       .Field("METHOD_TO_USE_FOR_SETUP", &LocalizedSound::METHOD_TO_USE_FOR_SETUP)

@@ -8,8 +8,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(LocalizedSoundBase)
-
 void LocalizedSoundBase::Describe(TypeDescriber<LocalizedSoundBase>& d) {
   d.Base<DataAsset>().Field("volume", &LocalizedSoundBase::volume);
 }

@@ -8,8 +8,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(LocalizedSoundList)
-
 void LocalizedSoundList::Describe(TypeDescriber<LocalizedSoundList>& d) {
   d.Base<LocalizedSoundBase>()
       .Field("dontRepeat", &LocalizedSoundList::dontRepeat)

@@ -9,8 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(MusicStarter)
-
 void MusicStarter::Describe(TypeDescriber<MusicStarter>& d) {
   d.Base<Behaviour>()
       .Field("musicClip", &MusicStarter::musicClip)

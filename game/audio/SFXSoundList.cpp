@@ -8,8 +8,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(SFXSoundList)
-
 void SFXSoundList::Describe(TypeDescriber<SFXSoundList>& d) {
   d.Base<DataAsset>()
       .Field("maxVolume", &SFXSoundList::maxVolume)

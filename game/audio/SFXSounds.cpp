@@ -7,8 +7,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(SFXSounds)
-
 void SFXSounds::Describe(TypeDescriber<SFXSounds>& d) {
   d.Base<DataAsset>()
       .Field("sfx_buttonClick", &SFXSounds::sfx_buttonClick)

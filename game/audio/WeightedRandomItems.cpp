@@ -9,12 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(AudioClipEntry)
-VELBROOK_REGISTER(LocalizedAudioEntry)
-VELBROOK_REGISTER(SpriteEntry)
-VELBROOK_REGISTER(SceneObjectEntry)
-VELBROOK_REGISTER(MeshFilterEntry)
-
 void AudioClipEntry::Describe(TypeDescriber<AudioClipEntry>& d) {
   d.Field("weight", &AudioClipEntry::weight).Field("item", &AudioClipEntry::item);
 }

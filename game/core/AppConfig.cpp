@@ -10,11 +10,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(AppConfig)
-VELBROOK_REGISTER(ScreenStayAwake)
-VELBROOK_REGISTER(CameraSingleton)
-VELBROOK_REGISTER(AnalyticsManager)
-
 void AppConfig::OnStart() {
   if (!InitSingleton()) return;
   Input::SetMultiTouchEnabled(false);

@@ -11,8 +11,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(LoadingScreenProgress)
-
 void LoadingScreenProgress::Describe(TypeDescriber<LoadingScreenProgress>& d) {
   d.Base<Behaviour>()
       .Field("fill", &LoadingScreenProgress::fill)

@@ -13,9 +13,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(StaticLoader)
-VELBROOK_REGISTER(LoadFromStart)
-
 struct StaticLoaderReset {
   static void Reset() {
     StaticLoader::DynamicallyLoadedScenes.clear();

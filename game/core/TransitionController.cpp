@@ -12,8 +12,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(TransitionController)
-
 void TransitionController::Describe(TypeDescriber<TransitionController>& d) {
   d.Base<Behaviour>()
       .Field("transitionAnimator", &TransitionController::transitionAnimator)

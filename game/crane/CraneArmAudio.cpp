@@ -11,8 +11,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CraneArmAudio)
-
 void CraneArmAudio::Describe(TypeDescriber<CraneArmAudio>& d) {
   d.Base<Behaviour>()
       .Field("rotateAudioSource", &CraneArmAudio::rotateAudioSource)

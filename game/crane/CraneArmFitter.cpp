@@ -6,8 +6,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CraneArmFitter)
-
 namespace {
 constexpr float kSegmentShare = 0.33f;
 }

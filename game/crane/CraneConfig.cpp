@@ -6,8 +6,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CraneConfig)
-
 void CraneConfig::Describe(TypeDescriber<CraneConfig>& d) {
   d.Base<DataAsset>()
       .Field("area", &CraneConfig::area)

@@ -26,8 +26,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CraneController)
-
 namespace {
 constexpr int kPlayLayer = 1;
 constexpr float kUnfoldProgressStep = 0.02f;

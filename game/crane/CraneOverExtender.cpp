@@ -10,8 +10,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CraneOverExtender)
-
 namespace {
 constexpr float kNormalizedTransition = 0.2f;
 }

@@ -12,8 +12,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CranePointController)
-
 namespace {
 constexpr float kRadToDeg = 57.29578f;
 // Past a limit the over-extension plays; it stops only this far back inside the reach.

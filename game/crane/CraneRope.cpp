@@ -12,8 +12,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CraneRope)
-
 void CraneRope::Describe(TypeDescriber<CraneRope>& d) {
   d.Base<Behaviour>()
       .Field("ropeLineRender", &CraneRope::ropeLineRender)

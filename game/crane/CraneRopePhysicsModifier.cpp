@@ -8,8 +8,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CraneRopePhysicsModifier)
-
 namespace {
 // Above the arm by more than this the rope end counts as too high ...
 constexpr float kTooHighAbove = 1;

@@ -23,8 +23,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CraneRopeTool)
-
 namespace {
 
 constexpr const char* kPickupColliderName = "PicupCollider";

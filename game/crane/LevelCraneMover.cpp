@@ -13,8 +13,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(LevelCraneMover)
-
 namespace {
 // Off the left edge of every level.
 constexpr float kOutX = -15;

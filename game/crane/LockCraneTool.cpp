@@ -11,8 +11,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(LockCraneTool)
-
 void LockCraneTool::Describe(TypeDescriber<LockCraneTool>& d) {
   d.Base<Behaviour>().Method("LockTool", &LockCraneTool::LockTool);
 }

@@ -12,8 +12,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(RopeLineBendable)
-
 void RopeLineBendable::Describe(TypeDescriber<RopeLineBendable>& d) {
   d.Base<Behaviour>()
       .Field("lineRender", &RopeLineBendable::lineRender)

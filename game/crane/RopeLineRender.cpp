@@ -7,8 +7,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(RopeLineRender)
-
 void RopeLineRender::Describe(TypeDescriber<RopeLineRender>& d) {
   d.Base<Behaviour>()
       .Field("lineRender", &RopeLineRender::lineRender)

@@ -13,8 +13,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_TRACK(ControlStateTrack, ControlStateClip)
-
 void ControlStateBehaviour::Describe(TypeDescriber<ControlStateBehaviour>& d) {
   d.Field("controlState", &ControlStateBehaviour::controlState)
       .Field("stayInState", &ControlStateBehaviour::stayInState)

@@ -9,8 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CutsceneBars)
-
 void CutsceneBars::Describe(TypeDescriber<CutsceneBars>& d) {
   d.Base<Behaviour>()
       .Field("topImage", &CutsceneBars::topImage)

@@ -8,8 +8,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_TRACK(CutsceneBarsTrack, CutsceneBarsClip)
-
 void CutsceneBarsBehaviour::Describe(TypeDescriber<CutsceneBarsBehaviour>& d) {
   d.Field("showBars", &CutsceneBarsBehaviour::showBars)
       .Field("instant", &CutsceneBarsBehaviour::instant);

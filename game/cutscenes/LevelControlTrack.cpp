@@ -9,8 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_TRACK(LevelControlTrack, LevelControlClip)
-
 void LevelControlBehaviour::Describe(TypeDescriber<LevelControlBehaviour>& d) {
   d.Field("nextLevel", &LevelControlBehaviour::nextLevel)
       .Field("level", &LevelControlBehaviour::level);

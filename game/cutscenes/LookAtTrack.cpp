@@ -13,8 +13,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_TRACK(LookAtTrack, LookAtClip)
-
 void LookAtBehaviour::Describe(TypeDescriber<LookAtBehaviour>& d) {
   d.Field("tempTargetTrans", &LookAtBehaviour::tempTargetTrans)
       .Field("tempTargetName", &LookAtBehaviour::tempTargetName);

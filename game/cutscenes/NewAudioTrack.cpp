@@ -11,8 +11,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_TRACK(NewAudioTrack, NewAudioClip)
-
 void NewAudioBehaviour::Describe(TypeDescriber<NewAudioBehaviour>& d) {
   d.Field("volume", &NewAudioBehaviour::volume)
       .Field("localizedSound", &NewAudioBehaviour::localizedSound);

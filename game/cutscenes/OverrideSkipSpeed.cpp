@@ -6,8 +6,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(OverrideSkipSpeed)
-
 void OverrideSkipSpeed::Describe(TypeDescriber<OverrideSkipSpeed>& d) {
   d.Base<Behaviour>().Field("overrideSkipSpeed", &OverrideSkipSpeed::overrideSkipSpeed);
 }

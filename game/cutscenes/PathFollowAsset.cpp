@@ -13,8 +13,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_TRACK(PathFollowTrack, PathFollowAsset)
-
 void PathFollowBehaviour::Describe(TypeDescriber<PathFollowBehaviour>& d) {
   d.Field("follower", &PathFollowBehaviour::follower).Field("path", &PathFollowBehaviour::path);
 }

@@ -6,8 +6,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_TRACK(PathReset_Track, PathReset_Asset)
-
 namespace {
 GameObject* LastWithTag(const char* tag) {
   std::vector<GameObject*> found = GameObject::FindGameObjectsWithTag(tag);

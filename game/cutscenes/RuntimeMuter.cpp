@@ -10,8 +10,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(RuntimeMuter)
-
 void RuntimeMuter::Describe(TypeDescriber<RuntimeMuter>& d) {
   d.Base<Behaviour>()
       .Field("playableDirector", &RuntimeMuter::playableDirector)

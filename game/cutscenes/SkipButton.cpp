@@ -9,8 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(SkipButton)
-
 void SkipButton::Describe(TypeDescriber<SkipButton>& d) {
   d.Base<ButtonBase>()
       .Field("skipSource", &SkipButton::skipSource)

@@ -11,8 +11,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(StopOtherTimelines)
-
 void StopOtherTimelines::Describe(TypeDescriber<StopOtherTimelines>& d) {
   d.Base<Behaviour>()
       .Field("stopType", &StopOtherTimelines::stopType)

@@ -68,8 +68,6 @@ bool Contains(const std::vector<Ref<PlayableDirector>>& list, const PlayableDire
 
 }  // namespace
 
-VELBROOK_REGISTER(TimelineSceneManager)
-
 void TimelineSceneManager::Describe(TypeDescriber<TimelineSceneManager>& d) {
   d.Base<Behaviour>()
       .Field("playableDirectors", &TimelineSceneManager::playableDirectors)

@@ -6,8 +6,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(TransformerParent)
-
 void TransformerParent::Describe(TypeDescriber<TransformerParent>& d) {
   d.Base<Behaviour>();
 }

@@ -12,8 +12,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_TRACK(TransformerTrack, TransformerClip)
-
 void TransformerBehaviour::Describe(TypeDescriber<TransformerBehaviour>& d) {
   d.Field("childTransform", &TransformerBehaviour::childTransform)
       .Field("worldPositionStays", &TransformerBehaviour::worldPositionStays);

@@ -7,8 +7,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(KeyEvents)
-
 void KeyEvents::Binding::Describe(TypeDescriber<Binding>& d) {
   d.Field("key", &Binding::key).Field("onPressed", &Binding::onPressed);
 }

@@ -7,8 +7,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(LevelStartEvents)
-
 void LevelStartEvents::Describe(TypeDescriber<LevelStartEvents>& d) {
   d.Base<Behaviour>()
       .Field("unfoldSeconds", &LevelStartEvents::unfoldSeconds)

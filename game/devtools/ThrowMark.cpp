@@ -9,8 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(ThrowMark)
-
 void ThrowMark::Describe(TypeDescriber<ThrowMark>& d) {
   d.Base<Behaviour>()
       .Field("watched", &ThrowMark::watched)

@@ -15,8 +15,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(InputManager)
-
 namespace {
 
 InputManager::MenuVisibleQuery& MenuQuery() {

@@ -9,8 +9,6 @@
 
 namespace velbrook::hoistling {
 
-VELBROOK_REGISTER(SwitchControls)
-
 namespace {
 
 using engine::GamepadAxis;

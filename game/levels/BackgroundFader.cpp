@@ -21,8 +21,6 @@ float SquaredDistance(const Color& a, const Color& b) {
 }
 }  // namespace
 
-VELBROOK_REGISTER(BackgroundFader)
-
 void BackgroundFader::Describe(TypeDescriber<BackgroundFader>& d) {
   d.Base<Behaviour>()
       .Field("backgroundSky", &BackgroundFader::backgroundSky)

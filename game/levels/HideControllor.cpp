@@ -11,8 +11,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(HideControllor)
-
 void HideControllor::Describe(TypeDescriber<HideControllor>& d) {
   d.Base<Behaviour>()
       .Field("timelineReferences", &HideControllor::timelineReferences)

@@ -14,8 +14,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(LevelLoadAmbience)
-
 void LevelLoadAmbience::Describe(TypeDescriber<LevelLoadAmbience>& d) {
   d.Base<Behaviour>()
       .Field("ambienceSource", &LevelLoadAmbience::ambienceSource)

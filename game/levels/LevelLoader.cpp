@@ -21,9 +21,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(LevelLoader)
-VELBROOK_REGISTER(Level)
-
 void Level::Describe(TypeDescriber<Level>& d) {
   d.Field("levelName", &Level::levelName)
       .Field("scene", &Level::scene)

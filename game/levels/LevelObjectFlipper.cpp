@@ -11,8 +11,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(LevelObjectFlipper)
-
 void LevelObjectFlipper::Describe(TypeDescriber<LevelObjectFlipper>& d) {
   d.Base<Behaviour>()
       .Field("enableWhenLoaded", &LevelObjectFlipper::enableWhenLoaded)

@@ -6,8 +6,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(LevelObjectHolder)
-
 void LevelObjectHolder::Describe(TypeDescriber<LevelObjectHolder>& d) {
   d.Field("currentScene", &LevelObjectHolder::currentScene)
       .Field("name", &LevelObjectHolder::name)

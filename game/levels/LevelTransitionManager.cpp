@@ -39,8 +39,6 @@ void PlaySound(const std::shared_ptr<SFXSoundList>& sound) {
 }
 }  // namespace
 
-VELBROOK_REGISTER(LevelTransitionManager)
-
 void LevelTransitionManager::Describe(TypeDescriber<LevelTransitionManager>& d) {
   d.Base<Behaviour>()
       .Field("extraJumpHeight", &LevelTransitionManager::extraJumpHeight)

@@ -27,8 +27,6 @@ TrackAsset* OverrideGroup(const PlayableDirector& director) {
 
 }  // namespace
 
-VELBROOK_REGISTER(MouseholeExit)
-
 void MouseholeExit::Describe(TypeDescriber<MouseholeExit>& d) {
   d.Base<Behaviour>()
       .Field("playableDirector", &MouseholeExit::playableDirector)

@@ -10,8 +10,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(NextLevelGetter)
-
 void NextLevelGetter::Describe(TypeDescriber<NextLevelGetter>& d) {
   d.Base<Behaviour>()
       .Field("NextLevel_BackgroundSky", &NextLevelGetter::NextLevel_BackgroundSky)

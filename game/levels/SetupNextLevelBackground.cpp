@@ -10,8 +10,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(SetupNextLevelBackground)
-
 void SetupNextLevelBackground::Describe(TypeDescriber<SetupNextLevelBackground>& d) {
   d.Base<Behaviour>().Field("spriteRendere", &SetupNextLevelBackground::spriteRendere);
 }

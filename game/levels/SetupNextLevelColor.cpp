@@ -20,8 +20,6 @@ float SquaredDistance(const Color& a, const Color& b) {
 }
 }  // namespace
 
-VELBROOK_REGISTER(SetupNextLevelColor)
-
 void SetupNextLevelColor::Describe(TypeDescriber<SetupNextLevelColor>& d) {
   d.Base<Behaviour>().Method("ChangeMainColor", &SetupNextLevelColor::ChangeMainColor);
 }

@@ -12,8 +12,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(SimpleLevelLoader)
-
 void SimpleLevelLoader::Describe(TypeDescriber<SimpleLevelLoader>& d) {
   d.Base<Behaviour>()
       .Method("LoadNextLevel", &SimpleLevelLoader::LoadNextLevel)

@@ -7,8 +7,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(TimelineReferences)
-
 void TimelineReferences::Describe(TypeDescriber<TimelineReferences>& d) {
   d.Base<Behaviour>()
       .Field("background", &TimelineReferences::background)

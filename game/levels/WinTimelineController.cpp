@@ -7,8 +7,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(WinTimelineController)
-
 void WinTimelineController::Describe(TypeDescriber<WinTimelineController>& d) {
   d.Base<Behaviour>()
       .Field("timelineReferences", &WinTimelineController::timelineReferences)

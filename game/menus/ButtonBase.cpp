@@ -9,8 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(ButtonBase)
-
 void ButtonBase::Describe(TypeDescriber<ButtonBase>& d) {
   d.Base<Behaviour>()
       .Field("gfxTrans", &ButtonBase::gfxTrans)

@@ -12,8 +12,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(DumbMenuLoader)
-
 void DumbMenuLoader::Describe(TypeDescriber<DumbMenuLoader>& d) {
   d.Base<Behaviour>()
       .Field("useTransition", &DumbMenuLoader::useTransition)

@@ -14,9 +14,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(LanguageManager)
-VELBROOK_REGISTER(LocalizationInitializer)
-
 struct LanguageManagerReset {
   static void Reset() { LanguageManager::_language = SystemLanguage::Danish; }
 };

@@ -13,8 +13,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(LevelRestartButton)
-
 void LevelRestartButton::Describe(TypeDescriber<LevelRestartButton>& d) {
   d.Base<Behaviour>()
       .Field("crane", &LevelRestartButton::crane)

@@ -18,8 +18,6 @@ Ref<MainMenuBase> _instance;
 [[maybe_unused]] const bool kReset = StaticState::Register([] { _instance.Reset(); });
 }  // namespace
 
-VELBROOK_REGISTER(MainMenuBase)
-
 void MainMenuBase::Describe(TypeDescriber<MainMenuBase>& d) {
   d.Base<Behaviour>()
       .Field("skipButton", &MainMenuBase::skipButton)

@@ -19,8 +19,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(TitleCardPlay)
-
 void TitleCardPlay::Describe(TypeDescriber<TitleCardPlay>& d) {
   d.Base<Behaviour>()
       .Field("episode", &TitleCardPlay::episode)

@@ -9,8 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CharacterInfo)
-
 namespace {
 // Off screen to the left, where a reset character waits for its cutscene.
 const Vector3 kResetPosition{-15, 0, 0};

@@ -12,8 +12,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CharacterStandTrigger)
-
 namespace {
 WalkSteps StepsFor(const CharacterInfo* info) {
   if (info && info->character == Character::VEVORODIV)

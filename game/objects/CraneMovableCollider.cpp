@@ -9,8 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CraneMovableCollider)
-
 void CraneMovableCollider::Describe(TypeDescriber<CraneMovableCollider>& d) {
   d.Base<Behaviour>();
 }

@@ -6,8 +6,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CraneMovableColliderFloating)
-
 namespace {
 constexpr float kHeightShare = 0.75f;
 }

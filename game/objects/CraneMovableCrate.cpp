@@ -17,8 +17,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CraneMovableCrate)
-
 namespace {
 // Crates lifted and carried sit at this depth.
 constexpr float kCarriedDepth = -0.1f;

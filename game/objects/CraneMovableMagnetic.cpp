@@ -13,8 +13,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CraneMovableMagnetic)
-
 namespace {
 constexpr float kCollisionSoundGap = 0.2f;
 }

@@ -30,8 +30,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CraneMovableMouse)
-
 namespace {
 // Faster than this after the release, the mouse whooshes.
 constexpr float kThrowSoundSpeed = 1.5f;

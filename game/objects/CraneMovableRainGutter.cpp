@@ -9,8 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CraneMovableRainGutter)
-
 namespace {
 constexpr float kEyeSinkY = -0.5f;
 constexpr float kEyeSinkSeconds = 0.5f;

@@ -10,8 +10,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CraneMovableThing)
-
 void CraneMovableThing::Describe(TypeDescriber<CraneMovableThing>& d) {
   d.Base<CraneMovableObject>()
       .Field("joint", &CraneMovableThing::joint)

@@ -9,8 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(CraneMoveableColliderRainGutter)
-
 namespace {
 constexpr float kTuckY = 0.1f;
 constexpr float kMoveSeconds = 0.1f;

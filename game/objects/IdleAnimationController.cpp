@@ -8,8 +8,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(IdleAnimationController)
-
 void IdleAnimationController::Describe(TypeDescriber<IdleAnimationController>& d) {
   d.Base<Behaviour>()
       .Field("playIdles", &IdleAnimationController::playIdles)

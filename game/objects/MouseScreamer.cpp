@@ -13,8 +13,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(MouseScreamer)
-
 void MouseScreamer::Describe(TypeDescriber<MouseScreamer>& d) {
   d.Base<Behaviour>()
       .Field("minScreamInterval", &MouseScreamer::minScreamInterval)

@@ -11,8 +11,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(MouseStandTrigger)
-
 void MouseStandTrigger::Describe(TypeDescriber<MouseStandTrigger>& d) {
   d.Base<ProgressTrigger>()
       .Field("mouseTarget", &MouseStandTrigger::mouseTarget)

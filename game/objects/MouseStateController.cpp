@@ -10,8 +10,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(MouseStateController)
-
 void MouseStateController::Describe(TypeDescriber<MouseStateController>& d) {
   d.Base<Behaviour>()
       .Field("OnEnterNormalState", &MouseStateController::OnEnterNormalState)

@@ -9,8 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(MouseStateTrigger)
-
 void MouseStateTrigger::Describe(TypeDescriber<MouseStateTrigger>& d) {
   d.Base<Behaviour>().Field("mouseState", &MouseStateTrigger::mouseState);
 }

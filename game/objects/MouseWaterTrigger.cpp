@@ -11,8 +11,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(MouseWaterTrigger)
-
 void MouseWaterTrigger::Describe(TypeDescriber<MouseWaterTrigger>& d) {
   d.Base<ProgressTrigger>()
       .Field("mouseTarget", &MouseWaterTrigger::mouseTarget)

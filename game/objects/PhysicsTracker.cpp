@@ -10,8 +10,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(PhysicsTracker)
-
 namespace {
 constexpr float kNoVelocity = 1e-5f;
 

@@ -8,8 +8,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_STATE_BEHAVIOUR(RandomAnimatorIdle)
-
 void RandomAnimatorIdle::WeightedIdle::Describe(TypeDescriber<WeightedIdle>& d) {
   d.Field("index", &WeightedIdle::index).Field("weight", &WeightedIdle::weight);
 }

@@ -12,8 +12,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(ResetTrigger)
-
 void ResetTrigger::Describe(TypeDescriber<ResetTrigger>& d) {
   d.Base<Behaviour>()
       .Field("triggerTag", &ResetTrigger::triggerTag)

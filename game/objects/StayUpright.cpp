@@ -8,8 +8,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(StayUpright)
-
 namespace {
 // Upright, facing the way the mouse faces at rest.
 const Vector3 kUprightEuler{0, -180, 0};

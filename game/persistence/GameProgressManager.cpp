@@ -16,8 +16,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(GameProgressManager)
-
 struct GameProgressReset {
   static void Reset() {
     GameProgressManager::_maxLevelReached.fill(0);

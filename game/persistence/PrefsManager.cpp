@@ -9,8 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(PrefsManager)
-
 // A category outside the enumeration never reaches the store.
 bool PrefsManager::Reaches(CATEGORY cat) {
   return cat == CATEGORY::DEVICE || cat == CATEGORY::GAME;

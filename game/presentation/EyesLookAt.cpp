@@ -6,8 +6,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(EyesLookAt)
-
 namespace {
 constexpr float kNoDirection = 1e-5f;
 // Pupils sit just in front of the eye whites.

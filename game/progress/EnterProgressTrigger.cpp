@@ -9,8 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(EnterProgressTrigger)
-
 void EnterProgressTrigger::Describe(TypeDescriber<EnterProgressTrigger>& d) {
   d.Base<ProgressTrigger>().Field("triggerTag", &EnterProgressTrigger::triggerTag);
 }

@@ -19,9 +19,6 @@ constexpr float kDefaultTimelineDelay = 1.5f;
 constexpr int kStartCamPriority = 10;
 }  // namespace
 
-VELBROOK_REGISTER(ProgressionStep)
-VELBROOK_REGISTER(LevelProgressManager)
-
 void ProgressionStep::Describe(TypeDescriber<ProgressionStep>& d) {
   d.Field("name", &ProgressionStep::name)
       .Field("triggers", &ProgressionStep::triggers)

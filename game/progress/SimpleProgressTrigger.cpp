@@ -6,8 +6,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(SimpleProgressTrigger)
-
 void SimpleProgressTrigger::Describe(TypeDescriber<SimpleProgressTrigger>& d) {
   d.Base<ProgressTrigger>();
 }

@@ -18,8 +18,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(GameIntroManager)
-
 namespace {
 bool openOnTitleCard = false;
 [[maybe_unused]] const bool kReset = StaticState::Register([] { openOnTitleCard = false; });

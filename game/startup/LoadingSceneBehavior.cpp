@@ -15,8 +15,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(LoadingSceneBehavior)
-
 void LoadingSceneBehavior::Describe(TypeDescriber<LoadingSceneBehavior>& d) {
   d.Base<Behaviour>()
       .Field("zoomPoint", &LoadingSceneBehavior::zoomPoint)

@@ -7,9 +7,11 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/app/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "game/GameModules.h"
 
 namespace velbrook::fuzz {
 namespace fs = std::filesystem;
@@ -39,7 +41,9 @@ FuzzHost& FuzzHost::Get() {
 FuzzHost::FuzzHost() : scratch_(MakeScratch()) {
   engine::Log::SetOutputEnabled(false);
   engine::Paths::SetPersistentDataPath(scratch_ + "/data");
-  new engine::Engine(engine::EngineOptions{});
+  engine::EngineOptions options;
+  options.modules = engine::EngineModules(hoistling::GameModules());
+  new engine::Engine(options);
   std::atexit(RemoveScratch);
 }
 

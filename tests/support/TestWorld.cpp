@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/app/EngineModules.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +22,7 @@ TestWorld::TestWorld(TestWorldOptions options) {
   e.seed = options.seed;
   e.width = static_cast<int>(options.screen.x);
   e.height = static_cast<int>(options.screen.y);
+  e.modules = EngineModules(options.modules);
   engine_ = std::make_unique<Engine>(e);
 }
 

@@ -22,6 +22,8 @@ struct TestWorldOptions {
   bool loadProject = true;
   uint32_t seed = 0;
   Vector2 screen{1280, 720};
+  // Registrations after the engine's folders: the game's, then a test's own kinds.
+  std::vector<Module> modules = {};
 };
 
 // A headless engine for one test: a fresh data folder, captured log, deterministic frames of

@@ -9,8 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(FlipUpDownBasic)
-
 void FlipUpDownBasic::Describe(TypeDescriber<FlipUpDownBasic>& d) {
   d.Base<FlippableLevelObject>()
       .Field("downEuler", &FlipUpDownBasic::downEuler)

@@ -6,8 +6,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(FlipUpDownHide)
-
 void FlipUpDownHide::Describe(TypeDescriber<FlipUpDownHide>& d) {
   d.Base<FlippableLevelObject>()
       .Field("startHidden", &FlipUpDownHide::startHidden)

@@ -9,8 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(FlipUpDownMove)
-
 void FlipUpDownMove::Describe(TypeDescriber<FlipUpDownMove>& d) {
   d.Base<FlippableLevelObject>()
       .Field("downEuler", &FlipUpDownMove::downEuler)

@@ -11,8 +11,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(FlippableBackground)
-
 namespace {
 
 constexpr float kBackgroundUpSeconds = 0.5f;

@@ -7,8 +7,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(FlippableBackgroundMenu)
-
 void FlippableBackgroundMenu::OnStart() {
   Init();
   isInitialized = true;

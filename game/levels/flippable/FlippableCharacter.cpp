@@ -10,8 +10,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(FlippableCharacter)
-
 void FlippableCharacter::Describe(TypeDescriber<FlippableCharacter>& d) {
   d.Base<FlippableLevelObject>()
       .Field("easingDown", &FlippableCharacter::easingDown)

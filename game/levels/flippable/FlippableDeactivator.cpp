@@ -7,8 +7,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(FlippableDeactivator)
-
 void FlippableDeactivator::Describe(TypeDescriber<FlippableDeactivator>& d) {
   d.Base<FlippableLevelObject>()
       .Field("colliders", &FlippableDeactivator::colliders)

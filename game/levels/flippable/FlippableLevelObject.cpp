@@ -14,8 +14,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(FlippableLevelObject)
-
 namespace {
 
 void Play(const std::shared_ptr<SFXSoundList>& list) {

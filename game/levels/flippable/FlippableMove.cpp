@@ -9,8 +9,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(FlippableMove)
-
 void FlippableMove::Describe(TypeDescriber<FlippableMove>& d) {
   d.Base<FlippableLevelObject>()
       .Field("downPosition", &FlippableMove::downPosition)

@@ -12,8 +12,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(FlippableZoom)
-
 void FlippableZoom::Describe(TypeDescriber<FlippableZoom>& d) {
   d.Base<FlippableLevelObject>()
       .Field("startHidden", &FlippableZoom::startHidden)

@@ -8,7 +8,9 @@
 
 namespace velbrook::test {
 
-VELBROOK_REGISTER(AnimProbe)
+void RegisterAnimProbes(Registrar& r) {
+  r.Type<AnimProbe>();
+}
 
 void AnimProbe::Describe(TypeDescriber<AnimProbe>& d) {
   d.Base<Behaviour>()

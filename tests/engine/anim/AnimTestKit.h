@@ -8,6 +8,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Json.h"
+#include "engine/core/Registrar.h"
 #include "engine/core/TweenTargets.h"
 
 namespace velbrook::test {
@@ -45,5 +46,8 @@ std::shared_ptr<AnimationClip> MakeClip(const std::string& name, const std::stri
 std::shared_ptr<AnimatorController> MakeController(const std::string& json);
 void SetClip(AnimatorController& controller, int layer, const std::string& state,
              std::shared_ptr<AnimationClip> clip);
+
+// The probes, findable by name in clips and controllers.
+void RegisterAnimProbes(engine::Registrar& r);
 
 }  // namespace velbrook::test

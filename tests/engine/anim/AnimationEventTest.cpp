@@ -37,7 +37,7 @@ class AnimationEventTest : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(AnimationEventTest, EachEventRunsOncePerPassWhateverTheFrameStep) {
   const StepCase& c = GetParam();
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterAnimProbes}}};
   GameObject& g = w.Create("Rig");
   AnimProbe& probe = g.AddComponent<AnimProbe>();
   auto controller = MakeController(kOneState);
@@ -84,7 +84,7 @@ class AnimationEventReceiverTest : public ::testing::Test {
     a.SetRuntimeAnimatorController(controller);
     return a;
   }
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterAnimProbes}}};
   AnimProbe* probe = nullptr;
 };
 
@@ -173,7 +173,7 @@ class LegacyAnimationTest : public ::testing::Test {
       "curves": [ { "path": "", "property": "AnimProbe.level", "curve": [[0, 9], [1, 9]] } ] })"));
     return anim;
   }
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterAnimProbes}}};
   AnimProbe* probe = nullptr;
 };
 

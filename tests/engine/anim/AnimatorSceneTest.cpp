@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Registrar.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::test {
@@ -19,7 +20,11 @@ class FadeLog : public Behaviour {
   }
 };
 
-VELBROOK_REGISTER(FadeLog)
+namespace {
+void RegisterFadeLog(Registrar& r) {
+  r.Type<FadeLog>();
+}
+}  // namespace
 
 class AnimatorSceneTest : public ::testing::Test {
  protected:
@@ -32,7 +37,7 @@ class AnimatorSceneTest : public ::testing::Test {
     mouth = g->transform().Find("Mouth");
     ASSERT_TRUE(animator && hole && mouth);
   }
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterFadeLog}}};
   Animator* animator = nullptr;
   Transform* hole = nullptr;
   Transform* mouth = nullptr;

@@ -44,7 +44,7 @@ class AnimatorTest : public ::testing::Test {
     return c;
   }
 
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterAnimProbes}}};
   AnimProbe* probe = nullptr;
 };
 
@@ -248,9 +248,8 @@ class ChooseIdle : public StateMachineBehaviour {
   }
 };
 
-VELBROOK_STATE_BEHAVIOUR(ChooseIdle)
-
 TEST_F(AnimatorTest, BehavioursNamedInDataAreMadeForEachAnimator) {
+  StateMachineBehaviours::Register<ChooseIdle>();
   const char* json = R"({
     "parameters": [ { "name": "IdleIndex", "type": "Int" } ],
     "layers": [ { "name": "Base", "defaultState": "Blank", "states": [ { "name": "Blank" } ],
@@ -309,7 +308,7 @@ class ClipPropertyTest : public ::testing::TestWithParam<PropertyCase> {};
 
 TEST_P(ClipPropertyTest, ClipWritesThePropertyByPath) {
   const PropertyCase& c = GetParam();
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterAnimProbes}}};
   GameObject& root = w.Create("Root");
   GameObject& arm = w.Create("Arm", &root);
   GameObject& hand = w.Create("Hand", &arm);
@@ -384,6 +383,8 @@ TEST(ClipDataTest, EntriesThatDoNotFitAreErrorsNamingTheField) {
       {R"({ "curves": [ { "property": "AnimProbe.level", "keys": [[0, 1]], "curve": [[0, 1]] } ] })",
        "bad.clip.json: curves[0].keys: a curve has no field \"keys\""},
   };
+  Registrar probes;
+  RegisterAnimProbes(probes);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clip);
     LoadContext ctx("bad.clip.json");

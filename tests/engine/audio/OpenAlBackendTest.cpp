@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "engine/app/EngineModules.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -123,6 +124,7 @@ TEST(AudioWithoutDeviceTest, AWindowedRunFallsBackToSilenceAndKeepsTime) {
         EngineOptions options;
         options.headless = false;
         options.loadProject = false;
+        options.modules = EngineModules();
         Engine engine(options);
         Scene& scene = engine.scenes().CreateScene("Test");
         auto& source = GameObject::Create("Source", &scene).AddComponent<AudioSource>();

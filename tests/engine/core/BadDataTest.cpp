@@ -21,7 +21,7 @@ class BadData : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadData, IsReportedWithFileObjectAndFieldWhileTheRestLoads) {
   const BadCase& c = GetParam();
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
   LoadContext ctx("bad.scene.json");
   Scene scratch;
   auto json = ParseJson(c.scene);
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BadData, MalformedJsonIsAnErrorAndTheSceneStillCompletes) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
   std::string dir = w.dataDir();
   std::string file = dir + "/Broken.scene.json";
   ASSERT_TRUE(Files::WriteAllText(file, R"({"objects": [ {"name": )"));
@@ -149,7 +149,7 @@ TEST(BadData, MalformedJsonIsAnErrorAndTheSceneStillCompletes) {
 
 // A scene nested deeper than objects may nest is cut off there with one error; the rest loads.
 TEST(BadData, ObjectsNestedTooDeeplyAreCutOffWithAnError) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
   std::string scene = R"({"objects": [{"name": "Top", "children": [)";
   for (int i = 0; i < 80; ++i) scene += R"({"name": "L", "children": [)";
   for (int i = 0; i < 80; ++i) scene += "]}";
@@ -175,7 +175,7 @@ struct UnreadableCase {
 class UnreadableScene : public ::testing::TestWithParam<UnreadableCase> {};
 
 TEST_P(UnreadableScene, FailsTheLoadWithAnErrorAndTheGameGoesOn) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
   std::string file = w.dataDir() + "/Unreadable.scene.json";
   ASSERT_TRUE(Files::WriteAllText(file, GetParam().text));
   w.engine().scenes().RegisterSceneFile("Unreadable", file);

@@ -26,7 +26,7 @@ class BadDataAsset : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadDataAsset, IsAnErrorNamingTheFileAndTheField) {
   const BadFile& c = GetParam();
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
   std::string file = w.dataDir() + "/probe.json";
   ASSERT_TRUE(Files::WriteAllText(file, c.text));
   LoadContext outer("scene.json");
@@ -92,7 +92,7 @@ class BadPrefab : public ::testing::Test {
     for (GameObject* r : roots) DestroyNow(r);
     return ctx.errors();
   }
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
 };
 
 TEST_F(BadPrefab, APrefabThatContainsItselfStopsAtTheDepthLimit) {

@@ -4,9 +4,11 @@
 
 namespace velbrook::test {
 
-VELBROOK_REGISTER(Probe)
-VELBROOK_REGISTER(Nested)
-VELBROOK_REGISTER(ProbeAsset)
+void RegisterCoreProbes(Registrar& r) {
+  r.Type<Probe>();
+  r.Type<Nested>();
+  r.Type<ProbeAsset>();
+}
 
 void ProbeAsset::Describe(TypeDescriber<ProbeAsset>& d) {
   d.Base<DataAsset>()

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Registrar.h"
 
 namespace velbrook::test {
 
@@ -65,5 +66,8 @@ class ProbeAsset : public DataAsset {
 
   static void Describe(TypeDescriber<ProbeAsset>& d);
 };
+
+// The probes, findable by name in scene and asset files.
+void RegisterCoreProbes(engine::Registrar& r);
 
 }  // namespace velbrook::test

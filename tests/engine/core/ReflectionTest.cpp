@@ -22,7 +22,7 @@ GameObject* BuildLive(TestWorld& w, const char* text) {
 }
 
 TEST(Reflection, ReadsEveryFieldKindAndWritesItBackInDeclarationOrder) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
   GameObject* g = BuildLive(w, R"({ "name": "P", "components": [ { "type": "Probe",
       "count": 7, "speed": 2.5, "flag": true, "label": "x", "mood": "Grumpy",
       "offset": [1, -2], "tint": "#FF800040", "numbers": [1, 2, 3],
@@ -44,7 +44,7 @@ TEST(Reflection, ReadsEveryFieldKindAndWritesItBackInDeclarationOrder) {
 }
 
 TEST(Reflection, SceneWiredEventsCallDescribedMethodsWithTheirArguments) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
   GameObject* g = BuildLive(w, R"({ "name": "P", "components": [ { "type": "Probe",
       "onPoke": [ { "target": "ref:.#Probe", "method": "Poke" },
                   { "target": "ref:.#Probe", "method": "SetSpeed", "arg": 2 },
@@ -82,7 +82,7 @@ TEST(Reflection, ListenersRemovedWhileTheEventRunsAreNotCalled) {
 }
 
 TEST(Reflection, InstantiateCopiesFieldsAndPointsInnerReferencesAtTheCopy) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
   GameObject& outside = w.Create("Outside");
   GameObject* original = BuildLive(w, R"({ "name": "Crane", "components": [ { "type": "Probe",
       "count": 2, "where": "ref:Arm" } ],
@@ -106,7 +106,7 @@ TEST(Reflection, InstantiateCopiesFieldsAndPointsInnerReferencesAtTheCopy) {
 }
 
 TEST(Reflection, RefReadsEmptyOnceItsTargetIsDestroyed) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
   GameObject& g = w.Create("G");
   Probe& p = g.AddComponent<Probe>();
   Ref<Probe> ref = &p;

@@ -21,7 +21,7 @@ Probe* ProbeAt(Scene& scene, const std::string& path) {
 }
 
 TEST(SceneLoad, BuildsObjectsFieldsAndReferences) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
   Scene* s = w.LoadFixtureScene("core/Simple");
   ASSERT_NE(s, nullptr);
   Probe* root = ProbeAt(*s, "Root");
@@ -41,7 +41,7 @@ TEST(SceneLoad, BuildsObjectsFieldsAndReferences) {
 }
 
 TEST(SceneLoad, CompletesInALaterFrameNeverInsideTheCall) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
   std::string name = w.RegisterFixtureScene("core/Simple");
   auto op = w.engine().scenes().LoadSceneAsync(name, LoadSceneMode::Additive);
   int completions = 0;
@@ -56,7 +56,7 @@ TEST(SceneLoad, CompletesInALaterFrameNeverInsideTheCall) {
 }
 
 TEST(SceneLoad, NotificationsFollowCreationAndActiveScene) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
   SceneManager& scenes = w.engine().scenes();
   std::vector<std::string> events;
   scenes.sceneLoaded.AddListener([&](Scene* s, LoadSceneMode m) {
@@ -84,7 +84,7 @@ TEST(SceneLoad, NotificationsFollowCreationAndActiveScene) {
 }
 
 TEST(SceneLoad, TwoCopiesLiveSideBySideAndTheOlderUnloads) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
   SceneManager& scenes = w.engine().scenes();
   Scene* first = w.LoadFixtureScene("core/Simple");
   Scene* second = w.LoadFixtureScene("core/Simple");
@@ -107,7 +107,7 @@ TEST(SceneLoad, TwoCopiesLiveSideBySideAndTheOlderUnloads) {
 }
 
 TEST(SceneLoad, PersistentObjectsSurviveASingleLoad) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
   Scene* s = w.LoadFixtureScene("core/Simple");
   GameObject& root = ProbeAt(*s, "Root")->gameObject();
   w.engine().scenes().MarkPersistent(root);
@@ -120,7 +120,7 @@ TEST(SceneLoad, PersistentObjectsSurviveASingleLoad) {
 }
 
 TEST(SceneLoad, AnUnknownSceneFailsWithAnErrorAndStillCompletes) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
   auto op = w.engine().scenes().LoadSceneAsync("NoSuchScene", LoadSceneMode::Additive);
   w.RunFrames(1);
   EXPECT_TRUE(op->isDone());

@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Registrar.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/locale/LocalizedAudioClip.h"
 #include "engine/locale/LocalizedString.h"
@@ -29,9 +30,10 @@ class LocalizedProbe : public Behaviour {
         .Field("speech", &LocalizedProbe::speech);
   }
 };
-VELBROOK_REGISTER(LocalizedProbe)
-
 namespace {
+void RegisterLocalizedProbe(Registrar& r) {
+  r.Type<LocalizedProbe>();
+}
 
 using test::TempFolder;
 using test::TestWorld;
@@ -60,6 +62,7 @@ class LocalizationTest : public ::testing::Test {
     Application::SetSystemLanguage(systemLanguage);
     TestWorldOptions options;
     options.loadProject = false;
+    options.modules = {RegisterLocalizedProbe};
     world = std::make_unique<TestWorld>(options);
   }
   static LocalizedString Text(const char* table, const char* entry) {

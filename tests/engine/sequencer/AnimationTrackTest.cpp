@@ -5,6 +5,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Registrar.h"
 #include "engine/sequencer/AnimationTrack.h"
 #include "engine/sequencer/PlayableDirector.h"
 #include "engine/sequencer/PlayableGraph.h"
@@ -23,9 +24,10 @@ class AnimationEventProbe : public Behaviour {
     d.Base<Behaviour>().Method("Hit", &AnimationEventProbe::Hit);
   }
 };
-VELBROOK_REGISTER(AnimationEventProbe)
-
 namespace {
+void RegisterAnimationEventProbe(Registrar& r) {
+  r.Type<AnimationEventProbe>();
+}
 
 class AnimationTrackTest : public ::testing::Test {
  protected:
@@ -45,7 +47,7 @@ class AnimationTrackTest : public ::testing::Test {
     w.RunUntil([&] { return director.time() >= t; });
   }
 
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterAnimationEventProbe}}};
 };
 
 const char* kSlide = R"({ "duration": 2, "tracks": [ { "type": "AnimationTrack", "name": "Anim",

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Registrar.h"
 #include "engine/sequencer/PlayableDirector.h"
 #include "engine/sequencer/TimelineAsset.h"
 #include "tests/support/TestWorld.h"
@@ -17,14 +18,15 @@ class SequencerProbe : public Behaviour {
     d.Base<Behaviour>().Method("Note", &SequencerProbe::Note);
   }
 };
-VELBROOK_REGISTER(SequencerProbe)
-
 namespace {
+void RegisterSequencerProbe(Registrar& r) {
+  r.Type<SequencerProbe>();
+}
 
 using Lines = std::vector<std::string>;
 
 TEST(DirectorScene, TheExampleCutscenePlaysOnItsSceneBindings) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterSequencerProbe}}};
   ASSERT_NE(w.LoadFixtureScene("sequencer/Cutscene"), nullptr);
   GameObject* mouse = GameObject::Find("Mouse");
   GameObject* director = GameObject::Find("Director");
@@ -53,7 +55,7 @@ TEST(DirectorScene, TheExampleCutscenePlaysOnItsSceneBindings) {
 }
 
 TEST(DirectorScene, BindingsByTrackNameFollowInstantiatedCopies) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterSequencerProbe}}};
   ASSERT_NE(w.LoadFixtureScene("sequencer/Cutscene"), nullptr);
   GameObject* mouse = GameObject::Find("Mouse");
   GameObject* original = GameObject::Find("Director");

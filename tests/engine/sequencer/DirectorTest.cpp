@@ -30,7 +30,7 @@ class DirectorTest : public ::testing::Test {
   // Declared before the world, so listeners that run while it shuts down still find them.
   int stops = 0;
   Lines events;
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterSequencerProbes}}};
 };
 
 // Recording tracks "A" and, when it has clips, "B", with the clips given.
@@ -334,9 +334,9 @@ class StampingTrack : public RecordingTrack {
     return RecordingTrack::CreateTrackMixer(graph, owner, inputCount);
   }
 };
-VELBROOK_TRACK(StampingTrack, RecordingClip)
 
 TEST_F(DirectorTest, TrackKindsAdjustTheirClipsBeforeTheBehavioursAreMade) {
+  TrackRegistry::Register<StampingTrack, RecordingClip>();
   auto& director = Director(TimelineFrom(R"({ "tracks": [ { "type": "StampingTrack",
       "clips": [ { "start": 0.5, "duration": 0.25 }, { "start": 1, "duration": 1 } ] } ] })"));
   director.Play();
@@ -354,9 +354,9 @@ class DestroyingBehaviour : public PlayableBehaviour {
 };
 class DestroyingClip : public TemplateClip<DestroyingBehaviour> {};
 class DestroyingTrack : public TrackAsset {};
-VELBROOK_TRACK(DestroyingTrack, DestroyingClip)
 
 TEST_F(DirectorTest, DirectorDestroyedByItsOwnClipStopsWithoutFurtherCalls) {
+  TrackRegistry::Register<DestroyingTrack, DestroyingClip>();
   auto& director = Director(TimelineFrom(R"({ "tracks": [
       { "type": "DestroyingTrack", "clips": [ { "start": 0.2, "duration": 1 } ] },
       { "type": "RecordingTrack", "name": "A", "clips": [ { "label": "X", "duration": 5 } ] },

@@ -12,7 +12,9 @@
 
 namespace velbrook::test {
 
-VELBROOK_TRACK(RecordingTrack, RecordingClip)
+void RegisterSequencerProbes(Registrar&) {
+  TrackRegistry::Register<RecordingTrack, RecordingClip>();
+}
 
 std::vector<Call>& Journal() {
   static std::vector<Call> calls;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/core/Registrar.h"
 #include "engine/sequencer/PlayableAsset.h"
 #include "engine/sequencer/PlayableBehaviour.h"
 #include "engine/sequencer/TimelineAsset.h"
@@ -58,5 +59,8 @@ class RecordingTrack : public TrackAsset {
 
 // A timeline read from JSON text; the test fails on any load error.
 std::shared_ptr<TimelineAsset> TimelineFrom(const std::string& json);
+
+// The recording track, findable by name in timeline files.
+void RegisterSequencerProbes(engine::Registrar& r);
 
 }  // namespace velbrook::test

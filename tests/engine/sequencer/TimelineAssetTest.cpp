@@ -13,7 +13,7 @@ namespace velbrook::test {
 namespace {
 
 TEST(TimelineAsset, ReadsGroupsChildrenClipsAndTheirOwnFields) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterSequencerProbes}}};
   auto timeline = TimelineFrom(R"({ "tracks": [
       { "type": "GroupTrack", "name": "Mouse", "children": [
         { "type": "RecordingTrack", "name": "Moves", "clips": [
@@ -65,7 +65,7 @@ TEST(TimelineAsset, ReadsGroupsChildrenClipsAndTheirOwnFields) {
 }
 
 TEST(TimelineAsset, AFixedDurationWins) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterSequencerProbes}}};
   auto timeline = TimelineFrom(
       R"({ "duration": 10, "tracks": [ { "type": "RecordingTrack", "clips": [ { "duration": 2 } ] } ] })");
   EXPECT_DOUBLE_EQ(timeline->duration(), 10);
@@ -107,7 +107,7 @@ TEST(TimelineAsset, BadDataIsReportedWithWhereItIs) {
        "RecordingTrack: clips[1].label: expected a string"},
   };
   for (const BadCase& c : cases) {
-    TestWorld w;
+    TestWorld w{TestWorldOptions{.modules = {RegisterSequencerProbes}}};
     LoadContext ctx("bad.timeline.json");
     auto data = ParseJson(c.json);
     ASSERT_TRUE(data) << c.json;
@@ -121,7 +121,7 @@ TEST(TimelineAsset, BadDataIsReportedWithWhereItIs) {
 }
 
 TEST(TimelineAsset, LoadsFromContentByAssetPath) {
-  TestWorld w;
+  TestWorld w{TestWorldOptions{.modules = {RegisterSequencerProbes}}};
   auto timeline = Assets::Load<TimelineAsset>("timelines/example_cutscene");
   ASSERT_NE(timeline, nullptr);
   EXPECT_EQ(timeline->name(), "example_cutscene");

@@ -31,7 +31,6 @@ class NamingBehaviour : public PlayableBehaviour {
 };
 class NamingClip : public TemplateClip<NamingBehaviour> {};
 class NamingTrack : public TrackAsset {};
-VELBROOK_TRACK(NamingTrack, NamingClip)
 
 class TracksTest : public ::testing::Test {
  protected:
@@ -124,6 +123,7 @@ TEST_F(TracksTest, AudioStopsWhenItsOutputIsUnboundOrTheDirectorPauses) {
 }
 
 TEST_F(TracksTest, ClipsNameSceneObjectsThroughTheDirectorsReferences) {
+  TrackRegistry::Register<NamingTrack, NamingClip>();
   Journal().clear();
   GameObject& hero = w.Create("Hero");
   auto& director = Director(R"({ "tracks": [ { "type": "NamingTrack", "name": "N", "clips": [

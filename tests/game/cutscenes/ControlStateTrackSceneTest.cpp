@@ -57,7 +57,7 @@ class StayInStateTest : public ::testing::TestWithParam<StayCase> {};
 
 TEST_P(StayInStateTest, AClipLocksTheCraneAndItsEndReleasesItUnlessItStaysInState) {
   const StayCase& c = GetParam();
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   ControlScene scene(world, CraneClip(R"({ "start": 0.2, "duration": 1, "controlState": "Cutscene",
                                           "stayInState": )" +
                                       Bool(c.stayInState) + " }"));
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Clips, StayInStateTest,
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST(ControlStateTrackSceneTest, StoppingTheCutsceneReleasesAClipThatIsStillPlaying) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   ControlScene scene(world,
                      CraneClip(R"({ "start": 0, "duration": 2, "controlState": "Locked" })"));
   scene.director->Play();
@@ -99,7 +99,7 @@ class MuteTest : public ::testing::TestWithParam<MuteCase> {};
 
 TEST_P(MuteTest, ANormalClipUnbindsTheNamedTracksOfItsCutscene) {
   const MuteCase& c = GetParam();
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   ControlScene scene(world, std::string(R"({ "duration": 3, "tracks": [
     { "type": "GroupTrack", "name": "Crane", "children": [
       { "type": "ControlStateTrack", "name": "CraneControl", "clips": [
@@ -133,7 +133,7 @@ class JumpedOverTest : public ::testing::TestWithParam<JumpCase> {};
 // At speed 10 the play head moves 1/6 s a frame, from 0.5 straight to 0.67.
 TEST_P(JumpedOverTest, AClipASkipJumpsOverIsStillAppliedWithAWarning) {
   const JumpCase& c = GetParam();
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   ControlScene scene(world, CraneClip(R"({ "start": 0.52, "duration": 0.1,
       "controlState": "Cutscene", "stayInState": )" +
                                       Bool(c.stayInState) + " }"));
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(ControlStateTrackSceneTest, AtNormalSpeedTheShortClipPlaysWithoutAWarning) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   ControlScene scene(world, CraneClip(R"({ "start": 0.52, "duration": 0.1,
       "controlState": "Cutscene", "stayInState": true })"));
   scene.director->Play();
@@ -168,7 +168,7 @@ TEST(ControlStateTrackSceneTest, AtNormalSpeedTheShortClipPlaysWithoutAWarning) 
 }
 
 TEST(ControlStateTrackSceneTest, ALoopingCutsceneAppliesItsClipsAgainInEveryPass) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   ControlScene scene(
       world, CraneClip(R"({ "start": 0.2, "duration": 0.3, "controlState": "Locked" })", 1));
   scene.director->extrapolationMode = DirectorWrapMode::Loop;

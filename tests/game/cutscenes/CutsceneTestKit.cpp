@@ -8,7 +8,9 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(ControlStateProbe)
+void RegisterCutsceneProbes(engine::Registrar& r) {
+  r.Type<ControlStateProbe>();
+}
 
 std::shared_ptr<TimelineAsset> ParseTimeline(const std::string& json) {
   std::string error;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registrar.h"
 #include "engine/sequencer/PlayableDirector.h"
 #include "engine/sequencer/TimelineAsset.h"
 #include "tests/support/ControlStateProbe.h"
@@ -22,5 +23,8 @@ engine::PlayableDirector& MakeDirector(engine::GameObject& object,
                                        std::shared_ptr<engine::TimelineAsset> timeline);
 
 ControlStateProbe& MakeCharacter(engine::GameObject& object, const std::string& tag);
+
+// The probes, findable by name in timelines.
+void RegisterCutsceneProbes(engine::Registrar& r);
 
 }  // namespace velbrook::hoistling

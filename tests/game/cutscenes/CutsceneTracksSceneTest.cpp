@@ -52,7 +52,7 @@ struct Bars {
 };
 
 TEST(CutsceneTracksSceneTest, TheBarsHideOnTheirFirstFrameAndShowingThemDoesNothing) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   Bars b(world);
   world.RunFrames(1);
   EXPECT_EQ(CutsceneBars::Instance(), b.bars);
@@ -76,7 +76,7 @@ class BarsClipTest : public ::testing::TestWithParam<BarsCase> {};
 
 TEST_P(BarsClipTest, ABarsClipHidesTheBarsAtOnceOrOverTime) {
   const BarsCase& c = GetParam();
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   Bars b(world);
   world.RunFrames(1);
   b.Show();
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Clips, BarsClipTest,
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST(CutsceneTracksSceneTest, ATransformerClipHangsItsChildUnderTheMarkerAndPutsItBack) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   GameObject& hand = world.Create("Hand");
   hand.transform().SetPosition({3, 1, 0});
   GameObject& grip = world.Create("Grip", &hand);
@@ -145,7 +145,7 @@ TEST(CutsceneTracksSceneTest, ATransformerClipHangsItsChildUnderTheMarkerAndPuts
 }
 
 TEST(CutsceneTracksSceneTest, ATransformerClipWithoutAMarkerReportsItAndMovesNothing) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   GameObject& hand = world.Create("Hand");
   GameObject& cheese = world.Create("Cheese");
   PlayableDirector& director =
@@ -163,7 +163,7 @@ TEST(CutsceneTracksSceneTest, ATransformerClipWithoutAMarkerReportsItAndMovesNot
 }
 
 TEST(CutsceneTracksSceneTest, ARuntimeMuterSilencesATrackUntilItIsUnmuted) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   ControlStateProbe& crane = MakeCharacter(world.Create("Crane"), "Crane");
   GameObject& holder = world.Create("Cutscene");
   PlayableDirector& director = MakeDirector(holder, ParseTimeline(R"({ "duration": 5, "tracks": [
@@ -202,7 +202,7 @@ struct LookAtCutscene {
 };
 
 TEST(CutsceneTracksSceneTest, ALookAtClipAimsTheEyesWhileItPlays) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   LookAtCutscene cutscene(world, R"(, "tempTargetTrans": "Cheese")");
   GameObject& cheese = world.Create("Cheese");
   cutscene.director->SetReferenceValue("Cheese", &cheese.transform());
@@ -214,7 +214,7 @@ TEST(CutsceneTracksSceneTest, ALookAtClipAimsTheEyesWhileItPlays) {
 }
 
 TEST(CutsceneTracksSceneTest, ALookAtClipByNameFindsTheActiveObjectOrSaysItCannot) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   LookAtCutscene found(world, R"(, "tempTargetName": "Crate")");
   LookAtCutscene missing(world, R"(, "tempTargetName": "Kite")");
   GameObject& crate = world.Create("Crate");

@@ -51,7 +51,7 @@ struct SpeechScene {
 };
 
 TEST(SpeechTrackSceneTest, ALineHoldsASpeechVoiceWhileItsClipPlaysFromTheClipsLocalTime) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   SpeechScene scene(world);
   scene.director->Play();
   world.RunFor(0.3);
@@ -69,7 +69,7 @@ TEST(SpeechTrackSceneTest, ALineHoldsASpeechVoiceWhileItsClipPlaysFromTheClipsLo
 }
 
 TEST(SpeechTrackSceneTest, WithoutAFreeVoiceTheLineIsNotPlayed) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   SpeechScene scene(world);
   scene.audio->dialogSources[0].isBusy = true;
   scene.director->Play();
@@ -79,7 +79,7 @@ TEST(SpeechTrackSceneTest, WithoutAFreeVoiceTheLineIsNotPlayed) {
 }
 
 TEST(SpeechTrackSceneTest, StoppingTheCutsceneReleasesTheVoice) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   SpeechScene scene(world);
   scene.director->Play();
   world.RunFor(0.8);

@@ -55,7 +55,7 @@ struct Rig {
 };
 
 TEST(TimelineSceneManagerSceneTest, HoldingTheSkipButtonRunsEveryPlayingCutsceneFast) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   SkipButton& button = MakeSkipButton(world);
   Rig rig(world);
   PlayableDirector& plain = rig.Add("Plain", 60);
@@ -89,7 +89,7 @@ TEST(TimelineSceneManagerSceneTest, HoldingTheSkipButtonRunsEveryPlayingCutscene
 }
 
 TEST(TimelineSceneManagerSceneTest, TheKeyFSkipsWhileACutscenePlays) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   SkipButton& button = MakeSkipButton(world);
   Rig rig(world);
   PlayableDirector& cutscene = rig.Add("Cutscene", 60);
@@ -107,7 +107,7 @@ TEST(TimelineSceneManagerSceneTest, TheKeyFSkipsWhileACutscenePlays) {
 }
 
 TEST(TimelineSceneManagerSceneTest, WithoutAPlayingCutsceneSkippingDoesNothing) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   SkipButton& button = MakeSkipButton(world);
   Rig rig(world);
   PlayableDirector& cutscene = rig.Add("Cutscene", 60);
@@ -128,7 +128,7 @@ TEST(TimelineSceneManagerSceneTest, WithoutAPlayingCutsceneSkippingDoesNothing) 
 TEST(TimelineSceneManagerSceneTest, AHeldSkipRunsACutsceneThatStartsMeanwhileFast) {
   for (bool byButton : {false, true}) {
     SCOPED_TRACE(byButton ? "button" : "key F");
-    test::GameTestWorld world;
+    test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
     SkipButton& button = MakeSkipButton(world);
     Rig rig(world);
     PlayableDirector& first = rig.Add("First", 60);
@@ -152,7 +152,7 @@ TEST(TimelineSceneManagerSceneTest, AHeldSkipRunsACutsceneThatStartsMeanwhileFas
 // One quick tap on the button skips the cutscenes to their end, at the skip speed, and the
 // button leaves with them.
 TEST(TimelineSceneManagerSceneTest, ATapOnTheButtonSkipsTheCutscenesToTheirEnd) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   SkipButton& button = MakeSkipButton(world);
   Rig rig(world);
   PlayableDirector& cutscene = rig.Add("Cutscene", 20);
@@ -174,7 +174,7 @@ TEST(TimelineSceneManagerSceneTest, ATapOnTheButtonSkipsTheCutscenesToTheirEnd) 
 }
 
 TEST(TimelineSceneManagerSceneTest, TheButtonHidesWhenTheLastSkippableCutsceneEnds) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   SkipButton& button = MakeSkipButton(world);
   Rig rig(world);
   PlayableDirector& shortOne = rig.Add("Short", 1);
@@ -199,7 +199,7 @@ TEST(TimelineSceneManagerSceneTest, TheButtonHidesWhenTheLastSkippableCutsceneEn
 }
 
 TEST(TimelineSceneManagerSceneTest, WithTwoManagersTheButtonStaysUntilNeitherPlays) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   SkipButton& button = MakeSkipButton(world);
   Scene& other = world.engine().scenes().CreateScene("OtherLevel");
   Rig first(world);
@@ -220,7 +220,7 @@ TEST(TimelineSceneManagerSceneTest, WithTwoManagersTheButtonStaysUntilNeitherPla
 }
 
 TEST(TimelineSceneManagerSceneTest, AManagerGoneWhileAnotherPlaysLeavesTheButtonShown) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   SkipButton& button = MakeSkipButton(world);
   Scene& other = world.engine().scenes().CreateScene("OtherLevel");
   Rig first(world);
@@ -241,7 +241,7 @@ TEST(TimelineSceneManagerSceneTest, AManagerGoneWhileAnotherPlaysLeavesTheButton
 
 TEST(TimelineSceneManagerSceneTest,
      CharacterGroupsFallBackToTaggedObjectsAndOtherGroupsKeepTheirBindings) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   ControlStateProbe& crane = MakeCharacter(world.Create("TheCrane"), "Crane");
   ControlStateProbe& mouse = MakeCharacter(world.Create("TheMouse"), "Mouse");
   ControlStateProbe& prop = MakeCharacter(world.Create("Prop"), "Untagged");
@@ -276,7 +276,7 @@ class StopOthersTest : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(StopOthersTest, PlayingACutsceneStopsTheOthers) {
   const StopCase& c = GetParam();
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   GameObject& rig = world.Create("CutsceneRig");
   rig.AddComponent<TimelineSceneManager>();
   auto timeline = ParseTimeline(R"({ "duration": 10, "tracks": [] })");
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Types, StopOthersTest,
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST(CutsceneTracksSceneTest, StoppingAllOthersWithoutAManagerInTheSceneIsReported) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
   Scene& other = world.engine().scenes().CreateScene("OtherLevel");
   GameObject::Create("CutsceneRig", &other).AddComponent<TimelineSceneManager>();
   auto timeline = ParseTimeline(R"({ "duration": 10, "tracks": [] })");

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Registrar.h"
 #include "tests/support/ControlStateProbe.h"
 #include "tests/support/GameTestWorld.h"
 
@@ -12,9 +13,11 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-VELBROOK_REGISTER(ControlStateProbe)
 
 namespace {
+void RegisterControlStateProbe(engine::Registrar& r) {
+  r.Type<ControlStateProbe>();
+}
 
 struct StateCase {
   const char* object;
@@ -22,7 +25,7 @@ struct StateCase {
 };
 
 TEST(ControlStateSceneTest, SceneDataSetsStatesByNameOrNumberThroughTheInterface) {
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterControlStateProbe}}};
   ASSERT_NE(world.LoadFixtureScene("input/control_states"), nullptr);
   const StateCase cases[] = {
       {"Normal", 0},

@@ -20,7 +20,9 @@ using namespace velbrook::engine;
 namespace fs = std::filesystem;
 
 // The crane and the mouse of the fixture levels.
-VELBROOK_REGISTER(ControlStateProbe)
+void RegisterLevelProbes(engine::Registrar& r) {
+  r.Type<ControlStateProbe>();
+}
 
 FixtureContent::FixtureContent() {
   const fs::path content = Paths::ContentPath();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registrar.h"
 #include "tests/support/ControlStateProbe.h"
 #include "tests/support/GameTestWorld.h"
 
@@ -42,5 +43,8 @@ struct PersistentRig {
 
 // The loaded copy of a scene, or null.
 engine::Scene* LoadedScene(const std::string& name);
+
+// The fixture kinds, findable by name in fixture scenes.
+void RegisterLevelProbes(engine::Registrar& r);
 
 }  // namespace velbrook::hoistling

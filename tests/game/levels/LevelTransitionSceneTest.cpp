@@ -67,7 +67,7 @@ void ExpectColor(Color a, Color b) {
 // The start fixture loaded through the loader as level 0 of episode 1, with its intro over.
 struct StartedLevel {
   FixtureContent content;
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterLevelProbes}}};
   PersistentRig rig{world, {kStart, kNext}};
 
   StartedLevel() {
@@ -208,7 +208,7 @@ TEST(LevelTransitionSceneTest, WithoutACameraBrainTheTransitionStillArrives) {
 // The dead end has no camera of its own either, so the camera cuts into the hole.
 TEST(LevelTransitionSceneTest, AFollowingLevelWithoutDataStillTransitionsWithTheCameraAtTheOrigin) {
   FixtureContent content;
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterLevelProbes}}};
   PersistentRig rig(world, {"T01_003_FixtureDeadEnd", "T01_004_FixtureBare"});
   const Color skyBefore = rig.camera->backgroundColor;
   rig.loader->LoadLevel(0, 1);
@@ -228,7 +228,7 @@ TEST(LevelTransitionSceneTest, AFollowingLevelWithoutDataStillTransitionsWithThe
 // closes the mousehole and hands over to the menu, which leaves no level open.
 TEST(LevelTransitionSceneTest, TheLastLevelOfAListEndsTheEpisodeWithoutAnError) {
   FixtureContent content;
-  test::GameTestWorld world;
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterLevelProbes}}};
   PersistentRig rig(world, {"T01_003_FixtureDeadEnd"});
   world.Create("MainMenu").AddComponent<MainMenuBase>();
   rig.loader->LoadLevel(0, 1);

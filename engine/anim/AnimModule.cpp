@@ -1,0 +1,18 @@
+#include "engine/anim/AnimModule.h"
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/LegacyAnimation.h"
+#include "engine/anim/TweenSystem.h"
+#include "engine/core/Registrar.h"
+
+namespace velbrook::engine {
+
+void RegisterAnimModule(Registrar& r) {
+  r.Type<Animator>();
+  r.Type<LegacyAnimation>();
+  r.System<AnimationSystem>(200);
+  r.System<TweenSystem>(100);
+}
+
+}  // namespace velbrook::engine

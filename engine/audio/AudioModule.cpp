@@ -1,0 +1,14 @@
+#include "engine/audio/AudioModule.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Registrar.h"
+
+namespace velbrook::engine {
+
+void RegisterAudioModule(Registrar& r) {
+  r.Type<AudioSource>();
+  r.System<AudioSystem>(500);
+}
+
+}  // namespace velbrook::engine

@@ -1,0 +1,12 @@
+#include "engine/locale/LocaleModule.h"
+
+#include "engine/core/Registrar.h"
+#include "engine/locale/LocalizationSettings.h"
+
+namespace velbrook::engine {
+
+void RegisterLocaleModule(Registrar& r) {
+  r.System<LocalizationSettings>(50);
+}
+
+}  // namespace velbrook::engine

@@ -1,0 +1,14 @@
+#include "engine/video/VideoModule.h"
+
+#include "engine/core/Registrar.h"
+#include "engine/video/VideoPlayer.h"
+#include "engine/video/VideoSystem.h"
+
+namespace velbrook::engine {
+
+void RegisterVideoModule(Registrar& r) {
+  r.Type<VideoPlayer>();
+  r.System<VideoSystem>(900);
+}
+
+}  // namespace velbrook::engine

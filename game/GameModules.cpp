@@ -1,0 +1,29 @@
+#include "game/GameModules.h"
+
+#include "game/audio/GameAudioModule.h"
+#include "game/core/GameCoreModule.h"
+#include "game/crane/GameCraneModule.h"
+#include "game/cutscenes/GameCutscenesModule.h"
+#include "game/devtools/GameDevtoolsModule.h"
+#include "game/input/GameInputModule.h"
+#include "game/levels/GameLevelsModule.h"
+#include "game/menus/GameMenusModule.h"
+#include "game/objects/GameObjectsModule.h"
+#include "game/persistence/GamePersistenceModule.h"
+#include "game/presentation/GamePresentationModule.h"
+#include "game/progress/GameProgressModule.h"
+#include "game/startup/GameStartupModule.h"
+
+namespace velbrook::hoistling {
+
+std::vector<::velbrook::engine::Module> GameModules() {
+  return {
+      RegisterGameCoreModule,        RegisterGameAudioModule,        RegisterGameInputModule,
+      RegisterGamePersistenceModule, RegisterGamePresentationModule, RegisterGameLevelsModule,
+      RegisterGameCraneModule,       RegisterGameProgressModule,     RegisterGameStartupModule,
+      RegisterGameObjectsModule,     RegisterGameMenusModule,        RegisterGameCutscenesModule,
+      RegisterGameDevtoolsModule,
+  };
+}
+
+}  // namespace velbrook::hoistling

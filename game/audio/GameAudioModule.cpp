@@ -1,0 +1,35 @@
+#include "game/audio/GameAudioModule.h"
+
+#include "engine/core/Registrar.h"
+#include "game/audio/AnimationAudio.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/AudioTrigger.h"
+#include "game/audio/LocalizedSound.h"
+#include "game/audio/LocalizedSoundBase.h"
+#include "game/audio/LocalizedSoundList.h"
+#include "game/audio/MusicStarter.h"
+#include "game/audio/SFXSoundList.h"
+#include "game/audio/SFXSounds.h"
+#include "game/audio/WeightedRandomItems.h"
+
+namespace velbrook::hoistling {
+
+void RegisterGameAudioModule(::velbrook::engine::Registrar& r) {
+  r.Type<AnimationAudio>();
+  r.Type<ManagedAudioSource>();
+  r.Type<AudioManager>();
+  r.Type<AudioTrigger>();
+  r.Type<LocalizedSound>();
+  r.Type<LocalizedSoundBase>();
+  r.Type<LocalizedSoundList>();
+  r.Type<MusicStarter>();
+  r.Type<SFXSoundList>();
+  r.Type<SFXSounds>();
+  r.Type<AudioClipEntry>();
+  r.Type<LocalizedAudioEntry>();
+  r.Type<SpriteEntry>();
+  r.Type<SceneObjectEntry>();
+  r.Type<MeshFilterEntry>();
+}
+
+}  // namespace velbrook::hoistling

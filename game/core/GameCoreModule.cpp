@@ -1,0 +1,22 @@
+#include "game/core/GameCoreModule.h"
+
+#include "engine/core/Registrar.h"
+#include "game/core/AppConfig.h"
+#include "game/core/LoadingScreenProgress.h"
+#include "game/core/StaticLoader.h"
+#include "game/core/TransitionController.h"
+
+namespace velbrook::hoistling {
+
+void RegisterGameCoreModule(::velbrook::engine::Registrar& r) {
+  r.Type<AppConfig>();
+  r.Type<ScreenStayAwake>();
+  r.Type<CameraSingleton>();
+  r.Type<AnalyticsManager>();
+  r.Type<LoadingScreenProgress>();
+  r.Type<StaticLoader>();
+  r.Type<LoadFromStart>();
+  r.Type<TransitionController>();
+}
+
+}  // namespace velbrook::hoistling

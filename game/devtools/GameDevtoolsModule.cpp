@@ -1,0 +1,16 @@
+#include "game/devtools/GameDevtoolsModule.h"
+
+#include "engine/core/Registrar.h"
+#include "game/devtools/KeyEvents.h"
+#include "game/devtools/LevelStartEvents.h"
+#include "game/devtools/ThrowMark.h"
+
+namespace velbrook::hoistling {
+
+void RegisterGameDevtoolsModule(::velbrook::engine::Registrar& r) {
+  r.Type<KeyEvents>();
+  r.Type<LevelStartEvents>();
+  r.Type<ThrowMark>();
+}
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,51 @@
+#include "game/objects/GameObjectsModule.h"
+
+#include "engine/anim/StateMachineBehaviour.h"
+#include "engine/core/Registrar.h"
+#include "game/objects/CharacterInfo.h"
+#include "game/objects/CharacterStandTrigger.h"
+#include "game/objects/CraneMovableCollider.h"
+#include "game/objects/CraneMovableColliderFloating.h"
+#include "game/objects/CraneMovableCrate.h"
+#include "game/objects/CraneMovableMagnetic.h"
+#include "game/objects/CraneMovableMouse.h"
+#include "game/objects/CraneMovableRainGutter.h"
+#include "game/objects/CraneMovableThing.h"
+#include "game/objects/CraneMoveableColliderRainGutter.h"
+#include "game/objects/IdleAnimationController.h"
+#include "game/objects/MouseScreamer.h"
+#include "game/objects/MouseStandTrigger.h"
+#include "game/objects/MouseStateController.h"
+#include "game/objects/MouseStateTrigger.h"
+#include "game/objects/MouseWaterTrigger.h"
+#include "game/objects/PhysicsTracker.h"
+#include "game/objects/RandomAnimatorIdle.h"
+#include "game/objects/ResetTrigger.h"
+#include "game/objects/StayUpright.h"
+
+namespace velbrook::hoistling {
+
+void RegisterGameObjectsModule(::velbrook::engine::Registrar& r) {
+  r.Type<CharacterInfo>();
+  r.Type<CharacterStandTrigger>();
+  r.Type<CraneMovableCollider>();
+  r.Type<CraneMovableColliderFloating>();
+  r.Type<CraneMovableCrate>();
+  r.Type<CraneMovableMagnetic>();
+  r.Type<CraneMovableMouse>();
+  r.Type<CraneMovableRainGutter>();
+  r.Type<CraneMovableThing>();
+  r.Type<CraneMoveableColliderRainGutter>();
+  r.Type<IdleAnimationController>();
+  r.Type<MouseScreamer>();
+  r.Type<MouseStandTrigger>();
+  r.Type<MouseStateController>();
+  r.Type<MouseStateTrigger>();
+  r.Type<MouseWaterTrigger>();
+  r.Type<PhysicsTracker>();
+  r.Type<ResetTrigger>();
+  r.Type<StayUpright>();
+  engine::StateMachineBehaviours::Register<RandomAnimatorIdle>();
+}
+
+}  // namespace velbrook::hoistling
