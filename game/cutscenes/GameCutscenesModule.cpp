@@ -30,7 +30,7 @@ void RegisterGameCutscenesModule(::velbrook::engine::Registrar& r) {
   r.Type<StopOtherTimelines>();
   r.Type<TimelineSceneManager>();
   r.Type<TransformerParent>();
-  engine::TrackRegistry::Register<AdvancedAnimationTrack, AnimationPlayableAsset>();
+  engine::TrackRegistry::Register<AdvancedAnimationTrack, engine::AnimationPlayableAsset>();
   engine::TrackRegistry::Register<AudioManagerTrack, AudioManagerClip>();
   engine::TrackRegistry::Register<ControlStateTrack, ControlStateClip>();
   engine::TrackRegistry::Register<CutsceneBarsTrack, CutsceneBarsClip>();
