@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/crane/ICraneGrabable.h"
-#include "game/hints/HintObject.h"
+#include "game/core/HintObject.h"
 #include "game/input/ITouchBase.h"
 
 namespace velbrook::engine {

@@ -14,18 +14,20 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
+class HintManager;
 class TimelineSceneManager;
 
 enum class StopType { ALL = 0, SPECIFIC = 1 };
 VELBROOK_ENUM(StopType, ALL, SPECIFIC)
 
 // Placed beside a director: when that cutscene plays, the other cutscenes stop, either all of
-// its scene manager's or the listed ones.
+// its scene manager's or the listed ones, and the scene's idle hints end.
 class StopOtherTimelines : public Behaviour {
  public:
   StopType stopType = StopType::ALL;
   std::vector<Ref<PlayableDirector>> directorsToStop;
   Ref<TimelineSceneManager> timelineSceneManager;
+  Ref<HintManager> hintManager;
 
   void OnStart() override;
   void OnDestroy() override;

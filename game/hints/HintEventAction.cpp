@@ -1,0 +1,15 @@
+#include "game/hints/HintEventAction.h"
+
+#include "engine/core/Reflection.h"
+
+namespace velbrook::hoistling {
+
+VELBROOK_REGISTER(HintEventAction)
+
+void HintEventAction::Describe(TypeDescriber<HintEventAction>& d) {
+  d.Base<HintActionBase>()
+      .Field("hintEvent", &HintEventAction::hintEvent)
+      .Field("stopEvent", &HintEventAction::stopEvent);
+}
+
+}  // namespace velbrook::hoistling

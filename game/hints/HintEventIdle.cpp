@@ -1,0 +1,15 @@
+#include "game/hints/HintEventIdle.h"
+
+#include "engine/core/Reflection.h"
+
+namespace velbrook::hoistling {
+
+VELBROOK_REGISTER(HintEventIdle)
+
+void HintEventIdle::Describe(TypeDescriber<HintEventIdle>& d) {
+  d.Base<HintIdleAction>()
+      .Field("hintEvent", &HintEventIdle::hintEvent)
+      .Field("stopEvent", &HintEventIdle::stopEvent);
+}
+
+}  // namespace velbrook::hoistling
