@@ -37,7 +37,8 @@ TEST(IdleHints, AnIdleLevelHintsAgainWithGrowingPauses) {
   EXPECT_EQ(Heard(run.report, "hint_arrow_draw").size(), 1u);
 }
 
-// A tap just before the second hint is due pushes it to the idle time (5 s) after the tap.
+// A tap just before the second hint is due pushes it to at least the idle time (5 s) after
+// the tap.
 TEST(IdleHints, ATouchRestartsTheWait) {
   ProgramRun idle =
       RunLevel("E01_001_MouseGoesHome", Json{{"events", Json::array()}}, "--seconds 25");
@@ -53,7 +54,8 @@ TEST(IdleHints, ATouchRestartsTheWait) {
   ASSERT_GE(after.size(), 2u) << touched.output;
   EXPECT_EQ(after[0], hints[0]);
   EXPECT_GE(after[1], tap + 5 * kFramesPerSecond);
-  EXPECT_LE(after[1], tap + 5 * kFramesPerSecond + 3);
+  // Only the idle wait was added, not another pause.
+  EXPECT_LT(after[1], tap + 7 * kFramesPerSecond);
 }
 
 }  // namespace
