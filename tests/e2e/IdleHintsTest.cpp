@@ -58,5 +58,43 @@ TEST(IdleHints, ATouchRestartsTheWait) {
   EXPECT_LT(after[1], tap + 7 * kFramesPerSecond);
 }
 
+// The hint button, top left, is offered 5 s into the level; a tap on it at 12 s opens the
+// level's video with its spoken track, and the game's clock stands still until the 7 s video
+// has played to its end.
+class VideoHint : public ::testing::Test {
+ protected:
+  static constexpr uint64_t kTapFrame = 12 * kFramesPerSecond;
+  static constexpr double kVideoSeconds = 7;
+
+  static ProgramRun Run(bool tap, const std::string& length) {
+    Json events = Json::array();
+    if (tap)
+      events.push_back({{"frame", kTapFrame}, {"type", "tap"}, {"id", 0}, {"x", 78}, {"y", 642}});
+    return RunLevel("E01_001_MouseGoesHome", Json{{"events", events}}, length);
+  }
+};
+
+TEST_F(VideoHint, TheHintButtonPlaysTheVideoWhileTheGameStandsStill) {
+  ProgramRun untouched = Run(false, "--seconds 15");
+  ProgramRun watching = Run(true, "--seconds 15");
+  ASSERT_EQ(watching.status, 0) << watching.output;
+  EXPECT_EQ(Heard(untouched.report, "E01_L1_hint").size(), 0u);
+  std::vector<uint64_t> spoken = Heard(watching.report, "E01_L1_hint");
+  ASSERT_EQ(spoken.size(), 1u) << watching.output;
+  EXPECT_LE(spoken[0], kTapFrame + 2);
+  EXPECT_EQ(watching.report["timeScale"], 0.0);
+  double frozen = double(untouched.report["time"]) - double(watching.report["time"]);
+  EXPECT_NEAR(frozen, 3.0, 0.1);
+}
+
+TEST_F(VideoHint, TheGameGoesOnWhenTheVideoHasEnded) {
+  ProgramRun untouched = Run(false, "--seconds 22");
+  ProgramRun watched = Run(true, "--seconds 22");
+  ASSERT_EQ(watched.status, 0) << watched.output;
+  EXPECT_EQ(watched.report["timeScale"], 1.0);
+  double frozen = double(untouched.report["time"]) - double(watched.report["time"]);
+  EXPECT_NEAR(frozen, kVideoSeconds, 0.1);
+}
+
 }  // namespace
 }  // namespace velbrook::test
