@@ -6,7 +6,9 @@
 //
 // Each iteration is one frame of a session that keeps the crane busy: in a loop the finger
 // lowers the hook onto a crate, rests until the hook grabs it, lifts and carries it, sets it
-// down again and brings the arm back. The summary prints the median per frame, the simulated
+// down again and brings the arm back. The level's idle hints run alongside (a hint manager whose
+// step bounces the crate, checked every frame) and the crane's eyes blink and follow the hook.
+// The summary prints the median per frame, the simulated
 // seconds per wall second and the share of frames with a load on the hook.
 #include <benchmark/benchmark.h>
 
@@ -28,6 +30,10 @@
 #include "game/core/StaticState.h"
 #include "game/crane/CraneController.h"
 #include "game/crane/CraneRopeTool.h"
+#include "game/hints/HintActionStep.h"
+#include "game/hints/HintBounce.h"
+#include "game/hints/HintManager.h"
+#include "game/presentation/EyesBlink.h"
 
 namespace velbrook::engine {
 namespace {
@@ -97,6 +103,28 @@ class Session {
       std::exit(1);
     }
     crateStart_ = crate_->position();
+    AddHints(*crate);
+    if (!crane->GetComponent<hoistling::EyesBlink>()) {
+      std::fprintf(stderr, "the crane has no blinking eyes\n");
+      std::exit(1);
+    }
+  }
+
+  // An idle hint on the crate, due often, as a level's would be.
+  static void AddHints(GameObject& crate) {
+    GameObject& hints = GameObject::Create("Hints");
+    auto& bounce = hints.AddComponent<hoistling::HintBounce>();
+    bounce.hintTrans = &crate.transform();
+    auto& step = hints.AddComponent<hoistling::HintActionStep>();
+    hoistling::HintActionGroup group;
+    group.timeMin = 1;
+    group.timeMax = 2;
+    group.timeIncrement = 0.5f;
+    group.hintActions.push_back({0, &bounce});
+    step.hintActionGroups.push_back(group);
+    auto& manager = hints.AddComponent<hoistling::HintManager>();
+    manager.idleTime = 0.5f;
+    manager.hintActionSteps.push_back(&step);
   }
 
   void Step() {

@@ -5,6 +5,7 @@
 #include "game/crane/GameCraneModule.h"
 #include "game/cutscenes/GameCutscenesModule.h"
 #include "game/devtools/GameDevtoolsModule.h"
+#include "game/hints/GameHintsModule.h"
 #include "game/input/GameInputModule.h"
 #include "game/levels/GameLevelsModule.h"
 #include "game/menus/GameMenusModule.h"
@@ -21,8 +22,8 @@ std::vector<::velbrook::engine::Module> GameModules() {
       RegisterGameCoreModule,        RegisterGameAudioModule,        RegisterGameInputModule,
       RegisterGamePersistenceModule, RegisterGamePresentationModule, RegisterGameLevelsModule,
       RegisterGameCraneModule,       RegisterGameProgressModule,     RegisterGameStartupModule,
-      RegisterGameObjectsModule,     RegisterGameMenusModule,        RegisterGameCutscenesModule,
-      RegisterGameDevtoolsModule,
+      RegisterGameObjectsModule,     RegisterGameHintsModule,        RegisterGameMenusModule,
+      RegisterGameCutscenesModule,   RegisterGameDevtoolsModule,
   };
 }
 

@@ -201,9 +201,20 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& data, LoadCon
 
 namespace {
 
+constexpr std::string_view kAssetPrefix = "asset:";
+
+bool IsAssetPath(const Value& arg) {
+  const auto* text = std::get_if<std::string>(&arg);
+  return text && text->rfind(kAssetPrefix, 0) == 0;
+}
+
 const MethodInfo* PickMethod(const TypeInfo& type, const std::string& name, const Value& arg) {
   ValueKind kind = KindOf(arg);
   if (kind == ValueKind::None) return type.FindMethod(name);
+  if (IsAssetPath(arg)) {
+    const MethodInfo* m = type.FindMethod(name, ValueKind::Object);
+    if (m && m->objectType && m->objectType->kind == TypeKind::Asset) return m;
+  }
   if (const MethodInfo* m = type.FindMethod(name, kind)) return m;
   // Whole numbers may go to a float parameter; names to an enumeration; a method without a
   // parameter ignores the argument.
@@ -217,7 +228,18 @@ const MethodInfo* PickMethod(const TypeInfo& type, const std::string& name, cons
   return type.FindMethod(name, ValueKind::None);
 }
 
+// The cache keeps the asset while the call runs and after; a missing one is logged by the load.
+Value AssetArgument(const MethodInfo& m, const std::string& path) {
+  std::string name = path.substr(kAssetPrefix.size());
+  LoadContext ctx(name);
+  std::shared_ptr<Asset> asset = Assets::Load(name, *m.objectType, ctx);
+  if (!asset) return Value{static_cast<Object*>(nullptr)};
+  return Value{static_cast<Object*>(asset.get())};
+}
+
 Value ArgumentFor(const MethodInfo& m, const Value& arg) {
+  if (m.param == ValueKind::Object && IsAssetPath(arg))
+    return AssetArgument(m, std::get<std::string>(arg));
   if (m.enumInfo && KindOf(arg) == ValueKind::String) {
     const int64_t* v = m.enumInfo->ValueOf(std::get<std::string>(arg));
     return v ? Value(static_cast<int>(*v)) : Value{};

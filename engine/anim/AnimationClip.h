@@ -20,7 +20,8 @@ class GameObject;
 enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
 VELBROOK_ENUM(WrapMode, Default, Once, Loop, PingPong, ClampForever)
 
-// A method called by name at a time of the clip, with an optional argument.
+// A method called by name at a time of the clip, with an optional argument. A text argument
+// "asset:PATH" goes to a method taking that kind of asset, loaded when the event fires.
 struct AnimationEvent {
   float time = 0;
   std::string functionName;

@@ -57,6 +57,8 @@ RunReport::~RunReport() {
 bool RunReport::Write(const std::string& file) const {
   Json report = Json::object();
   report["frames"] = engine_.clock().frameCount;
+  report["time"] = engine_.clock().time;
+  report["timeScale"] = engine_.clock().timeScale;
   Scene* active = engine_.scenes().GetActiveScene();
   report["activeScene"] = active ? active->name() : "";
   Json scenes = Json::array();

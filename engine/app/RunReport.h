@@ -8,10 +8,10 @@ namespace velbrook::engine {
 
 class Engine;
 
-// What a run ended with, for tests that drive the whole program: the scenes open at the end (in
-// load order), the active one, every sound started, in order, with its frame and the gain it
-// started at (0 is silent: a muted source, a one-shot at volume 0, music that fades in), and
-// where every active tagged object stands.
+// What a run ended with, for tests that drive the whole program: the game clock's time and time
+// scale, the scenes open at the end (in load order), the active one, every sound started, in order,
+// with its frame and the gain it started at (0 is silent: a muted source, a one-shot at volume 0,
+// music that fades in), and where every active tagged object stands.
 class RunReport {
  public:
   explicit RunReport(Engine& engine);

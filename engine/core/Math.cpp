@@ -10,6 +10,27 @@ Color Color::Lerp(const Color& a, const Color& b, float t) {
           a.a + (b.a - a.a) * t};
 }
 
+Color Color::HSVToRGB(float h, float s, float v) {
+  float sector = (h - std::floor(h)) * 6;
+  int i = static_cast<int>(sector) % 6;
+  float f = sector - std::floor(sector);
+  float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+  switch (i) {
+    case 0:
+      return {v, t, p, 1};
+    case 1:
+      return {q, v, p, 1};
+    case 2:
+      return {p, v, t, 1};
+    case 3:
+      return {p, q, v, 1};
+    case 4:
+      return {t, p, v, 1};
+    default:
+      return {v, p, q, 1};
+  }
+}
+
 namespace math {
 
 float Clamp01(float v) {

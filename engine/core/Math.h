@@ -18,6 +18,8 @@ struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   friend bool operator==(const Color&, const Color&) = default;
   static Color Lerp(const Color& a, const Color& b, float t);
+  // Hue, saturation and value in [0, 1] (hue wraps); opaque.
+  static Color HSVToRGB(float h, float s, float v);
   static constexpr Color White() { return {1, 1, 1, 1}; }
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }

@@ -110,4 +110,13 @@ glm::vec2 Random::insideUnitCircle() {
   }
 }
 
+Color Random::ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax,
+                       float valueMin, float valueMax, float alphaMin, float alphaMax) {
+  float h = Range(hueMin, hueMax), s = Range(saturationMin, saturationMax);
+  float v = Range(valueMin, valueMax);
+  Color c = Color::HSVToRGB(h, s, v);
+  c.a = Range(alphaMin, alphaMax);
+  return c;
+}
+
 }  // namespace velbrook::engine

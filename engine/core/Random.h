@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Math.h"
+
 namespace velbrook::engine {
 
 // The game's random numbers: one seeded generator (xoshiro128**), the same on every platform and
@@ -29,6 +31,9 @@ class Random {
   static int Range(int min, int maxExclusive);
   // A point in the disc of radius 1, edge included.
   static glm::vec2 insideUnitCircle();
+  // A colour drawn uniformly in hue, saturation, value and alpha, each between its bounds.
+  static Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax,
+                        float valueMin, float valueMax, float alphaMin, float alphaMax);
 
  private:
   static uint32_t NextBits();

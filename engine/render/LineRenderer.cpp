@@ -1,5 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Geometry.h"
@@ -13,6 +15,7 @@ void LineRenderer::Describe(TypeDescriber<LineRenderer>& d) {
       .Field("endWidth", &LineRenderer::endWidth)
       .Field("startColor", &LineRenderer::startColor)
       .Field("endColor", &LineRenderer::endColor)
+      .Field("colorGradient", &LineRenderer::colorGradient)
       .Field("useWorldSpace", &LineRenderer::useWorldSpace)
       .Field("loop", &LineRenderer::loop);
 }
@@ -46,25 +49,88 @@ bool LineRenderer::WorldBounds(Vector3& min, Vector3& max) {
   return boundsAny_;
 }
 
+Color32 LineRenderer::ColorAt(float t) const {
+  Color base = Color::Lerp(startColor, endColor, t);
+  Color g = colorGradient.Evaluate(t);
+  return MeshBuilder::ToColor32({base.r * g.r, base.g * g.g, base.b * g.b, base.a * g.a});
+}
+
+void LineRenderer::CollectCuts() {
+  cuts_.clear();
+  auto add = [&](float time) {
+    if (time > 0 && time < 1) cuts_.push_back(time);
+  };
+  for (const GradientColorKey& k : colorGradient.colorKeys) add(k.time);
+  for (const GradientAlphaKey& k : colorGradient.alphaKeys) add(k.time);
+  std::sort(cuts_.begin(), cuts_.end());
+  cuts_.erase(std::unique(cuts_.begin(), cuts_.end()), cuts_.end());
+}
+
+Vector3 LineRenderer::PointAt(float distance) const {
+  for (size_t i = 1; i < world_.size(); ++i) {
+    if (distance > along_[i]) continue;
+    float span = along_[i] - along_[i - 1];
+    float t = span > 0 ? (distance - along_[i - 1]) / span : 0;
+    return world_[i - 1] + (world_[i] - world_[i - 1]) * t;
+  }
+  return world_.back();
+}
+
 void LineRenderer::Emit(MeshBuilder& out) {
   if (positions.size() < 2) return;
   world_.clear();
   for (const Vector3& p : positions)
     world_.push_back(useWorldSpace ? p : transform().TransformPoint(p));
+  CollectCuts();
+  // Cut bands are open, so a loop gets its closing segment as a last stretch.
+  bool cut = !cuts_.empty();
+  if (cut && loop) world_.push_back(world_.front());
   along_.assign(world_.size(), 0);
   for (size_t i = 1; i < world_.size(); ++i)
     along_[i] = along_[i - 1] + glm::length(Vector2(world_[i] - world_[i - 1]));
+  out.Begin(nullptr);
+  if (!cut || along_.back() <= 0) {
+    EmitWhole(out);
+    return;
+  }
+  float from = 0;
+  for (float c : cuts_) {
+    AddStretch(out, from, c);
+    from = c;
+  }
+  AddStretch(out, from, 1);
+}
+
+void LineRenderer::EmitWhole(MeshBuilder& out) {
   float total = along_.back();
   points_.clear();
   for (size_t i = 0; i < world_.size(); ++i) {
     float t = total > 0 ? along_[i] / total : 0;
-    points_.push_back({Vector2(world_[i]), math::Lerp(startWidth, endWidth, t),
-                       MeshBuilder::ToColor32(Color::Lerp(startColor, endColor, t))});
+    points_.push_back({Vector2(world_[i]), math::Lerp(startWidth, endWidth, t), ColorAt(t)});
   }
-  out.Begin(nullptr);
   // The band keeps each point's depth through a per-point z; lines here are flat, so the first
   // point's depth stands for all.
   geometry::Stroke(out, points_, loop, Matrix4(1), world_.front().z);
+}
+
+void LineRenderer::AddStretch(MeshBuilder& out, float from, float to) {
+  // A fixed gradient holds the key at or after a time over the whole stretch before it.
+  bool stepped = colorGradient.mode == GradientMode::Fixed;
+  Color32 held = ColorAt((from + to) * 0.5f);
+  if (stepped && held.a == 0) return;
+  float total = along_.back();
+  points_.clear();
+  auto add = [&](Vector3 p, float t) {
+    points_.push_back(
+        {Vector2(p), math::Lerp(startWidth, endWidth, t), stepped ? held : ColorAt(t)});
+  };
+  add(PointAt(from * total), from);
+  for (size_t i = 1; i + 1 < world_.size(); ++i) {
+    float t = along_[i] / total;
+    if (t > from && t < to) add(world_[i], t);
+  }
+  add(PointAt(to * total), to);
+  geometry::Stroke(out, points_, false, Matrix4(1), world_.front().z);
 }
 
 }  // namespace velbrook::engine

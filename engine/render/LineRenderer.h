@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Curve.h"
 #include "engine/core/Math.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Renderer.h"
@@ -10,7 +11,9 @@ namespace velbrook::engine {
 
 // A band through points in the xy plane, its width and colour running from the start values
 // to the end ones along its length. Points are world positions, or local to the object when
-// `useWorldSpace` is off.
+// `useWorldSpace` is off. The colour is also multiplied by `colorGradient` at each fraction of
+// the length (white and opaque without keys); the band is cut at the gradient's key times, so
+// a fixed gradient shows hard steps wherever its keys lie, between points too.
 class LineRenderer : public Renderer {
  public:
   std::vector<Vector3> positions;
@@ -18,6 +21,7 @@ class LineRenderer : public Renderer {
   float endWidth = 0.1f;
   Color startColor;
   Color endColor;
+  Gradient colorGradient;
   bool useWorldSpace = true;
   bool loop = false;
 
@@ -48,6 +52,18 @@ class LineRenderer : public Renderer {
   std::vector<Vector3> world_;
   std::vector<float> along_;
   std::vector<geometry::StrokePoint> points_;
+  std::vector<float> cuts_;
+
+  // The colour at a fraction of the length.
+  Color32 ColorAt(float t) const;
+  // The key times strictly inside the line, sorted, without repeats.
+  void CollectCuts();
+  // The world point at a length along the line.
+  Vector3 PointAt(float distance) const;
+  void EmitWhole(MeshBuilder& out);
+  // One band between two cuts (fractions of the length): one colour under a fixed gradient,
+  // blended point by point otherwise.
+  void AddStretch(MeshBuilder& out, float from, float to);
 };
 
 }  // namespace velbrook::engine

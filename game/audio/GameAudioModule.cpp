@@ -2,14 +2,18 @@
 
 #include "engine/core/Registrar.h"
 #include "game/audio/AnimationAudio.h"
+#include "game/audio/AnimationSFX.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioTrigger.h"
+#include "game/audio/CollisionSFX.h"
 #include "game/audio/LocalizedSound.h"
 #include "game/audio/LocalizedSoundBase.h"
 #include "game/audio/LocalizedSoundList.h"
 #include "game/audio/MusicStarter.h"
+#include "game/audio/PitchRotation.h"
 #include "game/audio/SFXSoundList.h"
 #include "game/audio/SFXSounds.h"
+#include "game/audio/ShakeSound.h"
 #include "game/audio/WeightedRandomItems.h"
 
 namespace velbrook::hoistling {
@@ -30,6 +34,10 @@ void RegisterGameAudioModule(::velbrook::engine::Registrar& r) {
   r.Type<SpriteEntry>();
   r.Type<SceneObjectEntry>();
   r.Type<MeshFilterEntry>();
+  r.Type<AnimationSFX>();
+  r.Type<CollisionSFX>();
+  r.Type<PitchRotation>();
+  r.Type<ShakeSound>();
 }
 
 }  // namespace velbrook::hoistling

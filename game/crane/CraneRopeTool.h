@@ -8,8 +8,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/core/HintObject.h"
 #include "game/crane/ICraneGrabable.h"
-#include "game/hints/HintObject.h"
 #include "game/input/ITouchBase.h"
 
 namespace velbrook::engine {

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/sequencer/PlayableDirector.h"
 #include "game/cutscenes/TimelineSceneManager.h"
+#include "game/hints/HintManager.h"
 
 namespace velbrook::hoistling {
 
@@ -15,7 +16,8 @@ void StopOtherTimelines::Describe(TypeDescriber<StopOtherTimelines>& d) {
   d.Base<Behaviour>()
       .Field("stopType", &StopOtherTimelines::stopType)
       .Field("directorsToStop", &StopOtherTimelines::directorsToStop)
-      .Field("timelineSceneManager", &StopOtherTimelines::timelineSceneManager);
+      .Field("timelineSceneManager", &StopOtherTimelines::timelineSceneManager)
+      .Field("hintManager", &StopOtherTimelines::hintManager);
 }
 
 TimelineSceneManager* StopOtherTimelines::FindSceneManager() const {
@@ -46,6 +48,7 @@ void StopOtherTimelines::OnDestroy() {
 }
 
 void StopOtherTimelines::OnPlayed() {
+  if (HintManager* hints = hintManager.get()) hints->StopAllHints();
   if (stopType == StopType::SPECIFIC) {
     std::vector<Ref<PlayableDirector>> directors = directorsToStop;
     for (const Ref<PlayableDirector>& director : directors) {

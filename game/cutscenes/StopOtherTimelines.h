@@ -12,18 +12,20 @@ class PlayableDirector;
 
 namespace velbrook::hoistling {
 
+class HintManager;
 class TimelineSceneManager;
 
 enum class StopType { ALL = 0, SPECIFIC = 1 };
 VELBROOK_ENUM(StopType, ALL, SPECIFIC)
 
 // Placed beside a director: when that cutscene plays, the other cutscenes stop, either all of
-// its scene manager's or the listed ones.
+// its scene manager's or the listed ones, and the scene's idle hints end.
 class StopOtherTimelines : public engine::Behaviour {
  public:
   StopType stopType = StopType::ALL;
   std::vector<engine::Ref<engine::PlayableDirector>> directorsToStop;
   engine::Ref<TimelineSceneManager> timelineSceneManager;
+  engine::Ref<HintManager> hintManager;
 
   void OnStart() override;
   void OnDestroy() override;

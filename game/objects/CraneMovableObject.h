@@ -4,7 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/hints/HintObject.h"
+#include "game/core/HintObject.h"
 
 namespace velbrook::engine {
 class Rigidbody2D;

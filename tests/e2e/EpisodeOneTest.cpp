@@ -240,6 +240,7 @@ TEST(EpisodeOne, TheClosingSceneOnItsOwnEndsTheEpisodeOnTheTitleCard) {
 }
 
 // Names of the lines that speak to the child: every spoken line but the mouse's own cries.
+// Idle hints speak on their own clock, so they are left out here and tested by themselves.
 std::vector<std::string> LinesToTheChild() {
   std::vector<std::string> names;
   for (const char* table : {"Speak_General", "Speak_Solo_E1"}) {
@@ -247,7 +248,8 @@ std::vector<std::string> LinesToTheChild() {
         std::string(HOISTLING_SOURCE_DIR) + "/content/locales/en/speech/" + table + ".json";
     Json lines = ReadJson(file);
     for (const auto& entry : lines.items())
-      if (entry.key().rfind("mouse_", 0) != 0) names.push_back(entry.key());
+      if (entry.key().rfind("mouse_", 0) != 0 && entry.key().rfind("hint_", 0) != 0)
+        names.push_back(entry.key());
   }
   return names;
 }

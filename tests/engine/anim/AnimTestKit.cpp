@@ -21,7 +21,8 @@ void AnimProbe::Describe(TypeDescriber<AnimProbe>& d) {
       .Method("OnFadeInDone", &AnimProbe::OnFadeInDone)
       .Method("Mark", &AnimProbe::Mark)
       .Method("Count", &AnimProbe::Count)
-      .Method("Scale", &AnimProbe::Scale);
+      .Method("Scale", &AnimProbe::Scale)
+      .Method("Hear", &AnimProbe::Hear);
 }
 
 int AnimProbe::CountOf(const std::string& call) const {

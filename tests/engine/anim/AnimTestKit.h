@@ -35,6 +35,7 @@ class AnimProbe : public Behaviour, public IColorTarget, public IAlphaTarget {
   void Mark(std::string text) { calls.push_back("Mark:" + text); }
   void Count(int n) { calls.push_back("Count:" + std::to_string(n)); }
   void Scale(float f) { calls.push_back("Scale:" + std::to_string(f)); }
+  void Hear(AnimationClip* clip) { calls.push_back("Hear:" + (clip ? clip->name() : "none")); }
   int CountOf(const std::string& call) const;
 
   static void Describe(TypeDescriber<AnimProbe>& d);

@@ -111,6 +111,21 @@ TEST_F(AnimationEventReceiverTest, ArgumentsReachTheMethodsAndEveryComponentHear
   EXPECT_EQ(second.calls, probe->calls);
 }
 
+// An asset path goes to a method taking that kind of asset, loaded as the event fires; to a
+// method taking text it stays text; a missing asset is reported and the method gets none.
+TEST_F(AnimationEventReceiverTest, AssetArgumentsAreLoadedForMethodsThatTakeThem) {
+  Animator& a = Make(R"({ "length": 0.1, "events": [
+      { "time": 0, "function": "Hear", "arg": "asset:animation/example_talk" },
+      { "time": 0, "function": "Mark", "arg": "asset:animation/example_talk" },
+      { "time": 0.05, "function": "Hear", "arg": "asset:animation/no_such_clip" } ] })");
+  a.Play("Play", 0, 0);
+  w.RunFor(0.2);
+  EXPECT_EQ(probe->calls,
+            (std::vector<std::string>{"Hear:example_talk", "Mark:asset:animation/example_talk",
+                                      "Hear:none"}));
+  EXPECT_TRUE(w.Logged("no_such_clip"));
+}
+
 TEST_F(AnimationEventReceiverTest, AnEventWithoutAReceiverIsReportedOnce) {
   Animator& a = Make(R"({ "length": 0.1, "loop": true, "events": [
       { "time": 0.05, "function": "NoSuchMethod" } ] })");

@@ -86,6 +86,32 @@ TEST(ShapeDrawing, LineFollowsItsPointsInWorldOrLocalSpace) {
   EXPECT_EQ(PixelAt(*frame, Sx(-2), Sy(0)), kBlack);
 }
 
+// The band is cut at the gradient's keys: a fixed gradient draws only up to its opaque key,
+// and a blended one is exact at a key that lies between the line's two points.
+TEST(ShapeDrawing, LineGradientKeysHoldBetweenPoints) {
+  TestWorld w;
+  MainCamera(w);
+  auto& line = w.Create("Line").AddComponent<LineRenderer>();
+  line.positions = {{-4, 0, 0}, {4, 0, 0}};
+  line.SetWidth(0.3f);
+  line.colorGradient.mode = GradientMode::Fixed;
+  line.colorGradient.colorKeys = {{{1, 0, 0, 1}, 0}};
+  line.colorGradient.alphaKeys = {{1, 0.25f}, {0, 1}};
+  auto frame = RenderFrame(w);
+  EXPECT_EQ(PixelAt(*frame, Sx(-3), Sy(0)), kRed);
+  EXPECT_EQ(PixelAt(*frame, Sx(-1.5f), Sy(0)), kBlack);
+  EXPECT_EQ(PixelAt(*frame, Sx(3), Sy(0)), kBlack);
+
+  line.colorGradient.mode = GradientMode::Blend;
+  line.colorGradient.colorKeys = {{{1, 0, 0, 1}, 0}, {{0, 1, 0, 1}, 0.5f}, {{1, 0, 0, 1}, 1}};
+  line.colorGradient.alphaKeys = {};
+  frame = RenderFrame(w);
+  Color32 middle = PixelAt(*frame, Sx(0), Sy(0));
+  EXPECT_GT(middle.g, 240);
+  EXPECT_LT(middle.r, 15);
+  EXPECT_GT(PixelAt(*frame, Sx(-3.9f), Sy(0)).r, 240);
+}
+
 TEST(ShapeDrawing, MeshDrawsItsTrianglesInTheMaterialColour) {
   TestWorld w;
   MainCamera(w);

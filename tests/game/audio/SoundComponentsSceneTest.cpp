@@ -8,12 +8,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Contact2D.h"
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioTrigger.h"
+#include "game/audio/CollisionSFX.h"
 #include "game/audio/MusicStarter.h"
 #include "game/audio/SFXSoundList.h"
 #include "tests/support/GameTestWorld.h"
@@ -158,6 +161,36 @@ TEST_F(SoundComponentsSceneTest, MusicWaitsForTheManagerAndIsNotRestarted) {
   AudioSystem::Get().voiceStarted.RemoveListener(token);
   EXPECT_EQ(starts, 0);
   EXPECT_TRUE(m.musicPlayer->isPlaying());
+}
+
+// Two hard hits 0.3 s apart sound once when 0.5 s must pass between sounds; a soft touch
+// makes no sound at all; a hit after the pause sounds again.
+TEST_F(SoundComponentsSceneTest, CollisionSoundsKeepTheirPauseAndNeedAHardEnoughHit) {
+  Manager();
+  GameObject& crate = world.Create("Crate");
+  auto& sfx = crate.AddComponent<CollisionSFX>();
+  sfx.sfxListToPlay = Assets::Load<SFXSoundList>("audio/crate_land_light");
+  ASSERT_TRUE(sfx.sfxListToPlay);
+  sfx.delayBetweenSFX = 0.5f;
+  sfx.reqForce = 1;
+  int played = 0;
+  int token =
+      AudioSystem::Get().voiceStarted.AddListener([&](AudioSource*, AudioClip*) { ++played; });
+  world.RunFor(1);
+  auto hit = [&](float speed) {
+    Contact2D contact;
+    contact.relativeVelocity = {0, -speed};
+    sfx.OnContactEnter(contact);
+    world.RunFrames(1);
+    return played;
+  };
+  EXPECT_EQ(hit(0.5f), 0);
+  EXPECT_EQ(hit(3), 1);
+  world.RunFor(0.3);
+  EXPECT_EQ(hit(3), 1);
+  world.RunFor(0.3);
+  EXPECT_EQ(hit(3), 2);
+  AudioSystem::Get().voiceStarted.RemoveListener(token);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/hints/HintObject.h"
+#include "game/core/HintObject.h"
 
 #include "engine/core/Reflection.h"
 

@@ -1,0 +1,22 @@
+#include "game/audio/AnimationSFX.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Reflection.h"
+
+namespace velbrook::hoistling {
+
+void AnimationSFX::Describe(TypeDescriber<AnimationSFX>& d) {
+  d.Base<Behaviour>()
+      .Field("aSource", &AnimationSFX::aSource)
+      .Method("PlaySFX", &AnimationSFX::PlaySFX);
+}
+
+void AnimationSFX::PlaySFX(AudioClip* clip) {
+  if (!aSource || !clip) return;
+  // The voice keeps the clip alive while it sounds: the cached copy of the same asset.
+  aSource->PlayOneShot(Assets::Load<AudioClip>(clip->assetPath()));
+}
+
+}  // namespace velbrook::hoistling

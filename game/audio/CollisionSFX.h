@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+class SFXSoundList;
+
+// An impact sound on contact, at most once per `delayBetweenSFX` seconds and only for a hit at
+// least `reqForce` hard (relative speed).
+class CollisionSFX : public Behaviour {
+ public:
+  std::shared_ptr<SFXSoundList> sfxListToPlay;
+  float delayBetweenSFX = 0;
+  float reqForce = 0;
+  float initialDelay = 0;
+
+  void OnStart() override;
+  void OnContactEnter(const Contact2D& contact) override;
+  static void Describe(TypeDescriber<CollisionSFX>& d);
+
+ private:
+  float lastSoundTime_ = 0;
+};
+
+}  // namespace velbrook::hoistling

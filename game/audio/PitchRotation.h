@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class AudioSource;
+class Rigidbody2D;
+}  // namespace velbrook::engine
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// A voice whose pitch follows how fast a body spins (degrees per second over `targetSpeed`).
+class PitchRotation : public Behaviour {
+ public:
+  Ref<AudioSource> audioSource;
+  Ref<Rigidbody2D> body2D;
+  float targetSpeed = 50;
+  float maxPitch = 2;
+  float minPitch = 0;
+
+  void OnFixedStep() override;
+  static void Describe(TypeDescriber<PitchRotation>& d);
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class AudioSource;
+class Rigidbody2D;
+}  // namespace velbrook::engine
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// A looping rattle that swells while its body moves and dies away while it rests.
+class ShakeSound : public Behaviour {
+ public:
+  static constexpr float kMovingSpeed = 0.1f;
+  static constexpr float kFadeSeconds = 0.2f;
+  static constexpr float kStopSeconds = 0.5f;
+
+  Ref<Rigidbody2D> body2D;
+  Ref<AudioSource> shakeSource;
+
+  void Play();
+  void Stop();
+
+  void OnFixedStep() override;
+  static void Describe(TypeDescriber<ShakeSound>& d);
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,39 @@
+#include "game/hints/FastForwardVideo.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Reflection.h"
+#include "engine/video/VideoPlayer.h"
+
+namespace velbrook::hoistling {
+
+void FastForwardVideo::Describe(TypeDescriber<FastForwardVideo>& d) {
+  d.Base<Behaviour>()
+      .Field("videoPlayer", &FastForwardVideo::videoPlayer)
+      .Field("skipSource", &FastForwardVideo::skipSource)
+      .Field("fastForwardSpeed", &FastForwardVideo::fastForwardSpeed);
+}
+
+void FastForwardVideo::OnPointerDown(const PointerEvent&) {
+  SetFast(true);
+}
+
+void FastForwardVideo::OnPointerUp(const PointerEvent&) {
+  SetFast(false);
+}
+
+void FastForwardVideo::OnDisable() {
+  SetFast(false);
+}
+
+void FastForwardVideo::SetFast(bool fast) {
+  if (VideoPlayer* player = videoPlayer.get()) player->playbackSpeed = fast ? fastForwardSpeed : 1;
+  AudioSource* source = skipSource.get();
+  if (!source) return;
+  if (fast) {
+    source->Play();
+    return;
+  }
+  source->Stop();
+}
+
+}  // namespace velbrook::hoistling

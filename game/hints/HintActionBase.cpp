@@ -1,0 +1,42 @@
+#include "game/hints/HintActionBase.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Wait.h"
+
+namespace velbrook::hoistling {
+
+void HintActionBase::Describe(TypeDescriber<HintActionBase>& d) {
+  d.Base<Behaviour>()
+      .Method("StartDelayedAction", &HintActionBase::StartDelayedAction)
+      .Method("Stop", &HintActionBase::Stop);
+}
+
+void HintActionBase::StartDelayedAction(float delay) {
+  if (!gameObject().activeInHierarchy()) return;
+  StopRoutine(delayRoutine_);
+  delayRoutine_ = StartRoutine(DelayedAction(delay));
+}
+
+void HintActionBase::Stop() {
+  StopRoutine(delayRoutine_);
+  StopAction();
+}
+
+bool HintActionBase::Has(bool present, const char* field) {
+  if (present) return true;
+  if (!reported_) {
+    Log::Warning(gameObject().name() + ": the hint action has no " + field +
+                 ", so its cue is skipped");
+    reported_ = true;
+  }
+  return false;
+}
+
+Routine HintActionBase::DelayedAction(float delay) {
+  if (delay > 0) co_await wait::Seconds(delay);
+  DoAction();
+}
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// One attention cue the hint system can run: a bounce, a wiggle, an arrow, a spoken line.
+class HintActionBase : public Behaviour {
+ public:
+  virtual void DoAction() = 0;
+  virtual void StopAction() = 0;
+
+  // Runs the cue `delay` seconds from now, replacing a pending one; nothing while the object
+  // is inactive.
+  void StartDelayedAction(float delay);
+  // Cancels a pending cue, then stops the running one.
+  void Stop();
+
+  static void Describe(TypeDescriber<HintActionBase>& d);
+
+ protected:
+  // False, with a warning the first time, when `field` is not set; the cue is then skipped.
+  bool Has(bool present, const char* field);
+
+ private:
+  Routine DelayedAction(float delay);
+  RoutineHandle delayRoutine_;
+  bool reported_ = false;
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,34 @@
+#include "game/hints/HintBounce.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/core/Reflection.h"
+
+namespace velbrook::hoistling {
+
+void HintBounce::Describe(TypeDescriber<HintBounce>& d) {
+  d.Base<HintActionBase>()
+      .Field("hintTrans", &HintBounce::hintTrans)
+      .Field("bounceAmount", &HintBounce::bounceAmount)
+      .Field("bounceDuration", &HintBounce::bounceDuration);
+}
+
+void HintBounce::OnStart() {
+  if (hintTrans) startScale_ = hintTrans->localScale();
+}
+
+void HintBounce::DoAction() {
+  if (!Has(bool(hintTrans), "hintTrans")) return;
+  tween_.Kill(true);
+  Transform& t = *hintTrans;
+  Vector3 scale = startScale_;
+  tween_ = DOPunchScale(t, scale * bounceAmount, bounceDuration, 3, 0.6f)
+               .SetDelay(0.3f)
+               .SetLink(this)
+               .OnComplete([&t, scale] { t.SetLocalScale(scale); });
+}
+
+void HintBounce::StopAction() {
+  tween_.Kill(true);
+}
+
+}  // namespace velbrook::hoistling

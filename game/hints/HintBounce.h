@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/anim/Tween.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/hints/HintActionBase.h"
+
+namespace velbrook::hoistling {
+
+// A springy swell of `hintTrans`, sized to its scale at the start of the level.
+class HintBounce : public HintActionBase {
+ public:
+  Ref<Transform> hintTrans;
+  float bounceAmount = 0.2f;
+  float bounceDuration = 1;
+
+  void DoAction() override;
+  void StopAction() override;
+  void OnStart() override;
+  static void Describe(TypeDescriber<HintBounce>& d);
+
+ private:
+  Vector3 startScale_{1, 1, 1};
+  Tween tween_;
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,13 @@
+#include "game/hints/HintEventAction.h"
+
+#include "engine/core/Reflection.h"
+
+namespace velbrook::hoistling {
+
+void HintEventAction::Describe(TypeDescriber<HintEventAction>& d) {
+  d.Base<HintActionBase>()
+      .Field("hintEvent", &HintEventAction::hintEvent)
+      .Field("stopEvent", &HintEventAction::stopEvent);
+}
+
+}  // namespace velbrook::hoistling

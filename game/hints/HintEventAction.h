@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/hints/HintActionBase.h"
+
+namespace velbrook::hoistling {
+
+// A cue wired in scene data.
+class HintEventAction : public HintActionBase {
+ public:
+  Event<> hintEvent;
+  Event<> stopEvent;
+
+  void DoAction() override { hintEvent.Invoke(); }
+  void StopAction() override { stopEvent.Invoke(); }
+  static void Describe(TypeDescriber<HintEventAction>& d);
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,13 @@
+#include "game/hints/HintEventIdle.h"
+
+#include "engine/core/Reflection.h"
+
+namespace velbrook::hoistling {
+
+void HintEventIdle::Describe(TypeDescriber<HintEventIdle>& d) {
+  d.Base<HintIdleAction>()
+      .Field("hintEvent", &HintEventIdle::hintEvent)
+      .Field("stopEvent", &HintEventIdle::stopEvent);
+}
+
+}  // namespace velbrook::hoistling

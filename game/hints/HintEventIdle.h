@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/hints/HintIdleAction.h"
+
+namespace velbrook::hoistling {
+
+// Now and then a cue wired in scene data.
+class HintEventIdle : public HintIdleAction {
+ public:
+  Event<> hintEvent;
+  Event<> stopEvent;
+
+  HintEventIdle() {
+    minTime = 8;
+    maxTime = 16;
+  }
+  void StopAction() override { stopEvent.Invoke(); }
+  static void Describe(TypeDescriber<HintEventIdle>& d);
+
+ protected:
+  void Fire() override { hintEvent.Invoke(); }
+};
+
+}  // namespace velbrook::hoistling

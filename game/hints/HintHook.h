@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/hints/HintActionBase.h"
+
+namespace velbrook::engine {
+class Animator;
+}
+
+namespace velbrook::hoistling {
+
+// Draws the eye to the hook: a swell of its own transform and a circle around it.
+class HintHook : public HintActionBase {
+ public:
+  Ref<Animator> circleAnim;
+
+  void DoAction() override;
+  void StopAction() override {}
+  void OnStart() override;
+  static void Describe(TypeDescriber<HintHook>& d);
+
+ private:
+  Vector3 startScale_{1, 1, 1};
+};
+
+}  // namespace velbrook::hoistling

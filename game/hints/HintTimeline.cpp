@@ -1,0 +1,20 @@
+#include "game/hints/HintTimeline.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/sequencer/PlayableDirector.h"
+
+namespace velbrook::hoistling {
+
+void HintTimeline::Describe(TypeDescriber<HintTimeline>& d) {
+  d.Base<HintActionBase>().Field("timeline", &HintTimeline::timeline);
+}
+
+void HintTimeline::DoAction() {
+  if (Has(bool(timeline), "timeline")) timeline->Play();
+}
+
+void HintTimeline::StopAction() {
+  if (timeline) timeline->Stop();
+}
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/hints/HintActionBase.h"
+
+namespace velbrook::engine {
+class PlayableDirector;
+}
+
+namespace velbrook::hoistling {
+
+// A short cutscene as a cue.
+class HintTimeline : public HintActionBase {
+ public:
+  Ref<PlayableDirector> timeline;
+
+  void DoAction() override;
+  void StopAction() override;
+  static void Describe(TypeDescriber<HintTimeline>& d);
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,16 @@
+#include "game/hints/PlatformVideo.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/video/VideoClip.h"
+#include "game/audio/LocalizedSoundBase.h"
+
+namespace velbrook::hoistling {
+
+void PlatformVideo::Describe(TypeDescriber<PlatformVideo>& d) {
+  d.Base<DataAsset>()
+      .Field("video_Touch", &PlatformVideo::video_Touch)
+      .Field("video_Switch", &PlatformVideo::video_Switch)
+      .Field("speak", &PlatformVideo::speak);
+}
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Asset.h"
+
+namespace velbrook::engine {
+class VideoClip;
+}
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+class LocalizedSoundBase;
+
+// A video hint's picture, for the touch and the gamepad console editions, and its spoken track.
+class PlatformVideo : public DataAsset {
+ public:
+  std::shared_ptr<VideoClip> video_Touch;
+  std::shared_ptr<VideoClip> video_Switch;
+  std::shared_ptr<LocalizedSoundBase> speak;
+
+  // The host has no console edition, so this is always the touch clip.
+  std::shared_ptr<VideoClip> GetVideoClip() const { return video_Touch; }
+  std::shared_ptr<LocalizedSoundBase> GetLocalizedSound() const { return speak; }
+
+  static void Describe(TypeDescriber<PlatformVideo>& d);
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class Canvas;
+class VideoPlayer;
+}  // namespace velbrook::engine
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+class HintPresenter;
+class LocalizedSoundBase;
+class PlatformVideo;
+
+// Shows a video hint on its own screen layer and speaks its track alongside; at the end a
+// looping video speaks again, any other closes the hint.
+class VideoPresenter : public Behaviour {
+ public:
+  Ref<VideoPlayer> Player;
+  Ref<Canvas> VideoCanvas;
+  Ref<HintPresenter> hintPresenter;
+
+  bool IsShowing() const;
+  void PlayVideo(PlatformVideo* video);
+  void StopVideo();
+
+  void OnStart() override;
+  void OnDestroy() override;
+  static void Describe(TypeDescriber<VideoPresenter>& d);
+
+ private:
+  void Speak();
+  void OnEnd();
+
+  // Both references were there on the first frame.
+  bool ready_ = false;
+  std::shared_ptr<LocalizedSoundBase> speak_;
+  int preparedToken_ = 0;
+  int endToken_ = 0;
+};
+
+}  // namespace velbrook::hoistling

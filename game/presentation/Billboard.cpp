@@ -1,0 +1,19 @@
+#include "game/presentation/Billboard.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/render/Camera.h"
+#include "game/core/AppConfig.h"
+
+namespace velbrook::hoistling {
+
+void Billboard::Describe(TypeDescriber<Billboard>& d) {
+  d.Base<Behaviour>().Field("optionalCam", &Billboard::optionalCam);
+}
+
+void Billboard::OnLateUpdate() {
+  Camera* cam = optionalCam ? optionalCam.get() : CameraSingleton::Instance();
+  if (cam) transform().LookAt(cam->transform().position());
+}
+
+}  // namespace velbrook::hoistling

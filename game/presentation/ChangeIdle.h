@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class Animator;
+}
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// Picks the idle an animator plays on its idle layer, or switches that layer off.
+class ChangeIdle : public Behaviour {
+ public:
+  static constexpr int kIdleLayer = 1;
+
+  Ref<Animator> animator;
+  int index = 0;
+  bool playIdles = true;
+
+  // Applies the settings now; scene events call it after changing them.
+  void Apply();
+  void SetIndex(int idleIndex);
+
+  void OnStart() override;
+  static void Describe(TypeDescriber<ChangeIdle>& d);
+};
+
+}  // namespace velbrook::hoistling

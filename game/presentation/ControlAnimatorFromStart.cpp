@@ -1,0 +1,18 @@
+#include "game/presentation/ControlAnimatorFromStart.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Reflection.h"
+
+namespace velbrook::hoistling {
+
+void ControlAnimatorFromStart::Describe(TypeDescriber<ControlAnimatorFromStart>& d) {
+  d.Base<Behaviour>()
+      .Field("animName", &ControlAnimatorFromStart::animName)
+      .Field("animator", &ControlAnimatorFromStart::animator);
+}
+
+void ControlAnimatorFromStart::OnStart() {
+  if (animator) animator->Play(animName);
+}
+
+}  // namespace velbrook::hoistling

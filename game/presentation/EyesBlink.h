@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class Animator;
+}
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// Blinks at random intervals by setting a trigger on the animator of its own object.
+class EyesBlink : public Behaviour {
+ public:
+  std::string blinkTriggerName = "blink";
+  float minTime = 5;
+  float maxTime = 12;
+  bool _active = true;
+
+  void StartBlinking();
+  void StartBlinking(float minTime, float maxTime);
+  void StopBlinking();
+  void SetNewTime();
+
+  void OnStart() override;
+  void OnUpdate() override;
+  static void Describe(TypeDescriber<EyesBlink>& d);
+
+ private:
+  Ref<Animator> animator_;
+  float _nextBlinkTime = 0;
+};
+
+}  // namespace velbrook::hoistling

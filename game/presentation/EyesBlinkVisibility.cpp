@@ -1,0 +1,20 @@
+#include "game/presentation/EyesBlinkVisibility.h"
+
+#include "engine/core/Reflection.h"
+#include "game/presentation/EyesBlink.h"
+
+namespace velbrook::hoistling {
+
+void EyesBlinkVisibility::Describe(TypeDescriber<EyesBlinkVisibility>& d) {
+  d.Base<Behaviour>().Field("eyesBlink", &EyesBlinkVisibility::eyesBlink);
+}
+
+void EyesBlinkVisibility::OnBecameVisible() {
+  if (eyesBlink) eyesBlink->StartBlinking();
+}
+
+void EyesBlinkVisibility::OnBecameInvisible() {
+  if (eyesBlink) eyesBlink->StopBlinking();
+}
+
+}  // namespace velbrook::hoistling

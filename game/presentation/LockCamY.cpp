@@ -1,0 +1,15 @@
+#include "game/presentation/LockCamY.h"
+
+#include "engine/core/Reflection.h"
+
+namespace velbrook::hoistling {
+
+void LockCamY::Describe(TypeDescriber<LockCamY>& d) {
+  d.Base<VirtualCameraExtension>().Field("m_YPosition", &LockCamY::m_YPosition);
+}
+
+void LockCamY::PostPipelineStage(VirtualCamera&, CameraStage stage, CameraState& state) {
+  if (stage == CameraStage::Body) state.position.y = m_YPosition;
+}
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class AnimationClip;
+class Transform;
+}  // namespace velbrook::engine
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// Turns a rig joint to point at a target on top of the animated pose, while enabled.
+// `animationClip` is the pose the rig's animator plays beneath it.
+class PointIK : public Behaviour {
+ public:
+  Ref<Transform> rotationJoint;
+  std::shared_ptr<AnimationClip> animationClip;
+  Ref<Transform> target;
+
+  void OnLateUpdate() override;
+  static void Describe(TypeDescriber<PointIK>& d);
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class SpriteRenderer;
+}
+
+namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
+// Tints its sprite with a bright random colour, a little see-through, on its first frame.
+class RandomColor : public Behaviour {
+ public:
+  float minAplha = 0.93f;
+  float maxAlpha = 0.96f;
+  Ref<SpriteRenderer> spriteRenderer;
+
+  void OnStart() override;
+  static void Describe(TypeDescriber<RandomColor>& d);
+};
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,21 @@
+#include "game/presentation/TwoBoneIK.h"
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/JointSolver.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Transform.h"
+
+namespace velbrook::hoistling {
+
+void TwoBoneIK::Describe(TypeDescriber<TwoBoneIK>& d) {
+  d.Base<Behaviour>()
+      .Field("endJoint", &TwoBoneIK::endJoint)
+      .Field("animationClip", &TwoBoneIK::animationClip)
+      .Field("target", &TwoBoneIK::target);
+}
+
+void TwoBoneIK::OnLateUpdate() {
+  if (endJoint && target) JointSolver::ReachTwoBone(*endJoint, target->position());
+}
+
+}  // namespace velbrook::hoistling
