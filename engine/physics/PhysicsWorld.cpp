@@ -20,7 +20,6 @@
 
 namespace velbrook::engine {
 
-
 namespace {
 
 // Bit for bit: a change is what is looked for, and the unseen pose is a NaN.

@@ -13,7 +13,6 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-
 namespace {
 void RegisterControlStateProbe(engine::Registrar& r) {
   r.Type<ControlStateProbe>();
