@@ -1,6 +1,6 @@
 #include "engine/sequencer/TrackRegistry.h"
 
-#include <cassert>
+#include "engine/core/Log.h"
 
 namespace velbrook::engine {
 namespace {
@@ -15,7 +15,10 @@ std::vector<std::unique_ptr<TrackKind>>& Kinds() {
 
 void TrackRegistry::Add(TrackKind kind) {
   if (const TrackKind* known = Find(kind.name)) {
-    assert(known->trackType == kind.trackType && "another track kind has this name already");
+    // Registering a kind again is harmless; another kind under its name is a programming error.
+    if (known->trackType != kind.trackType)
+      Log::Errorf("The track kind name {} is taken by another kind; this one is ignored",
+                  kind.name);
     return;
   }
   Kinds().push_back(std::make_unique<TrackKind>(std::move(kind)));
