@@ -7,6 +7,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void AnimationSFX::Describe(TypeDescriber<AnimationSFX>& d) {
   d.Base<Behaviour>()
       .Field("aSource", &AnimationSFX::aSource)

@@ -10,15 +10,13 @@ class AudioSource;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Plays a clip on its own voice when an animation event asks.
-class AnimationSFX : public Behaviour {
+class AnimationSFX : public engine::Behaviour {
  public:
-  Ref<AudioSource> aSource;
+  engine::Ref<engine::AudioSource> aSource;
 
-  void PlaySFX(AudioClip* clip);
-  static void Describe(TypeDescriber<AnimationSFX>& d);
+  void PlaySFX(engine::AudioClip* clip);
+  static void Describe(engine::TypeDescriber<AnimationSFX>& d);
 };
 
 }  // namespace velbrook::hoistling

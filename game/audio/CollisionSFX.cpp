@@ -10,6 +10,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void CollisionSFX::Describe(TypeDescriber<CollisionSFX>& d) {
   d.Base<Behaviour>()
       .Field("sfxListToPlay", &CollisionSFX::sfxListToPlay)

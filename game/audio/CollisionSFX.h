@@ -6,13 +6,11 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class SFXSoundList;
 
 // An impact sound on contact, at most once per `delayBetweenSFX` seconds and only for a hit at
 // least `reqForce` hard (relative speed).
-class CollisionSFX : public Behaviour {
+class CollisionSFX : public engine::Behaviour {
  public:
   std::shared_ptr<SFXSoundList> sfxListToPlay;
   float delayBetweenSFX = 0;
@@ -20,8 +18,8 @@ class CollisionSFX : public Behaviour {
   float initialDelay = 0;
 
   void OnStart() override;
-  void OnContactEnter(const Contact2D& contact) override;
-  static void Describe(TypeDescriber<CollisionSFX>& d);
+  void OnContactEnter(const engine::Contact2D& contact) override;
+  static void Describe(engine::TypeDescriber<CollisionSFX>& d);
 
  private:
   float lastSoundTime_ = 0;

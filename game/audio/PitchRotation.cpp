@@ -8,6 +8,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void PitchRotation::Describe(TypeDescriber<PitchRotation>& d) {
   d.Base<Behaviour>()
       .Field("audioSource", &PitchRotation::audioSource)

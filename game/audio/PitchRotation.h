@@ -10,19 +10,17 @@ class Rigidbody2D;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // A voice whose pitch follows how fast a body spins (degrees per second over `targetSpeed`).
-class PitchRotation : public Behaviour {
+class PitchRotation : public engine::Behaviour {
  public:
-  Ref<AudioSource> audioSource;
-  Ref<Rigidbody2D> body2D;
+  engine::Ref<engine::AudioSource> audioSource;
+  engine::Ref<engine::Rigidbody2D> body2D;
   float targetSpeed = 50;
   float maxPitch = 2;
   float minPitch = 0;
 
   void OnFixedStep() override;
-  static void Describe(TypeDescriber<PitchRotation>& d);
+  static void Describe(engine::TypeDescriber<PitchRotation>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -9,6 +9,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void ShakeSound::Describe(TypeDescriber<ShakeSound>& d) {
   d.Base<Behaviour>()
       .Field("body2D", &ShakeSound::body2D)

@@ -10,23 +10,21 @@ class Rigidbody2D;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // A looping rattle that swells while its body moves and dies away while it rests.
-class ShakeSound : public Behaviour {
+class ShakeSound : public engine::Behaviour {
  public:
   static constexpr float kMovingSpeed = 0.1f;
   static constexpr float kFadeSeconds = 0.2f;
   static constexpr float kStopSeconds = 0.5f;
 
-  Ref<Rigidbody2D> body2D;
-  Ref<AudioSource> shakeSource;
+  engine::Ref<engine::Rigidbody2D> body2D;
+  engine::Ref<engine::AudioSource> shakeSource;
 
   void Play();
   void Stop();
 
   void OnFixedStep() override;
-  static void Describe(TypeDescriber<ShakeSound>& d);
+  static void Describe(engine::TypeDescriber<ShakeSound>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -6,6 +6,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void FastForwardVideo::Describe(TypeDescriber<FastForwardVideo>& d) {
   d.Base<Behaviour>()
       .Field("videoPlayer", &FastForwardVideo::videoPlayer)

@@ -10,20 +10,18 @@ class VideoPlayer;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Held down, the video hint runs fast with the fast-forward sound; let go, it runs at speed 1.
-class FastForwardVideo : public Behaviour {
+class FastForwardVideo : public engine::Behaviour {
  public:
-  Ref<VideoPlayer> videoPlayer;
-  Ref<AudioSource> skipSource;
+  engine::Ref<engine::VideoPlayer> videoPlayer;
+  engine::Ref<engine::AudioSource> skipSource;
   float fastForwardSpeed = 5;
 
-  void OnPointerDown(const PointerEvent& e) override;
-  void OnPointerUp(const PointerEvent& e) override;
+  void OnPointerDown(const engine::PointerEvent& e) override;
+  void OnPointerUp(const engine::PointerEvent& e) override;
   // A hidden button gets no release, so its press ends here.
   void OnDisable() override;
-  static void Describe(TypeDescriber<FastForwardVideo>& d);
+  static void Describe(engine::TypeDescriber<FastForwardVideo>& d);
 
  private:
   void SetFast(bool fast);

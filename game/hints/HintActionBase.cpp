@@ -7,6 +7,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void HintActionBase::Describe(TypeDescriber<HintActionBase>& d) {
   d.Base<Behaviour>()
       .Method("StartDelayedAction", &HintActionBase::StartDelayedAction)

@@ -5,10 +5,8 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // One attention cue the hint system can run: a bounce, a wiggle, an arrow, a spoken line.
-class HintActionBase : public Behaviour {
+class HintActionBase : public engine::Behaviour {
  public:
   virtual void DoAction() = 0;
   virtual void StopAction() = 0;
@@ -19,15 +17,15 @@ class HintActionBase : public Behaviour {
   // Cancels a pending cue, then stops the running one.
   void Stop();
 
-  static void Describe(TypeDescriber<HintActionBase>& d);
+  static void Describe(engine::TypeDescriber<HintActionBase>& d);
 
  protected:
   // False, with a warning the first time, when `field` is not set; the cue is then skipped.
   bool Has(bool present, const char* field);
 
  private:
-  Routine DelayedAction(float delay);
-  RoutineHandle delayRoutine_;
+  engine::Routine DelayedAction(float delay);
+  engine::RoutineHandle delayRoutine_;
   bool reported_ = false;
 };
 

@@ -7,6 +7,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 namespace {
 // A pause of nothing would give the cues again every frame.
 constexpr float kShortestPause = 1;

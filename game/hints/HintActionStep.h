@@ -12,10 +12,10 @@ namespace velbrook::hoistling {
 // A cue of a group and when, after the group starts, it runs.
 struct DelayedHint {
   float delayFromStart = 0;
-  Ref<HintActionBase> hintAction;
+  engine::Ref<HintActionBase> hintAction;
 
   HintActionBase* GetHint() const { return hintAction.get(); }
-  static void Describe(TypeDescriber<DelayedHint>& d);
+  static void Describe(engine::TypeDescriber<DelayedHint>& d);
 };
 
 // Cues given together, and the pause after them: it starts at `timeMin` and grows by
@@ -32,7 +32,7 @@ struct HintActionGroup {
   // Grows the pause, starts every cue after its delay and returns the pause.
   float Play();
   void StopAll();
-  static void Describe(TypeDescriber<HintActionGroup>& d);
+  static void Describe(engine::TypeDescriber<HintActionGroup>& d);
 
  private:
   // Bad data is reported once per group, not every time the group comes round.
@@ -40,14 +40,14 @@ struct HintActionGroup {
 };
 
 // One step of a puzzle and the cues that help with it.
-class HintActionStep : public Behaviour {
+class HintActionStep : public engine::Behaviour {
  public:
   bool isActive = true;
   std::string description;
   std::vector<HintActionGroup> hintActionGroups;
 
   void StopAll();
-  static void Describe(TypeDescriber<HintActionStep>& d);
+  static void Describe(engine::TypeDescriber<HintActionStep>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -6,6 +6,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void HintAnimation::Describe(TypeDescriber<HintAnimation>& d) {
   d.Base<HintActionBase>()
       .Field("animator", &HintAnimation::animator)

@@ -14,14 +14,14 @@ namespace velbrook::hoistling {
 // Plays one animator state as the cue and another to end it.
 class HintAnimation : public HintActionBase {
  public:
-  Ref<Animator> animator;
+  engine::Ref<engine::Animator> animator;
   std::string doStateName;
   std::string stopStateName;
   int layer = 0;
 
   void DoAction() override;
   void StopAction() override;
-  static void Describe(TypeDescriber<HintAnimation>& d);
+  static void Describe(engine::TypeDescriber<HintAnimation>& d);
 
  private:
   void PlayState(const std::string& state);

@@ -5,6 +5,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void HintBounce::Describe(TypeDescriber<HintBounce>& d) {
   d.Base<HintActionBase>()
       .Field("hintTrans", &HintBounce::hintTrans)

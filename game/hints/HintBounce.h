@@ -10,18 +10,18 @@ namespace velbrook::hoistling {
 // A springy swell of `hintTrans`, sized to its scale at the start of the level.
 class HintBounce : public HintActionBase {
  public:
-  Ref<Transform> hintTrans;
+  engine::Ref<engine::Transform> hintTrans;
   float bounceAmount = 0.2f;
   float bounceDuration = 1;
 
   void DoAction() override;
   void StopAction() override;
   void OnStart() override;
-  static void Describe(TypeDescriber<HintBounce>& d);
+  static void Describe(engine::TypeDescriber<HintBounce>& d);
 
  private:
-  Vector3 startScale_{1, 1, 1};
-  Tween tween_;
+  engine::Vector3 startScale_{1, 1, 1};
+  engine::Tween tween_;
 };
 
 }  // namespace velbrook::hoistling

@@ -8,6 +8,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void HintButton::Describe(TypeDescriber<HintButton>& d) {
   d.Base<Behaviour>()
       .Field("HintPresenter", &HintButton::HintPresenter)

@@ -10,18 +10,16 @@ class Button;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class HintPresenter;
 
 // The button that opens the current level's video hint. Its presenter sets itself here and
 // listens to the press; the button pops in when offered and is off otherwise.
-class HintButton : public Behaviour {
+class HintButton : public engine::Behaviour {
  public:
   static constexpr float kShowSeconds = 0.5f;
 
-  Ref<class HintPresenter> HintPresenter;
-  Ref<Button> button;
+  engine::Ref<class HintPresenter> HintPresenter;
+  engine::Ref<engine::Button> button;
 
   void Show();
   void Hide();
@@ -29,13 +27,13 @@ class HintButton : public Behaviour {
   void ResetTimescale();
   void ChangeScreen(int screenNumber);
 
-  static void Describe(TypeDescriber<HintButton>& d);
+  static void Describe(engine::TypeDescriber<HintButton>& d);
 
  private:
   // Taken before the first showing zeroes it: a button that starts off is created only then.
   void TakeShownScale();
 
-  Vector3 shownScale_{1, 1, 1};
+  engine::Vector3 shownScale_{1, 1, 1};
   bool scaleTaken_ = false;
 };
 

@@ -12,6 +12,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 namespace {
 constexpr float kMinimumLength = 0.1f;
 

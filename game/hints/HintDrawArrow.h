@@ -20,17 +20,17 @@ namespace velbrook::hoistling {
 // whole arrow out.
 class HintDrawArrow : public HintActionBase {
  public:
-  Ref<Transform> start;
-  Ref<Transform> target;
-  Ref<LineRenderer> line;
-  Ref<SpriteRenderer> lineTip;
-  Ref<SpriteRenderer> arrowHead;
-  Ref<Animator> arrowAnimator;
-  Ref<AudioSource> drawSound;
+  engine::Ref<engine::Transform> start;
+  engine::Ref<engine::Transform> target;
+  engine::Ref<engine::LineRenderer> line;
+  engine::Ref<engine::SpriteRenderer> lineTip;
+  engine::Ref<engine::SpriteRenderer> arrowHead;
+  engine::Ref<engine::Animator> arrowAnimator;
+  engine::Ref<engine::AudioSource> drawSound;
   bool useDynamicLine = true;
   int detail = 2;
   // The rise of the line along its length, times its length and `curvePower`.
-  AnimationCurve curve;
+  engine::AnimationCurve curve;
   float curvePower = 0.15f;
   float offsetStart = 0.5f;
   float offsetTarget = 0.5f;
@@ -40,7 +40,7 @@ class HintDrawArrow : public HintActionBase {
   void DoAction() override;
   void StopAction() override;
   void OnStart() override;
-  static void Describe(TypeDescriber<HintDrawArrow>& d);
+  static void Describe(engine::TypeDescriber<HintDrawArrow>& d);
 
  private:
   bool Showing() const;
@@ -48,10 +48,10 @@ class HintDrawArrow : public HintActionBase {
   bool LayOut();
   void HideAll();
   void SetAlpha(float alpha);
-  Routine Draw();
-  Routine FadeOut();
+  engine::Routine Draw();
+  engine::Routine FadeOut();
 
-  RoutineHandle routine_;
+  engine::RoutineHandle routine_;
 };
 
 }  // namespace velbrook::hoistling

@@ -4,6 +4,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void HintEventAction::Describe(TypeDescriber<HintEventAction>& d) {
   d.Base<HintActionBase>()
       .Field("hintEvent", &HintEventAction::hintEvent)

@@ -8,12 +8,12 @@ namespace velbrook::hoistling {
 // A cue wired in scene data.
 class HintEventAction : public HintActionBase {
  public:
-  Event<> hintEvent;
-  Event<> stopEvent;
+  engine::Event<> hintEvent;
+  engine::Event<> stopEvent;
 
   void DoAction() override { hintEvent.Invoke(); }
   void StopAction() override { stopEvent.Invoke(); }
-  static void Describe(TypeDescriber<HintEventAction>& d);
+  static void Describe(engine::TypeDescriber<HintEventAction>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -4,6 +4,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void HintEventIdle::Describe(TypeDescriber<HintEventIdle>& d) {
   d.Base<HintIdleAction>()
       .Field("hintEvent", &HintEventIdle::hintEvent)

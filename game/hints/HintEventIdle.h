@@ -8,15 +8,15 @@ namespace velbrook::hoistling {
 // Now and then a cue wired in scene data.
 class HintEventIdle : public HintIdleAction {
  public:
-  Event<> hintEvent;
-  Event<> stopEvent;
+  engine::Event<> hintEvent;
+  engine::Event<> stopEvent;
 
   HintEventIdle() {
     minTime = 8;
     maxTime = 16;
   }
   void StopAction() override { stopEvent.Invoke(); }
-  static void Describe(TypeDescriber<HintEventIdle>& d);
+  static void Describe(engine::TypeDescriber<HintEventIdle>& d);
 
  protected:
   void Fire() override { hintEvent.Invoke(); }

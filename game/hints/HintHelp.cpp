@@ -7,6 +7,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void HintHelp::Describe(TypeDescriber<HintHelp>& d) {
   d.Base<Behaviour>()
       .Field("idleTime", &HintHelp::idleTime)

@@ -10,7 +10,7 @@ namespace velbrook::hoistling {
 
 // A simpler idle-hint driver: after `idleTime` without a touch its groups play in turn, each
 // followed by its pause; a touch stops every running cue at once.
-class HintHelp : public Behaviour, public IOnTouchDown, public IOnTouchUp {
+class HintHelp : public engine::Behaviour, public IOnTouchDown, public IOnTouchUp {
  public:
   float idleTime = 10;
   std::vector<HintActionGroup> hintActionGroups;
@@ -24,13 +24,13 @@ class HintHelp : public Behaviour, public IOnTouchDown, public IOnTouchUp {
   // A new step starts again from the first group.
   void SetHintStep(int step);
   void OnTouchDown() override;
-  void OnTouchUp(Vector3 worldDelta) override;
+  void OnTouchUp(engine::Vector3 worldDelta) override;
 
   void OnEnable() override;
   void OnDisable() override;
   void OnStart() override;
   void OnUpdate() override;
-  static void Describe(TypeDescriber<HintHelp>& d);
+  static void Describe(engine::TypeDescriber<HintHelp>& d);
 };
 
 }  // namespace velbrook::hoistling

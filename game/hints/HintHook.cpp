@@ -7,6 +7,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void HintHook::Describe(TypeDescriber<HintHook>& d) {
   d.Base<HintActionBase>().Field("circleAnim", &HintHook::circleAnim);
 }

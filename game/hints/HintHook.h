@@ -13,15 +13,15 @@ namespace velbrook::hoistling {
 // Draws the eye to the hook: a swell of its own transform and a circle around it.
 class HintHook : public HintActionBase {
  public:
-  Ref<Animator> circleAnim;
+  engine::Ref<engine::Animator> circleAnim;
 
   void DoAction() override;
   void StopAction() override {}
   void OnStart() override;
-  static void Describe(TypeDescriber<HintHook>& d);
+  static void Describe(engine::TypeDescriber<HintHook>& d);
 
  private:
-  Vector3 startScale_{1, 1, 1};
+  engine::Vector3 startScale_{1, 1, 1};
 };
 
 }  // namespace velbrook::hoistling

@@ -10,6 +10,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void HintIdleAction::Describe(TypeDescriber<HintIdleAction>& d) {
   d.Base<HintActionBase>()
       .Field("hintObject", &HintIdleAction::hintObject)

@@ -12,7 +12,7 @@ class HintObject;
 // player's control.
 class HintIdleAction : public HintActionBase {
  public:
-  Ref<HintObject> hintObject;
+  engine::Ref<HintObject> hintObject;
   float minTime = 3;
   float maxTime = 9;
 
@@ -21,7 +21,7 @@ class HintIdleAction : public HintActionBase {
 
   void OnEnable() override;
   void OnUpdate() override;
-  static void Describe(TypeDescriber<HintIdleAction>& d);
+  static void Describe(engine::TypeDescriber<HintIdleAction>& d);
 
  protected:
   virtual void Fire() = 0;

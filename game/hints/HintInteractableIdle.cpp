@@ -7,6 +7,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void HintInteractableIdle::Describe(TypeDescriber<HintInteractableIdle>& d) {
   d.Base<HintIdleAction>()
       .Field("hintTrans", &HintInteractableIdle::hintTrans)

@@ -13,18 +13,18 @@ class SFXSoundList;
 // Now and then a swell of something the player can use, with a sound.
 class HintInteractableIdle : public HintIdleAction {
  public:
-  Ref<Transform> hintTrans;
+  engine::Ref<engine::Transform> hintTrans;
   std::shared_ptr<SFXSoundList> hintSFX;
 
   void StopAction() override;
   void OnStart() override;
-  static void Describe(TypeDescriber<HintInteractableIdle>& d);
+  static void Describe(engine::TypeDescriber<HintInteractableIdle>& d);
 
  protected:
   void Fire() override;
 
  private:
-  Vector3 startScale_{1, 1, 1};
+  engine::Vector3 startScale_{1, 1, 1};
 };
 
 }  // namespace velbrook::hoistling

@@ -12,6 +12,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void HintManager::Describe(TypeDescriber<HintManager>& d) {
   d.Base<Behaviour>()
       .Field("hintActionSteps", &HintManager::hintActionSteps)

@@ -8,17 +8,15 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 struct HintActionGroup;
 class HintActionStep;
 
 // The idle hints of a level or workshop: when nobody has touched the screen for `idleTime`,
 // the groups of the first active step play in turn, each followed by its own growing pause.
 // Scene events mark steps done or active as the puzzle goes on.
-class HintManager : public Behaviour, public IOnTouchDown, public IOnTouchUp {
+class HintManager : public engine::Behaviour, public IOnTouchDown, public IOnTouchUp {
  public:
-  std::vector<Ref<HintActionStep>> hintActionSteps;
+  std::vector<engine::Ref<HintActionStep>> hintActionSteps;
   float idleTime = 1;
   bool noActiveSteps = false;
   float timeSinceInteraction = 0;
@@ -28,7 +26,7 @@ class HintManager : public Behaviour, public IOnTouchDown, public IOnTouchUp {
   bool interaction = false;
 
   void OnTouchDown() override;
-  void OnTouchUp(Vector3 worldDelta) override;
+  void OnTouchUp(engine::Vector3 worldDelta) override;
   // The player did something worth a fresh pause (a workshop tool).
   void DelayHints();
   // No more idle hints in this scene (a cutscene started, the workshop is finished).
@@ -42,7 +40,7 @@ class HintManager : public Behaviour, public IOnTouchDown, public IOnTouchUp {
   void OnDisable() override;
   void OnStart() override;
   void OnUpdate() override;
-  static void Describe(TypeDescriber<HintManager>& d);
+  static void Describe(engine::TypeDescriber<HintManager>& d);
 
  private:
   void ChooseActiveStep(bool force);

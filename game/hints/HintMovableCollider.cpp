@@ -8,6 +8,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void HintMovableCollider::Describe(TypeDescriber<HintMovableCollider>& d) {
   d.Base<HintActionBase>()
       .Field("movableObject", &HintMovableCollider::movableObject)

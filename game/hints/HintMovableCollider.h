@@ -15,16 +15,16 @@ class CraneMovableObject;
 // Draws the eye to something the crane can lift, while it can.
 class HintMovableCollider : public HintActionBase {
  public:
-  Ref<CraneMovableObject> movableObject;
-  Ref<Animator> circleAnimator;
+  engine::Ref<CraneMovableObject> movableObject;
+  engine::Ref<engine::Animator> circleAnimator;
 
   void DoAction() override;
   void StopAction() override {}
   void OnStart() override;
-  static void Describe(TypeDescriber<HintMovableCollider>& d);
+  static void Describe(engine::TypeDescriber<HintMovableCollider>& d);
 
  private:
-  Vector3 startScale_{1, 1, 1};
+  engine::Vector3 startScale_{1, 1, 1};
 };
 
 }  // namespace velbrook::hoistling

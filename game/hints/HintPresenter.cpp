@@ -20,6 +20,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void VideoHint::Describe(TypeDescriber<VideoHint>& d) {
   d.Field("Video", &VideoHint::Video).Field("Screen", &VideoHint::Screen);
 }

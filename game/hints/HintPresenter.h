@@ -14,8 +14,6 @@ class PlayableDirector;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class HintButton;
 class PlatformVideo;
 class VideoPresenter;
@@ -26,23 +24,23 @@ struct VideoHint {
   // 0 or less: any screen.
   int Screen = 0;
 
-  static void Describe(TypeDescriber<VideoHint>& d);
+  static void Describe(engine::TypeDescriber<VideoHint>& d);
 };
 
 // The level's video hints: a few seconds in, the hint button is offered; pressing it plays the
 // video with the game's time stopped, and closing it lets time run again.
-class HintPresenter : public Behaviour {
+class HintPresenter : public engine::Behaviour {
  public:
   static constexpr float kShowButtonDelay = 5;
 
-  Ref<VideoPresenter> videoPresenter;
+  engine::Ref<VideoPresenter> videoPresenter;
   bool useManualActivation = false;
-  Ref<Button> CloseButton;
-  Ref<Button> OverlayButton;
-  Ref<PlayableDirector> HintTimeline;
+  engine::Ref<engine::Button> CloseButton;
+  engine::Ref<engine::Button> OverlayButton;
+  engine::Ref<engine::PlayableDirector> HintTimeline;
   std::vector<VideoHint> AvailableHints;
   // The main menu's hint button; until the menu exists, the level's own.
-  Ref<HintButton> hintButton;
+  engine::Ref<HintButton> hintButton;
   int _screenNumber = 1;
 
   bool IsShowing() const;
@@ -58,19 +56,19 @@ class HintPresenter : public Behaviour {
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
-  static void Describe(TypeDescriber<HintPresenter>& d);
+  static void Describe(engine::TypeDescriber<HintPresenter>& d);
 
  private:
-  Routine ShowButtonLater();
-  Routine HintTimelineLater(float delay);
+  engine::Routine ShowButtonLater();
+  engine::Routine HintTimelineLater(float delay);
   void HideHintButton();
   void ListenToButtons();
   void RemoveButtonListeners();
   void SetCraneStopped(bool stopped);
 
   const VideoHint* offered_ = nullptr;
-  RoutineHandle showRoutine_;
-  RoutineHandle timelineRoutine_;
+  engine::RoutineHandle showRoutine_;
+  engine::RoutineHandle timelineRoutine_;
   int openToken_ = 0;
   int closeToken_ = 0;
   int overlayToken_ = 0;

@@ -5,6 +5,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void HintRotate::Describe(TypeDescriber<HintRotate>& d) {
   d.Base<HintActionBase>()
       .Field("hintTrans", &HintRotate::hintTrans)

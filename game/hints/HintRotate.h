@@ -10,7 +10,7 @@ namespace velbrook::hoistling {
 // A wiggle of `hintTrans` about the view axis, `loops` times over when above 0.
 class HintRotate : public HintActionBase {
  public:
-  Ref<Transform> hintTrans;
+  engine::Ref<engine::Transform> hintTrans;
   float rotationAmount = 5;
   float effectDuration = 1;
   int loops = 0;
@@ -18,11 +18,11 @@ class HintRotate : public HintActionBase {
   void DoAction() override;
   void StopAction() override;
   void OnStart() override;
-  static void Describe(TypeDescriber<HintRotate>& d);
+  static void Describe(engine::TypeDescriber<HintRotate>& d);
 
  private:
-  Quaternion startRotation_{1, 0, 0, 0};
-  Tween tween_;
+  engine::Quaternion startRotation_{1, 0, 0, 0};
+  engine::Tween tween_;
 };
 
 }  // namespace velbrook::hoistling

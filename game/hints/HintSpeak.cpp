@@ -6,6 +6,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void HintSpeak::Describe(TypeDescriber<HintSpeak>& d) {
   d.Base<HintActionBase>().Field("hintSpeak", &HintSpeak::hintSpeak);
 }

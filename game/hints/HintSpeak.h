@@ -15,7 +15,7 @@ class HintSpeak : public HintActionBase {
 
   void DoAction() override;
   void StopAction() override;
-  static void Describe(TypeDescriber<HintSpeak>& d);
+  static void Describe(engine::TypeDescriber<HintSpeak>& d);
 };
 
 }  // namespace velbrook::hoistling

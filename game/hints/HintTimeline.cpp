@@ -5,6 +5,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void HintTimeline::Describe(TypeDescriber<HintTimeline>& d) {
   d.Base<HintActionBase>().Field("timeline", &HintTimeline::timeline);
 }

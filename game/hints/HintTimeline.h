@@ -12,11 +12,11 @@ namespace velbrook::hoistling {
 // A short cutscene as a cue.
 class HintTimeline : public HintActionBase {
  public:
-  Ref<PlayableDirector> timeline;
+  engine::Ref<engine::PlayableDirector> timeline;
 
   void DoAction() override;
   void StopAction() override;
-  static void Describe(TypeDescriber<HintTimeline>& d);
+  static void Describe(engine::TypeDescriber<HintTimeline>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -6,6 +6,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void PlatformVideo::Describe(TypeDescriber<PlatformVideo>& d) {
   d.Base<DataAsset>()
       .Field("video_Touch", &PlatformVideo::video_Touch)

@@ -12,6 +12,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void VideoPresenter::Describe(TypeDescriber<VideoPresenter>& d) {
   d.Base<Behaviour>()
       .Field("Player", &VideoPresenter::Player)

@@ -12,19 +12,17 @@ class VideoPlayer;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class HintPresenter;
 class LocalizedSoundBase;
 class PlatformVideo;
 
 // Shows a video hint on its own screen layer and speaks its track alongside; at the end a
 // looping video speaks again, any other closes the hint.
-class VideoPresenter : public Behaviour {
+class VideoPresenter : public engine::Behaviour {
  public:
-  Ref<VideoPlayer> Player;
-  Ref<Canvas> VideoCanvas;
-  Ref<HintPresenter> hintPresenter;
+  engine::Ref<engine::VideoPlayer> Player;
+  engine::Ref<engine::Canvas> VideoCanvas;
+  engine::Ref<HintPresenter> hintPresenter;
 
   bool IsShowing() const;
   void PlayVideo(PlatformVideo* video);
@@ -32,7 +30,7 @@ class VideoPresenter : public Behaviour {
 
   void OnStart() override;
   void OnDestroy() override;
-  static void Describe(TypeDescriber<VideoPresenter>& d);
+  static void Describe(engine::TypeDescriber<VideoPresenter>& d);
 
  private:
   void Speak();

@@ -10,6 +10,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void AnimatableSortingGroup::Describe(TypeDescriber<AnimatableSortingGroup>& d) {
   d.Base<Behaviour>()
       .Field("sr", &AnimatableSortingGroup::sr)

@@ -7,6 +7,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void OffsetGroup::Describe(TypeDescriber<OffsetGroup>& d) {
   d.Field("controlJoint", &OffsetGroup::controlJoint)
       .Field("renderers", &OffsetGroup::renderers)

@@ -7,6 +7,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void Billboard::Describe(TypeDescriber<Billboard>& d) {
   d.Base<Behaviour>().Field("optionalCam", &Billboard::optionalCam);
 }

@@ -9,15 +9,13 @@ class Camera;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Keeps facing the camera (its own, else the main one) after everything else has moved.
-class Billboard : public Behaviour {
+class Billboard : public engine::Behaviour {
  public:
-  Ref<Camera> optionalCam;
+  engine::Ref<engine::Camera> optionalCam;
 
   void OnLateUpdate() override;
-  static void Describe(TypeDescriber<Billboard>& d);
+  static void Describe(engine::TypeDescriber<Billboard>& d);
 };
 
 }  // namespace velbrook::hoistling

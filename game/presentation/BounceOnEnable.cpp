@@ -5,6 +5,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void BounceOnEnable::Describe(TypeDescriber<BounceOnEnable>& d) {
   d.Base<Behaviour>();
 }

@@ -5,19 +5,17 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Pops in with a springy swell each time it is switched on, and is gone at once when off.
-class BounceOnEnable : public Behaviour {
+class BounceOnEnable : public engine::Behaviour {
  public:
   static constexpr float kSeconds = 0.5f;
 
-  Vector3 startScale{1, 1, 1};
+  engine::Vector3 startScale{1, 1, 1};
 
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-  static void Describe(TypeDescriber<BounceOnEnable>& d);
+  static void Describe(engine::TypeDescriber<BounceOnEnable>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -6,6 +6,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void CameraCullingHandler::Describe(TypeDescriber<CameraCullingHandler>& d) {
   d.Base<Behaviour>()
       .Field("cam", &CameraCullingHandler::cam)

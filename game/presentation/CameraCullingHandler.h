@@ -10,19 +10,17 @@ class Camera;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Lets scene events change what a camera sees and put it back as it was authored.
-class CameraCullingHandler : public Behaviour {
+class CameraCullingHandler : public engine::Behaviour {
  public:
-  Ref<Camera> cam;
-  LayerMask defaultMask{0xFFFFFFFFu};
+  engine::Ref<engine::Camera> cam;
+  engine::LayerMask defaultMask{0xFFFFFFFFu};
 
   void SetCullingMask(int cullingMask);
   void SetDefaultCullingMask();
 
   void OnCreate() override;
-  static void Describe(TypeDescriber<CameraCullingHandler>& d);
+  static void Describe(engine::TypeDescriber<CameraCullingHandler>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -5,6 +5,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void ChangeIdle::Describe(TypeDescriber<ChangeIdle>& d) {
   d.Base<Behaviour>()
       .Field("animator", &ChangeIdle::animator)

@@ -9,14 +9,12 @@ class Animator;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Picks the idle an animator plays on its idle layer, or switches that layer off.
-class ChangeIdle : public Behaviour {
+class ChangeIdle : public engine::Behaviour {
  public:
   static constexpr int kIdleLayer = 1;
 
-  Ref<Animator> animator;
+  engine::Ref<engine::Animator> animator;
   int index = 0;
   bool playIdles = true;
 
@@ -25,7 +23,7 @@ class ChangeIdle : public Behaviour {
   void SetIndex(int idleIndex);
 
   void OnStart() override;
-  static void Describe(TypeDescriber<ChangeIdle>& d);
+  static void Describe(engine::TypeDescriber<ChangeIdle>& d);
 };
 
 }  // namespace velbrook::hoistling

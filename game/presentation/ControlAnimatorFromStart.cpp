@@ -5,6 +5,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void ControlAnimatorFromStart::Describe(TypeDescriber<ControlAnimatorFromStart>& d) {
   d.Base<Behaviour>()
       .Field("animName", &ControlAnimatorFromStart::animName)

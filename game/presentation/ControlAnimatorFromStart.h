@@ -11,16 +11,14 @@ class Animator;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Starts its animator in a chosen state on the first frame.
-class ControlAnimatorFromStart : public Behaviour {
+class ControlAnimatorFromStart : public engine::Behaviour {
  public:
   std::string animName = "Tov_Anim_Mouse_Idle_Yawning";
-  Ref<Animator> animator;
+  engine::Ref<engine::Animator> animator;
 
   void OnStart() override;
-  static void Describe(TypeDescriber<ControlAnimatorFromStart>& d);
+  static void Describe(engine::TypeDescriber<ControlAnimatorFromStart>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -9,6 +9,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void EyesBlink::Describe(TypeDescriber<EyesBlink>& d) {
   d.Base<Behaviour>()
       .Field("blinkTriggerName", &EyesBlink::blinkTriggerName)

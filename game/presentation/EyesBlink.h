@@ -11,10 +11,8 @@ class Animator;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Blinks at random intervals by setting a trigger on the animator of its own object.
-class EyesBlink : public Behaviour {
+class EyesBlink : public engine::Behaviour {
  public:
   std::string blinkTriggerName = "blink";
   float minTime = 5;
@@ -28,10 +26,10 @@ class EyesBlink : public Behaviour {
 
   void OnStart() override;
   void OnUpdate() override;
-  static void Describe(TypeDescriber<EyesBlink>& d);
+  static void Describe(engine::TypeDescriber<EyesBlink>& d);
 
  private:
-  Ref<Animator> animator_;
+  engine::Ref<engine::Animator> animator_;
   float _nextBlinkTime = 0;
 };
 

@@ -5,6 +5,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void EyesBlinkVisibility::Describe(TypeDescriber<EyesBlinkVisibility>& d) {
   d.Base<Behaviour>().Field("eyesBlink", &EyesBlinkVisibility::eyesBlink);
 }

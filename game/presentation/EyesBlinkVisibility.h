@@ -5,18 +5,16 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 class EyesBlink;
 
 // Blinks only while its renderer is on screen.
-class EyesBlinkVisibility : public Behaviour {
+class EyesBlinkVisibility : public engine::Behaviour {
  public:
-  Ref<EyesBlink> eyesBlink;
+  engine::Ref<EyesBlink> eyesBlink;
 
   void OnBecameVisible() override;
   void OnBecameInvisible() override;
-  static void Describe(TypeDescriber<EyesBlinkVisibility>& d);
+  static void Describe(engine::TypeDescriber<EyesBlinkVisibility>& d);
 };
 
 }  // namespace velbrook::hoistling

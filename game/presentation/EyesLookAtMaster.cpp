@@ -4,6 +4,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 namespace {
 constexpr float kNoDirection = 1e-5f;
 // Pupils sit just in front of the eye whites.

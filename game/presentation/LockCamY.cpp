@@ -4,6 +4,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void LockCamY::Describe(TypeDescriber<LockCamY>& d) {
   d.Base<VirtualCameraExtension>().Field("m_YPosition", &LockCamY::m_YPosition);
 }

@@ -4,15 +4,14 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Holds a virtual camera at one height, whatever it follows.
-class LockCamY : public VirtualCameraExtension {
+class LockCamY : public engine::VirtualCameraExtension {
  public:
   float m_YPosition = 10;
 
-  void PostPipelineStage(VirtualCamera& camera, CameraStage stage, CameraState& state) override;
-  static void Describe(TypeDescriber<LockCamY>& d);
+  void PostPipelineStage(engine::VirtualCamera& camera, engine::CameraStage stage,
+                         engine::CameraState& state) override;
+  static void Describe(engine::TypeDescriber<LockCamY>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -7,6 +7,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void PointIK::Describe(TypeDescriber<PointIK>& d) {
   d.Base<Behaviour>()
       .Field("rotationJoint", &PointIK::rotationJoint)

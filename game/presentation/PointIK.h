@@ -12,18 +12,16 @@ class Transform;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Turns a rig joint to point at a target on top of the animated pose, while enabled.
 // `animationClip` is the pose the rig's animator plays beneath it.
-class PointIK : public Behaviour {
+class PointIK : public engine::Behaviour {
  public:
-  Ref<Transform> rotationJoint;
-  std::shared_ptr<AnimationClip> animationClip;
-  Ref<Transform> target;
+  engine::Ref<engine::Transform> rotationJoint;
+  std::shared_ptr<engine::AnimationClip> animationClip;
+  engine::Ref<engine::Transform> target;
 
   void OnLateUpdate() override;
-  static void Describe(TypeDescriber<PointIK>& d);
+  static void Describe(engine::TypeDescriber<PointIK>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -7,6 +7,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void RandomColor::Describe(TypeDescriber<RandomColor>& d) {
   d.Base<Behaviour>()
       .Field("minAplha", &RandomColor::minAplha)

@@ -9,17 +9,15 @@ class SpriteRenderer;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Tints its sprite with a bright random colour, a little see-through, on its first frame.
-class RandomColor : public Behaviour {
+class RandomColor : public engine::Behaviour {
  public:
   float minAplha = 0.93f;
   float maxAlpha = 0.96f;
-  Ref<SpriteRenderer> spriteRenderer;
+  engine::Ref<engine::SpriteRenderer> spriteRenderer;
 
   void OnStart() override;
-  static void Describe(TypeDescriber<RandomColor>& d);
+  static void Describe(engine::TypeDescriber<RandomColor>& d);
 };
 
 }  // namespace velbrook::hoistling

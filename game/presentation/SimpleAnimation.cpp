@@ -11,6 +11,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void SimpleAnimation::Describe(TypeDescriber<SimpleAnimation>& d) {
   d.Base<Behaviour>()
       .Field("useLocalSpace", &SimpleAnimation::useLocalSpace)

@@ -11,14 +11,12 @@ class Renderer;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 enum class AnimType { Rotate = 0, SineBounce = 1 };
 VELBROOK_ENUM(AnimType, Rotate, SineBounce)
 
 // A looping turn or bob of level decoration, after a (random) start delay; it rests once it
 // has been off screen for `keepAnimatingThreshold` seconds.
-class SimpleAnimation : public Behaviour {
+class SimpleAnimation : public engine::Behaviour {
  public:
   bool useLocalSpace = true;
   bool startActive = true;
@@ -27,10 +25,10 @@ class SimpleAnimation : public Behaviour {
   bool randomSpeed = false;
   float keepAnimatingThreshold = 1;
   AnimType animationType = AnimType::Rotate;
-  Vector3 axis{0, 1, 0};
+  engine::Vector3 axis{0, 1, 0};
   float speed = 1;
   float amount = 1;
-  Vector3 axis2{0, 0, 0};
+  engine::Vector3 axis2{0, 0, 0};
   float speed2 = 0;
   float amount2 = 0;
 
@@ -39,20 +37,20 @@ class SimpleAnimation : public Behaviour {
 
   void OnStart() override;
   void OnUpdate() override;
-  static void Describe(TypeDescriber<SimpleAnimation>& d);
+  static void Describe(engine::TypeDescriber<SimpleAnimation>& d);
 
  private:
   bool OutOfViewTooLong();
   void Animate(float dt);
 
-  Ref<Renderer> rend_;
+  engine::Ref<engine::Renderer> rend_;
   bool isStarted_ = false;
   bool active_ = false;
   bool isUI_ = false;
   float outOfViewTime_ = 0;
   float countDown_ = 0;
   float time_ = 0;
-  Vector3 startPosition_{0, 0, 0};
+  engine::Vector3 startPosition_{0, 0, 0};
 };
 
 }  // namespace velbrook::hoistling

@@ -5,6 +5,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void SimpleMover::Describe(TypeDescriber<SimpleMover>& d) {
   d.Base<Behaviour>()
       .Field("startAtStart", &SimpleMover::startAtStart)

@@ -7,28 +7,26 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Moves its object at a steady speed towards a point (by `moveTarget` from where it is, or to
 // it), once or back and forth for ever.
-class SimpleMover : public Behaviour {
+class SimpleMover : public engine::Behaviour {
  public:
   bool startAtStart = true;
   bool localMove = true;
-  Vector3 moveTarget{0, 0, 0};
+  engine::Vector3 moveTarget{0, 0, 0};
   float speed = 1;
-  Ease easeType = Ease::InOutSine;
+  engine::Ease easeType = engine::Ease::InOutSine;
   bool loop = false;
-  LoopType loopType = LoopType::Restart;
+  engine::LoopType loopType = engine::LoopType::Restart;
 
   void StartMove();
   void StopMove();
 
   void OnStart() override;
-  static void Describe(TypeDescriber<SimpleMover>& d);
+  static void Describe(engine::TypeDescriber<SimpleMover>& d);
 
  private:
-  Tween tween_;
+  engine::Tween tween_;
 };
 
 }  // namespace velbrook::hoistling

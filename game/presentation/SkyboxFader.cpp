@@ -6,6 +6,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void SkyboxFader::Describe(TypeDescriber<SkyboxFader>& d) {
   d.Base<Behaviour>()
       .Field("newTintColor", &SkyboxFader::newTintColor)

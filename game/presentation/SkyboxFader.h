@@ -6,17 +6,15 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Fades the main camera's background to another tint, for a change of mood in a scene.
-class SkyboxFader : public Behaviour {
+class SkyboxFader : public engine::Behaviour {
  public:
-  Color newTintColor = Color::White();
+  engine::Color newTintColor = engine::Color::White();
   float time = 1;
-  Ease easing = Ease::InOutSine;
+  engine::Ease easing = engine::Ease::InOutSine;
 
   void FadeSkybox();
-  static void Describe(TypeDescriber<SkyboxFader>& d);
+  static void Describe(engine::TypeDescriber<SkyboxFader>& d);
 };
 
 }  // namespace velbrook::hoistling

@@ -8,6 +8,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void SplashEffect::Describe(TypeDescriber<SplashEffect>& d) {
   d.Base<Behaviour>()
       .Field("effect", &SplashEffect::effect)

@@ -7,6 +7,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void TwoBoneIK::Describe(TypeDescriber<TwoBoneIK>& d) {
   d.Base<Behaviour>()
       .Field("endJoint", &TwoBoneIK::endJoint)

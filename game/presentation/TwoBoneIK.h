@@ -12,18 +12,16 @@ class Transform;
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Bends a two-bone limb (the end joint, its parent and grandparent) so the end reaches a target,
 // on top of the animated pose, while enabled.
-class TwoBoneIK : public Behaviour {
+class TwoBoneIK : public engine::Behaviour {
  public:
-  Ref<Transform> endJoint;
-  std::shared_ptr<AnimationClip> animationClip;
-  Ref<Transform> target;
+  engine::Ref<engine::Transform> endJoint;
+  std::shared_ptr<engine::AnimationClip> animationClip;
+  engine::Ref<engine::Transform> target;
 
   void OnLateUpdate() override;
-  static void Describe(TypeDescriber<TwoBoneIK>& d);
+  static void Describe(engine::TypeDescriber<TwoBoneIK>& d);
 };
 
 }  // namespace velbrook::hoistling

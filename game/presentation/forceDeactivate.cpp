@@ -5,6 +5,8 @@
 
 namespace velbrook::hoistling {
 
+using namespace velbrook::engine;
+
 void forceDeactivate::Describe(TypeDescriber<forceDeactivate>& d) {
   d.Base<Behaviour>();
 }

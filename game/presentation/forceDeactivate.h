@@ -4,13 +4,11 @@
 
 namespace velbrook::hoistling {
 
-using namespace velbrook::engine;
-
 // Switches its object off on its first frame: authored visible, off in play.
-class forceDeactivate : public Behaviour {
+class forceDeactivate : public engine::Behaviour {
  public:
   void OnStart() override;
-  static void Describe(TypeDescriber<forceDeactivate>& d);
+  static void Describe(engine::TypeDescriber<forceDeactivate>& d);
 };
 
 }  // namespace velbrook::hoistling

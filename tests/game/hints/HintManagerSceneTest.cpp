@@ -12,6 +12,9 @@
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 using test::GameTestWorld;

@@ -17,6 +17,9 @@
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::hoistling {
+
+using namespace velbrook::engine;
+
 namespace {
 
 using test::GameTestWorld;
