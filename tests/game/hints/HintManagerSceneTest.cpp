@@ -103,7 +103,12 @@ TEST_F(HintManagerSceneTest, MarkingTheActiveStepDoneStopsItsCuesAndStartsTheNex
 
 TEST_F(HintManagerSceneTest, AnIndexOutsideTheStepsIsReportedAndChangesNothing) {
   std::vector<HintActionStep*> steps;
-  for (int i = 0; i < 5; ++i) steps.push_back(&Step("S" + std::to_string(i), &Cue("C")));
+  // Names built by appending: GCC 12 warns falsely about "S" + std::to_string(i) in release.
+  for (int i = 0; i < 5; ++i) {
+    std::string name = "S";
+    name += std::to_string(i);
+    steps.push_back(&Step(name, &Cue("C")));
+  }
   HintManager& manager = Manager(steps);
   world.RunFrames(1);
   manager.SetStepDone(7);
