@@ -15,17 +15,18 @@ VideoSystem& VideoSystem::Get() {
 
 void VideoSystem::OnFrameStart() {
   const Clock& clock = engine_.clock();
-  // A copy: listeners of the players' events may enable or disable players.
-  std::vector<Ref<VideoPlayer>> players = players_;
-  for (const Ref<VideoPlayer>& player : players) {
+  // A copy: listeners of the players' events may enable or disable players. Kept between
+  // frames, so that a steady frame allocates nothing.
+  snapshot_.assign(players_.begin(), players_.end());
+  for (const Ref<VideoPlayer>& player : snapshot_) {
     if (player && player->isActiveAndEnabled())
       player->Advance(clock.deltaTime, clock.unscaledDeltaTime);
   }
 }
 
 void VideoSystem::OnRender() {
-  std::vector<Ref<VideoPlayer>> players = players_;
-  for (const Ref<VideoPlayer>& player : players) {
+  snapshot_.assign(players_.begin(), players_.end());
+  for (const Ref<VideoPlayer>& player : snapshot_) {
     if (player && player->isActiveAndEnabled()) player->Present();
   }
 }

@@ -27,6 +27,7 @@ class VideoSystem : public EngineSystem {
 
   Engine& engine_;
   std::vector<Ref<VideoPlayer>> players_;
+  std::vector<Ref<VideoPlayer>> snapshot_;
 };
 
 }  // namespace velbrook::engine
