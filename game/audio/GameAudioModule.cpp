@@ -14,7 +14,7 @@
 #include "game/audio/SFXSoundList.h"
 #include "game/audio/SFXSounds.h"
 #include "game/audio/ShakeSound.h"
-#include "game/audio/WeightedRandomItems.h"
+#include "game/audio/WeightedRandomAudio.h"
 
 namespace velbrook::hoistling {
 
@@ -31,9 +31,6 @@ void RegisterGameAudioModule(::velbrook::engine::Registrar& r) {
   r.Type<SFXSounds>();
   r.Type<AudioClipEntry>();
   r.Type<LocalizedAudioEntry>();
-  r.Type<SpriteEntry>();
-  r.Type<SceneObjectEntry>();
-  r.Type<MeshFilterEntry>();
   r.Type<AnimationSFX>();
   r.Type<CollisionSFX>();
   r.Type<PitchRotation>();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
-#include "game/audio/WeightedRandomItems.h"
+#include "game/audio/WeightedRandomAudio.h"
 
 namespace velbrook::hoistling {
 

@@ -5,6 +5,7 @@
 #include "game/core/LoadingScreenProgress.h"
 #include "game/core/StaticLoader.h"
 #include "game/core/TransitionController.h"
+#include "game/core/WeightedRandomItems.h"
 
 namespace velbrook::hoistling {
 
@@ -17,6 +18,9 @@ void RegisterGameCoreModule(::velbrook::engine::Registrar& r) {
   r.Type<StaticLoader>();
   r.Type<LoadFromStart>();
   r.Type<TransitionController>();
+  r.Type<SpriteEntry>();
+  r.Type<SceneObjectEntry>();
+  r.Type<MeshFilterEntry>();
 }
 
 }  // namespace velbrook::hoistling

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/audio/WeightedRandomItems.h"
+#include "game/core/WeightedRandomItems.h"
 
 namespace velbrook::hoistling {
 

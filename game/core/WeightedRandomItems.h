@@ -1,16 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
-#include "engine/locale/LocalizedAudioClip.h"
 
 namespace velbrook::engine {
-class AudioClip;
 class MeshRenderer;
 class Sprite;
 }  // namespace velbrook::engine
@@ -88,20 +87,6 @@ class WeightedRandomItems {
   }
 };
 
-struct AudioClipEntry {
-  double weight = 1;
-  std::shared_ptr<engine::AudioClip> item;
-  static void Describe(engine::TypeDescriber<AudioClipEntry>& d);
-};
-
-struct LocalizedAudioEntry {
-  engine::LocalizedAudioClip Clip;
-  // The console edition's line; not used by the selection.
-  engine::LocalizedAudioClip Clip_Switch;
-  double weight = 1;
-  static void Describe(engine::TypeDescriber<LocalizedAudioEntry>& d);
-};
-
 struct SpriteEntry {
   std::shared_ptr<engine::Sprite> item;
   double weight = 1;
@@ -119,18 +104,6 @@ struct MeshFilterEntry {
   engine::Ref<engine::MeshRenderer> item;
   double weight = 1;
   static void Describe(engine::TypeDescriber<MeshFilterEntry>& d);
-};
-
-class WeightedRandomAudioClips : public WeightedRandomItems<std::shared_ptr<engine::AudioClip>> {
- public:
-  void AddEntries(const std::vector<AudioClipEntry>& newEntries);
-};
-
-// Adds each entry's line as loaded for the current language.
-class WeightedRandomLocalizedAudio
-    : public WeightedRandomItems<std::shared_ptr<engine::AudioClip>> {
- public:
-  void AddEntries(const std::vector<LocalizedAudioEntry>& newEntries);
 };
 
 class WeightedRandomSprites : public WeightedRandomItems<std::shared_ptr<engine::Sprite>> {
