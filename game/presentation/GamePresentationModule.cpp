@@ -15,6 +15,7 @@
 #include "game/presentation/LockCamY.h"
 #include "game/presentation/PointIK.h"
 #include "game/presentation/RandomColor.h"
+#include "game/presentation/RandomSprite.h"
 #include "game/presentation/SimpleAnimation.h"
 #include "game/presentation/SimpleMover.h"
 #include "game/presentation/SkyboxFader.h"
@@ -41,6 +42,7 @@ void RegisterGamePresentationModule(::velbrook::engine::Registrar& r) {
   r.Type<LockCamY>();
   r.Type<PointIK>();
   r.Type<RandomColor>();
+  r.Type<RandomSprite>();
   r.Type<SimpleAnimation>();
   r.Type<SimpleMover>();
   r.Type<SkyboxFader>();
