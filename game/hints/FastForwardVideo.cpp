@@ -23,7 +23,18 @@ void FastForwardVideo::OnPointerUp(const PointerEvent&) {
   SetFast(false);
 }
 
+void FastForwardVideo::OnEnable() {
+  Ref<FastForwardVideo> self = this;
+  pad_.Add(&SwitchControls::RIGHT_pressed, [self] {
+    if (self) self->SetFast(true);
+  });
+  pad_.Add(&SwitchControls::RIGHT_released, [self] {
+    if (self) self->SetFast(false);
+  });
+}
+
 void FastForwardVideo::OnDisable() {
+  pad_.Clear();
   SetFast(false);
 }
 

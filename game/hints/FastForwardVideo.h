@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/input/SwitchControlsListeners.h"
 
 namespace velbrook::engine {
 class AudioSource;
@@ -19,12 +20,16 @@ class FastForwardVideo : public engine::Behaviour {
 
   void OnPointerDown(const engine::PointerEvent& e) override;
   void OnPointerUp(const engine::PointerEvent& e) override;
+  // The gamepad's right button works as a press held.
+  void OnEnable() override;
   // A hidden button gets no release, so its press ends here.
   void OnDisable() override;
   static void Describe(engine::TypeDescriber<FastForwardVideo>& d);
 
  private:
   void SetFast(bool fast);
+
+  SwitchControlsListeners pad_;
 };
 
 }  // namespace velbrook::hoistling

@@ -102,6 +102,13 @@ void HintPresenter::ListenToButtons() {
   }
   if (CloseButton) closeToken_ = CloseButton->onClick.AddListener(close);
   if (OverlayButton) overlayToken_ = OverlayButton->onClick.AddListener(close);
+  auto open = [self] {
+    if (self) self->OpenHint();
+  };
+  pad_.Add(&SwitchControls::Y_pressed, open);
+  pad_.Add(&SwitchControls::LEFT_pressed, open);
+  pad_.Add(&SwitchControls::B_pressed, close);
+  pad_.Add(&SwitchControls::DOWN_pressed, close);
 }
 
 void HintPresenter::RemoveButtonListeners() {
@@ -110,6 +117,7 @@ void HintPresenter::RemoveButtonListeners() {
   if (CloseButton) CloseButton->onClick.RemoveListener(closeToken_);
   if (OverlayButton) OverlayButton->onClick.RemoveListener(overlayToken_);
   openToken_ = closeToken_ = overlayToken_ = 0;
+  pad_.Clear();
 }
 
 void HintPresenter::HideHintButton() {

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/input/SwitchControlsListeners.h"
 
 namespace velbrook::engine {
 class Button;
@@ -72,6 +73,7 @@ class HintPresenter : public engine::Behaviour {
   int openToken_ = 0;
   int closeToken_ = 0;
   int overlayToken_ = 0;
+  SwitchControlsListeners pad_;
 };
 
 }  // namespace velbrook::hoistling

@@ -14,7 +14,9 @@
 #include "game/hints/HintPresenter.h"
 #include "game/hints/PlatformVideo.h"
 #include "game/hints/VideoPresenter.h"
+#include "game/input/SwitchControls.h"
 #include "tests/support/GameTestWorld.h"
+#include "tests/support/GamepadEvents.h"
 
 namespace velbrook::hoistling {
 
@@ -93,6 +95,30 @@ TEST_F(HintPresenterSceneTest, TheVideoClosesItselfAtItsEnd) {
   w.RunFor(video->Player->length() + 0.2);
   EXPECT_FALSE(presenter->IsShowing());
   EXPECT_EQ(Time::timeScale(), 1);
+}
+
+// With a gamepad, Y or the pad's left opens the offered video, B or the pad's down closes it.
+TEST_F(HintPresenterSceneTest, TheGamepadOpensAndClosesTheOfferedVideo) {
+  w.CreateWith<SwitchControls>("SwitchControls");
+  presenter->_screenNumber = 2;
+  w.RunFor(HintPresenter::kShowButtonDelay + 0.6);
+  struct Case {
+    GamepadButton open, close;
+  };
+  for (Case c : {Case{GamepadButton::Y, GamepadButton::B},
+                 Case{GamepadButton::DpadLeft, GamepadButton::DpadDown}}) {
+    w.Queue(test::Press(c.open));
+    w.RunFrames(1);
+    w.Queue(test::Lift(c.open));
+    w.RunFrames(1);
+    EXPECT_TRUE(presenter->IsShowing()) << int(c.open);
+    w.Queue(test::Press(c.close));
+    w.RunFrames(1);
+    w.Queue(test::Lift(c.close));
+    w.RunFrames(1);
+    EXPECT_FALSE(presenter->IsShowing()) << int(c.close);
+    EXPECT_EQ(Time::timeScale(), 1);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/input/SwitchControls.h"
 #include "tests/support/GameTestWorld.h"
+#include "tests/support/GamepadEvents.h"
 
 namespace velbrook::hoistling {
 namespace {
@@ -13,23 +14,10 @@ namespace {
 using namespace velbrook::engine;
 using test::GameTestWorld;
 
-InputEvent Pad(InputEventType type, int id, float value = 0, bool on = true) {
-  InputEvent e;
-  e.type = type;
-  e.id = id;
-  e.position.x = value;
-  e.flag = on;
-  return e;
-}
-InputEvent Press(GamepadButton b) {
-  return Pad(InputEventType::GamepadButtonDown, int(b));
-}
-InputEvent Lift(GamepadButton b) {
-  return Pad(InputEventType::GamepadButtonUp, int(b));
-}
-InputEvent Axis(GamepadAxis a, float value) {
-  return Pad(InputEventType::GamepadAxis, int(a), value);
-}
+using test::Axis;
+using test::Lift;
+using test::Pad;
+using test::Press;
 
 class SwitchControlsSceneTest : public ::testing::Test {
  protected:
