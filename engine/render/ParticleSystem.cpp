@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
 
@@ -62,6 +63,7 @@ void ParticleSystem::Describe(TypeDescriber<ParticleSystem>& d) {
       .Field("shapeRadius", &ParticleSystem::shapeRadius)
       .Field("maxParticles", &ParticleSystem::maxParticles)
       .Field("simulationSpace", &ParticleSystem::simulationSpace)
+      .Field("stopAction", &ParticleSystem::stopAction)
       .Field("emission", &ParticleSystem::emission)
       .Field("sprite", &ParticleSystem::sprite)
       .Field("randomSeed", &ParticleSystem::randomSeed)
@@ -162,7 +164,13 @@ void ParticleSystem::Step(float dt) {
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
   if (!looping && time_ >= duration) stopped_ = true;
-  if (stopped_ && particles_.empty()) playing_ = false;
+  if (stopped_ && particles_.empty()) Finish();
+}
+
+void ParticleSystem::Finish() {
+  playing_ = false;
+  if (stopAction == ParticleStopAction::Disable) gameObject().SetActive(false);
+  if (stopAction == ParticleStopAction::Destroy) engine::Destroy(&gameObject());
 }
 
 void ParticleSystem::Emit(MeshBuilder& out) {

@@ -16,6 +16,11 @@ class TypeDescriber;
 enum class ParticleSimulationSpace { Local, World };
 VELBROOK_ENUM(ParticleSimulationSpace, Local, World)
 
+// What a system does with its object once it has stopped and its last particle has died, so a
+// copy made for one burst does not stay behind.
+enum class ParticleStopAction { None, Disable, Destroy };
+VELBROOK_ENUM(ParticleStopAction, None, Disable, Destroy)
+
 // How many particles a playing system makes by itself.
 struct ParticleEmission {
   bool enabled = true;
@@ -45,6 +50,7 @@ class ParticleSystem : public Renderer {
   float shapeRadius = 0;
   int maxParticles = 500;
   ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
+  ParticleStopAction stopAction = ParticleStopAction::None;
   ParticleEmission emission;
   std::shared_ptr<Sprite> sprite;
   uint32_t randomSeed = 0;
@@ -76,6 +82,7 @@ class ParticleSystem : public Renderer {
   };
   float NextFloat();
   void Spawn();
+  void Finish();
 
   std::vector<Particle> particles_;
   bool playing_ = false;

@@ -157,6 +157,30 @@ TEST(Particles, EmitPlayStopAndEmissionSwitch) {
   EXPECT_EQ(ps.particleCount(), 0);
 }
 
+TEST(Particles, AFinishedBurstDisablesOrDestroysItsObjectAsAsked) {
+  TestWorld w;
+  MainCamera(w);
+  for (ParticleStopAction action :
+       {ParticleStopAction::None, ParticleStopAction::Disable, ParticleStopAction::Destroy}) {
+    GameObject& burst = w.Create("Burst");
+    auto& ps = burst.AddComponent<ParticleSystem>();
+    ps.looping = false;
+    ps.duration = 0.1f;
+    ps.startLifetime = 0.5f;
+    ps.emission.rateOverTime = 100;
+    ps.stopAction = action;
+    Ref<GameObject> kept = &burst;
+    w.RunFor(0.55);
+    ASSERT_TRUE(kept) << int(action);
+    EXPECT_TRUE(burst.activeSelf()) << "still playing out at " << int(action);
+    w.RunFor(0.2);
+    EXPECT_EQ(bool(kept), action != ParticleStopAction::Destroy) << int(action);
+    if (kept) {
+      EXPECT_EQ(burst.activeSelf(), action == ParticleStopAction::None) << int(action);
+    }
+  }
+}
+
 TEST(Particles, AOneShotStopsEmittingAfterItsDuration) {
   TestWorld w;
   auto& ps = w.Create("Puff").AddComponent<ParticleSystem>();
