@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/collectibles/LevelCollectibleController.h"
 #include "game/levels/LevelLoader.h"
+#include "game/presentation/SimpleAnimation.h"
 
 namespace velbrook::hoistling {
 using namespace velbrook::engine;
@@ -90,6 +91,7 @@ void CollectableCelebration::CollectableJump() {
     return;
   }
   collectable->SetActive(true);
+  if (auto* bounce = collectable->GetComponent<SimpleAnimation>()) bounce->SetEnabled(false);
   if (controlCollectableObjectState) {
     auto* level = collectable->GetComponentInChildren<LevelCollectibleController>(true);
     if (level && level->collectibleSprite) level->collectibleSprite->gameObject().SetActive(true);

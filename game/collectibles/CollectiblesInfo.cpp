@@ -7,7 +7,7 @@ using namespace velbrook::engine;
 
 int CollectiblesInfo::AssemblyEpisode(size_t index) const {
   const std::vector<int>* lists[] = {&PartOfAssembly_ep1, &PartOfAssembly_ep2, &PartOfAssembly_ep3,
-                                      &PartOfAssembly_ep4};
+                                     &PartOfAssembly_ep4};
   for (int e = 0; e < 4; ++e)
     if (index < lists[e]->size() && (*lists[e])[index] != 0) return e + 1;
   return 0;

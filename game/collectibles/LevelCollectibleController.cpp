@@ -53,8 +53,9 @@ void LevelCollectibleController::OnDisable() {
 void LevelCollectibleController::OnStart() {
   CollectableController* controller = CollectableController::Instance();
   if (!controller) {
-    Log::Warningf("The collectible of {} is not shown: there is no CollectableController",
-                  SceneName());
+    // A level opened before the game's managers is opened again once they are there.
+    Log::Infof("The collectible of {} is not shown: there is no CollectableController",
+               SceneName());
     return;
   }
   if (IsStickerSheetLevel) {
