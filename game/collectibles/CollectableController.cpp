@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Paths.h"
@@ -221,16 +222,15 @@ void CollectableController::SaveLevelData(const std::string& currentLevelname,
 }
 
 // An index no row and no earlier assignment of the episode holds, while there is one.
-int CollectableController::PickAvailable(bool exhausted) {
+std::optional<int> CollectableController::PickUnused() {
   const auto& assigned = collectibleIntegersLists[size_t(currentEpisodeNumber)];
   while (!availableCollectibles.empty()) {
     int a = availableCollectibles[size_t(Random::Range(0, int(availableCollectibles.size())))];
-    if (exhausted) return a;
     bool used = !levelItemData.Select(kIndexColumn, a).empty() || Contains(assigned, a);
     std::erase(availableCollectibles, a);
     if (!used) return a;
   }
-  return Random::Range(0, int(collectiblesInBundle.size()));
+  return std::nullopt;
 }
 
 int CollectableController::PickIndex(bool exhausted) {
@@ -240,10 +240,11 @@ int CollectableController::PickIndex(bool exhausted) {
         "here");
     return -1;
   }
-  bool random = exhausted || availableCollectibles.empty();
-  int a = PickAvailable(exhausted);
-  if (random || availableCollectibles.empty()) Log::Info(kAllPlacedLine);
-  return a;
+  if (!exhausted)
+    if (auto unused = PickUnused()) return *unused;
+  Log::Info(kAllPlacedLine);
+  if (availableCollectibles.empty()) return Random::Range(0, int(collectiblesInBundle.size()));
+  return availableCollectibles[size_t(Random::Range(0, int(availableCollectibles.size())))];
 }
 
 int CollectableController::ShownIndex(bool& random, const std::string& levelName) {

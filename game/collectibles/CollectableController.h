@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,7 @@ class CollectableController : public Singleton<CollectableController> {
   void LoadNewAssetBundle();
   void DropIndicesPastAtlas();
   int PickIndex(bool exhausted);
-  int PickAvailable(bool exhausted);
+  std::optional<int> PickUnused();
   int ShownIndex(bool& random, const std::string& levelName);
   void AddRow(const std::string& levelName, int index);
   static int EpisodeFromLoadedScenes();

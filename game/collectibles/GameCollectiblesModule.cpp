@@ -1,6 +1,7 @@
 #include "game/collectibles/GameCollectiblesModule.h"
 
 #include "engine/core/Registrar.h"
+#include "game/collectibles/AssetBundleLoader.h"
 #include "game/collectibles/CollectableCelebration.h"
 #include "game/collectibles/CollectableController.h"
 #include "game/collectibles/CollectibleSaveHolder.h"
@@ -11,6 +12,7 @@
 namespace velbrook::hoistling {
 
 void RegisterGameCollectiblesModule(::velbrook::engine::Registrar& r) {
+  r.Type<AssetBundleLoader>();
   r.Type<CollectableCelebration>();
   r.Type<CollectableController>();
   r.Type<CollectibleSaveHolder>();
