@@ -1,6 +1,7 @@
 #include "game/GameModules.h"
 
 #include "game/audio/GameAudioModule.h"
+#include "game/collectibles/GameCollectiblesModule.h"
 #include "game/core/GameCoreModule.h"
 #include "game/crane/GameCraneModule.h"
 #include "game/cutscenes/GameCutscenesModule.h"
@@ -21,9 +22,9 @@ std::vector<::velbrook::engine::Module> GameModules() {
   return {
       RegisterGameCoreModule,        RegisterGameAudioModule,        RegisterGameInputModule,
       RegisterGamePersistenceModule, RegisterGamePresentationModule, RegisterGameLevelsModule,
-      RegisterGameCraneModule,       RegisterGameProgressModule,     RegisterGameStartupModule,
-      RegisterGameObjectsModule,     RegisterGameHintsModule,        RegisterGameMenusModule,
-      RegisterGameCutscenesModule,   RegisterGameDevtoolsModule,
+      RegisterGameCraneModule,       RegisterGameCollectiblesModule, RegisterGameProgressModule,
+      RegisterGameStartupModule,     RegisterGameObjectsModule,      RegisterGameHintsModule,
+      RegisterGameMenusModule,       RegisterGameCutscenesModule,    RegisterGameDevtoolsModule,
   };
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <typeindex>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 
 namespace velbrook::engine {
 namespace fs = std::filesystem;
@@ -16,6 +18,11 @@ struct LoadedBundles {
 
 std::vector<std::shared_ptr<AssetBundle>>& Loaded() {
   return Engine::Current().RunState<LoadedBundles>().list;
+}
+
+std::map<const TypeInfo*, AssetBundle::Loader>& Loaders() {
+  static std::map<const TypeInfo*, AssetBundle::Loader> loaders;
+  return loaders;
 }
 }  // namespace
 
@@ -51,6 +58,30 @@ std::string AssetBundle::FindFile(const std::string& assetName,
   std::error_code ec;
   fs::path file = fs::path(folder_) / (assetName + extension);
   return fs::is_regular_file(file, ec) ? file.string() : std::string();
+}
+
+void AssetBundle::RegisterLoader(const TypeInfo& type, Loader loader) {
+  Loaders()[&type] = std::move(loader);
+}
+
+std::shared_ptr<Asset> AssetBundle::LoadAsset(const std::string& name, const TypeInfo& type) {
+  for (const auto& asset : loaded_)
+    if (asset->name() == name && std::type_index(typeid(*asset)) == type.type) return asset;
+  auto loader = Loaders().find(&type);
+  if (loader == Loaders().end()) {
+    Log::Errorf("The asset bundle {} cannot load \"{}\": no loader reads the kind {}", name_, name,
+                type.name);
+    return nullptr;
+  }
+  std::string error;
+  auto asset = loader->second(*this, name, error);
+  if (!asset) {
+    Log::Errorf("The asset bundle {} cannot load \"{}\": {}", name_, name, error);
+    return nullptr;
+  }
+  asset->SetName(name);
+  Track(asset);
+  return asset;
 }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {

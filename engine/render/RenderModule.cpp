@@ -1,5 +1,6 @@
 #include "engine/render/RenderModule.h"
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/core/Registrar.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -10,6 +11,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -24,9 +26,15 @@ void RegisterRenderModule(Registrar& r) {
   r.Type<ShapeRenderer>();
   r.Type<SortingGroup>();
   r.Type<Sprite>();
+  r.Type<SpriteAtlas>();
   r.Type<SpriteMask>();
   r.Type<SpriteRenderer>();
   r.System<RenderSystem>(1000);
+  AssetBundle::RegisterLoader(TypeOf<SpriteAtlas>(),
+                              [](const AssetBundle& bundle, const std::string& name,
+                                 std::string& error) -> std::shared_ptr<Asset> {
+                                return SpriteAtlas::LoadFromBundle(bundle, name, error);
+                              });
 }
 
 }  // namespace velbrook::engine

@@ -20,14 +20,16 @@ void SpriteRenderer::Describe(TypeDescriber<SpriteRenderer>& d) {
       .Field("flipY", &SpriteRenderer::flipY)
       .Field("maskInteraction", &SpriteRenderer::maskInteraction)
       .Field("drawMode", &SpriteRenderer::drawMode)
-      .Field("size", &SpriteRenderer::size);
+      .Field("size", &SpriteRenderer::size)
+      .Field("material", &SpriteRenderer::material);
 }
 
 void SpriteRenderer::Emit(MeshBuilder& out) {
   if (!sprite || !sprite->texture) return;
   const Matrix4& m = transform().localToWorldMatrix();
-  Color32 c = MeshBuilder::ToColor32(color);
-  out.Begin(sprite->texture);
+  const Color& t = material.color;
+  Color32 c = MeshBuilder::ToColor32({color.r * t.r, color.g * t.g, color.b * t.b, color.a * t.a});
+  out.Begin(sprite->texture, material.blend());
   if (drawMode == SpriteDrawMode::Tiled) {
     EmitTiled(out, m, c);
   } else {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/TweenTargets.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -28,6 +29,8 @@ class SpriteRenderer : public Renderer, public IColorTarget {
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
   Vector2 size{1, 1};
+  // Tints with its colour and blends by its shader; swapped to make a sprite stand out.
+  Material material;
 
   SpriteMaskInteraction maskInteractionMode() const override { return maskInteraction; }
   void Emit(MeshBuilder& out) override;

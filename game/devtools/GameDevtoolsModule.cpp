@@ -1,6 +1,7 @@
 #include "game/devtools/GameDevtoolsModule.h"
 
 #include "engine/core/Registrar.h"
+#include "game/devtools/DeveloperPanel.h"
 #include "game/devtools/KeyEvents.h"
 #include "game/devtools/LevelStartEvents.h"
 #include "game/devtools/ThrowMark.h"
@@ -8,6 +9,7 @@
 namespace velbrook::hoistling {
 
 void RegisterGameDevtoolsModule(::velbrook::engine::Registrar& r) {
+  r.Type<DeveloperPanel>();
   r.Type<KeyEvents>();
   r.Type<LevelStartEvents>();
   r.Type<ThrowMark>();

@@ -91,6 +91,25 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"creation breaks the last tie", "Default", 0, 0, "Default", 0, 0, kBlue}),
     [](const auto& info) { return NameFromText(info.param.what); });
 
+// A material swapped in for a highlight changes how the sprite meets what lies beneath it.
+TEST(SpriteDrawing, TheMaterialTintsAndPicksTheBlending) {
+  TestWorld w;
+  MainCamera(w);
+  AddSprite(w, "Red", kRed, {0, 0, 0});
+  SpriteRenderer& blue = AddSprite(w, "Blue", kBlue, {0, 0, 0});
+  blue.sortingOrder = 1;
+  blue.material.shader = "Sprites/Additive";
+  blue.material.color = {1, 1, 1, 1};
+  auto added = RenderFrame(w);
+  EXPECT_EQ(PixelAt(*added, 640, 360), (Color32{255, 0, 255, 255}));
+
+  blue.material.shader = "Sprites/Default";
+  blue.material.color = {0.5f, 0.5f, 0.5f, 1};
+  auto tinted = RenderFrame(w);
+  EXPECT_NEAR(PixelAt(*tinted, 640, 360).b, 128, 1);
+  EXPECT_EQ(PixelAt(*tinted, 640, 360).r, 0);
+}
+
 TEST(SpriteDrawing, SortingGroupKeepsItsMembersTogether) {
   TestWorld w;
   MainCamera(w);
