@@ -5,10 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-
-namespace velbrook::engine {
-class LineRenderer;
-}
+#include "engine/render/LineRenderer.h"
 
 namespace velbrook::hoistling {
 

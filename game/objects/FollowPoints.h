@@ -6,10 +6,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-namespace velbrook::engine {
-class Transform;
-}
+#include "engine/core/Transform.h"
 
 namespace velbrook::hoistling {
 

@@ -16,6 +16,9 @@
 #include "game/objects/CraneMovableThing.h"
 #include "game/objects/CraneMoveableColliderRainGutter.h"
 #include "game/objects/CustomPathFollow.h"
+#include "game/objects/ElasticPull.h"
+#include "game/objects/ElasticResetTrigger.h"
+#include "game/objects/ExtendableArm.h"
 #include "game/objects/FollowPath.h"
 #include "game/objects/FollowPoint.h"
 #include "game/objects/FollowPoints.h"
@@ -26,7 +29,9 @@
 #include "game/objects/MouseStateController.h"
 #include "game/objects/MouseStateTrigger.h"
 #include "game/objects/MouseWaterTrigger.h"
+#include "game/objects/MovementAudio.h"
 #include "game/objects/PhysicsTracker.h"
+#include "game/objects/PullObject.h"
 #include "game/objects/RandomAnimatorIdle.h"
 #include "game/objects/ReleaseFromCaptivity.h"
 #include "game/objects/RepositionTrigger.h"
@@ -38,6 +43,7 @@
 #include "game/objects/TrackChooser.h"
 #include "game/objects/TriggerEvent.h"
 #include "game/objects/TriggerEventAmount.h"
+#include "game/objects/VuraduzidBehavior.h"
 #include "game/objects/seesawPhysicsModifier.h"
 
 namespace velbrook::hoistling {
@@ -57,6 +63,9 @@ void RegisterGameObjectsModule(::velbrook::engine::Registrar& r) {
   r.Type<CraneMovableThing>();
   r.Type<CraneMoveableColliderRainGutter>();
   r.Type<CustomPathFollow>();
+  r.Type<ElasticPull>();
+  r.Type<ElasticResetTrigger>();
+  r.Type<ExtendableArm>();
   r.Type<FollowPath>();
   r.Type<FollowPoint>();
   r.Type<FollowPoints>();
@@ -67,7 +76,9 @@ void RegisterGameObjectsModule(::velbrook::engine::Registrar& r) {
   r.Type<MouseStateController>();
   r.Type<MouseStateTrigger>();
   r.Type<MouseWaterTrigger>();
+  r.Type<MovementAudio>();
   r.Type<PhysicsTracker>();
+  r.Type<PullObject>();
   r.Type<ReleaseFromCaptivity>();
   r.Type<RepositionTrigger>();
   r.Type<ResetTrigger>();
@@ -78,6 +89,7 @@ void RegisterGameObjectsModule(::velbrook::engine::Registrar& r) {
   r.Type<TrackChooser>();
   r.Type<TriggerEvent>();
   r.Type<TriggerEventAmount>();
+  r.Type<VuraduzidBehavior>();
   r.Type<seesawPhysicsModifier>();
   engine::StateMachineBehaviours::Register<RandomAnimatorIdle>();
 }

@@ -3,15 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-
-namespace velbrook::engine {
-class Animator;
-class Transform;
-}  // namespace velbrook::engine
+#include "engine/core/Transform.h"
 
 namespace velbrook::hoistling {
 

@@ -4,10 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace velbrook::engine {
-class Transform;
-}
+#include "engine/core/Transform.h"
 
 namespace velbrook::hoistling {
 

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
-
-namespace velbrook::engine {
-class GameObject;
-class LineRenderer;
-class PlayableDirector;
-class SliderJoint2D;
-class SpringJoint2D;
-}  // namespace velbrook::engine
+#include "engine/physics/SliderJoint2D.h"
+#include "engine/physics/SpringJoint2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/sequencer/PlayableDirector.h"
 
 namespace velbrook::hoistling {
 

@@ -2,11 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/sequencer/PlayableDirector.h"
 #include "game/progress/ProgressTrigger.h"
-
-namespace velbrook::engine {
-class PlayableDirector;
-}
 
 namespace velbrook::hoistling {
 

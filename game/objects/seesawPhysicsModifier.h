@@ -2,10 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace velbrook::engine {
-class Rigidbody2D;
-}
+#include "engine/physics/Rigidbody2D.h"
 
 namespace velbrook::hoistling {
 
