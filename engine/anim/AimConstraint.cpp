@@ -9,7 +9,11 @@ namespace velbrook::engine {
 
 namespace {
 constexpr float kTiny = 1e-6f;
+
+Quaternion TurnZ(float degrees) {
+  return glm::angleAxis(degrees * math::kDeg2Rad, Vector3(0, 0, 1));
 }
+}  // namespace
 
 void AimConstraint::Describe(TypeDescriber<AimConstraint>& d) {
   d.Base<Behaviour>()
@@ -30,11 +34,17 @@ void AimConstraint::OnLateUpdate() {
   float blend = std::clamp(weight, 0.0f, 1.0f) * std::clamp(sourceWeight, 0.0f, 1.0f);
   if (blend <= 0) return;
   Transform& joint = *constrainedObject;
-  Vector2 axis(joint.rotation() * aimAxis);
+  // The axis as drawn, so a rig mirrored by a parent aims what it shows.
+  Vector2 axis(joint.TransformVector(aimAxis));
   Vector2 toSource(source->position() - joint.position());
   if (glm::length(axis) < kTiny || glm::length(toSource) < kTiny) return;
   float degrees = math::SignedAngle(axis, toSource) * blend;
-  joint.SetRotation(glm::angleAxis(degrees * math::kDeg2Rad, Vector3(0, 0, 1)) * joint.rotation());
+  // Under a mirror (a parent's negative scale) a turn turns the drawn axis the other way: a
+  // small trial turn tells which way it goes.
+  Quaternion pose = joint.rotation();
+  joint.SetRotation(TurnZ(1) * pose);
+  if (math::SignedAngle(axis, Vector2(joint.TransformVector(aimAxis))) < 0) degrees = -degrees;
+  joint.SetRotation(TurnZ(degrees) * pose);
 }
 
 }  // namespace velbrook::engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "tests/engine/anim/AnimTestKit.h"
@@ -76,6 +78,38 @@ TEST_F(AimConstraintTest, FollowsAMovingSourceAndIgnoresOneOnTheJoint) {
   w.RunFrames(1);
   EXPECT_NEAR(HeadAngle(), 30, 1e-2f);
 }
+
+struct MirrorCase {
+  Vector3 rigScale;
+  Vector3 rigEuler;
+};
+
+class AimConstraintMirrorTest : public ::testing::TestWithParam<MirrorCase> {};
+
+// A rig drawn mirrored (flipped by its scale, turned round about y, or both) still points its
+// drawn axis at the source.
+TEST_P(AimConstraintMirrorTest, AimsTheAxisAsDrawn) {
+  TestWorld w;
+  GameObject& rig = w.Create("Rig");
+  rig.transform().SetLocalScale(GetParam().rigScale);
+  rig.transform().SetLocalEulerAngles(GetParam().rigEuler);
+  Transform& arm = w.Create("Arm", &rig).transform();
+  Transform& target = w.Create("Target").transform();
+  target.SetPosition({2, 2, 0});
+  auto& aim = rig.AddComponent<AimConstraint>();
+  aim.constrainedObject = &arm;
+  aim.SetSource(&target);
+  w.RunFrames(1);
+  Vector2 drawn = glm::normalize(Vector2(arm.TransformVector({1, 0, 0})));
+  EXPECT_NEAR(drawn.x, std::sqrt(0.5f), 1e-3f);
+  EXPECT_NEAR(drawn.y, std::sqrt(0.5f), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mirrors, AimConstraintMirrorTest,
+                         ::testing::Values(MirrorCase{{1, 1, 1}, {0, 0, 0}},
+                                           MirrorCase{{-1, 1, 1}, {0, 0, 0}},
+                                           MirrorCase{{1, 1, 1}, {0, 180, 0}},
+                                           MirrorCase{{-1, 1, 1}, {0, 180, 0}}));
 
 }  // namespace
 }  // namespace velbrook::test
