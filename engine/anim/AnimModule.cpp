@@ -1,5 +1,6 @@
 #include "engine/anim/AnimModule.h"
 
+#include "engine/anim/AimConstraint.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/LegacyAnimation.h"
@@ -9,6 +10,7 @@
 namespace velbrook::engine {
 
 void RegisterAnimModule(Registrar& r) {
+  r.Type<AimConstraint>();
   r.Type<Animator>();
   r.Type<LegacyAnimation>();
   r.System<AnimationSystem>(200);
