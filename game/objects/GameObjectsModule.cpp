@@ -2,6 +2,10 @@
 
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Registrar.h"
+#include "game/objects/Breakable.h"
+#include "game/objects/BreakableEffect.h"
+#include "game/objects/BreakableHealth.h"
+#include "game/objects/BreakableParts.h"
 #include "game/objects/CharacterInfo.h"
 #include "game/objects/CharacterStandTrigger.h"
 #include "game/objects/CraneMovableCollider.h"
@@ -13,6 +17,7 @@
 #include "game/objects/CraneMovableThing.h"
 #include "game/objects/CraneMoveableColliderRainGutter.h"
 #include "game/objects/IdleAnimationController.h"
+#include "game/objects/KillTrigger.h"
 #include "game/objects/MouseScreamer.h"
 #include "game/objects/MouseStandTrigger.h"
 #include "game/objects/MouseStateController.h"
@@ -22,10 +27,15 @@
 #include "game/objects/RandomAnimatorIdle.h"
 #include "game/objects/ResetTrigger.h"
 #include "game/objects/StayUpright.h"
+#include "game/objects/Unbreakable.h"
 
 namespace velbrook::hoistling {
 
 void RegisterGameObjectsModule(::velbrook::engine::Registrar& r) {
+  r.Type<Breakable>();
+  r.Type<BreakableEffect>();
+  r.Type<BreakableHealth>();
+  r.Type<BreakableParts>();
   r.Type<CharacterInfo>();
   r.Type<CharacterStandTrigger>();
   r.Type<CraneMovableCollider>();
@@ -37,6 +47,7 @@ void RegisterGameObjectsModule(::velbrook::engine::Registrar& r) {
   r.Type<CraneMovableThing>();
   r.Type<CraneMoveableColliderRainGutter>();
   r.Type<IdleAnimationController>();
+  r.Type<KillTrigger>();
   r.Type<MouseScreamer>();
   r.Type<MouseStandTrigger>();
   r.Type<MouseStateController>();
@@ -45,6 +56,7 @@ void RegisterGameObjectsModule(::velbrook::engine::Registrar& r) {
   r.Type<PhysicsTracker>();
   r.Type<ResetTrigger>();
   r.Type<StayUpright>();
+  r.Type<Unbreakable>();
   engine::StateMachineBehaviours::Register<RandomAnimatorIdle>();
 }
 
