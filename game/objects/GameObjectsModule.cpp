@@ -8,6 +8,8 @@
 #include "game/objects/BreakableParts.h"
 #include "game/objects/CharacterInfo.h"
 #include "game/objects/CharacterStandTrigger.h"
+#include "game/objects/ContactController.h"
+#include "game/objects/ContactVisualizer.h"
 #include "game/objects/CraneMovableCollider.h"
 #include "game/objects/CraneMovableColliderFloating.h"
 #include "game/objects/CraneMovableCrate.h"
@@ -16,8 +18,13 @@
 #include "game/objects/CraneMovableRainGutter.h"
 #include "game/objects/CraneMovableThing.h"
 #include "game/objects/CraneMoveableColliderRainGutter.h"
+#include "game/objects/CrateArea.h"
+#include "game/objects/CrateContact.h"
+#include "game/objects/CrateContactPrecise.h"
+#include "game/objects/CrateRemove.h"
 #include "game/objects/IdleAnimationController.h"
 #include "game/objects/KillTrigger.h"
+#include "game/objects/MagneticTrigger.h"
 #include "game/objects/MouseScreamer.h"
 #include "game/objects/MouseStandTrigger.h"
 #include "game/objects/MouseStateController.h"
@@ -38,6 +45,8 @@ void RegisterGameObjectsModule(::velbrook::engine::Registrar& r) {
   r.Type<BreakableParts>();
   r.Type<CharacterInfo>();
   r.Type<CharacterStandTrigger>();
+  r.Type<ContactController>();
+  r.Type<ContactVisualizer>();
   r.Type<CraneMovableCollider>();
   r.Type<CraneMovableColliderFloating>();
   r.Type<CraneMovableCrate>();
@@ -46,8 +55,13 @@ void RegisterGameObjectsModule(::velbrook::engine::Registrar& r) {
   r.Type<CraneMovableRainGutter>();
   r.Type<CraneMovableThing>();
   r.Type<CraneMoveableColliderRainGutter>();
+  r.Type<CrateArea>();
+  r.Type<CrateContact>();
+  r.Type<CrateContactPrecise>();
+  r.Type<CrateRemove>();
   r.Type<IdleAnimationController>();
   r.Type<KillTrigger>();
+  r.Type<MagneticTrigger>();
   r.Type<MouseScreamer>();
   r.Type<MouseStandTrigger>();
   r.Type<MouseStateController>();
