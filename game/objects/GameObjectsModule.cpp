@@ -8,6 +8,8 @@
 #include "game/objects/BreakableParts.h"
 #include "game/objects/CharacterInfo.h"
 #include "game/objects/CharacterStandTrigger.h"
+#include "game/objects/Collectible.h"
+#include "game/objects/CollectibleToggle.h"
 #include "game/objects/ContactController.h"
 #include "game/objects/ContactVisualizer.h"
 #include "game/objects/CraneMovableCollider.h"
@@ -24,6 +26,9 @@
 #include "game/objects/CrateRemove.h"
 #include "game/objects/IdleAnimationController.h"
 #include "game/objects/KillTrigger.h"
+#include "game/objects/Magnet.h"
+#include "game/objects/MagnetJointController.h"
+#include "game/objects/MagnetRigidBodyController.h"
 #include "game/objects/MagneticTrigger.h"
 #include "game/objects/MouseScreamer.h"
 #include "game/objects/MouseStandTrigger.h"
@@ -33,8 +38,14 @@
 #include "game/objects/PhysicsTracker.h"
 #include "game/objects/RandomAnimatorIdle.h"
 #include "game/objects/ResetTrigger.h"
+#include "game/objects/SpawnerCannon.h"
+#include "game/objects/SpawnerRefill.h"
 #include "game/objects/StayUpright.h"
+#include "game/objects/TimedSpawnTrigger.h"
 #include "game/objects/Unbreakable.h"
+#include "game/objects/WallCollapse.h"
+#include "game/objects/WallCollapseEffect.h"
+#include "game/objects/WeightBoxRespawn.h"
 
 namespace velbrook::hoistling {
 
@@ -45,6 +56,8 @@ void RegisterGameObjectsModule(::velbrook::engine::Registrar& r) {
   r.Type<BreakableParts>();
   r.Type<CharacterInfo>();
   r.Type<CharacterStandTrigger>();
+  r.Type<Collectible>();
+  r.Type<CollectibleToggle>();
   r.Type<ContactController>();
   r.Type<ContactVisualizer>();
   r.Type<CraneMovableCollider>();
@@ -61,6 +74,9 @@ void RegisterGameObjectsModule(::velbrook::engine::Registrar& r) {
   r.Type<CrateRemove>();
   r.Type<IdleAnimationController>();
   r.Type<KillTrigger>();
+  r.Type<Magnet>();
+  r.Type<MagnetJointController>();
+  r.Type<MagnetRigidBodyController>();
   r.Type<MagneticTrigger>();
   r.Type<MouseScreamer>();
   r.Type<MouseStandTrigger>();
@@ -69,8 +85,15 @@ void RegisterGameObjectsModule(::velbrook::engine::Registrar& r) {
   r.Type<MouseWaterTrigger>();
   r.Type<PhysicsTracker>();
   r.Type<ResetTrigger>();
+  r.Type<SpawnList>();
+  r.Type<SpawnerCannon>();
+  r.Type<SpawnerRefill>();
   r.Type<StayUpright>();
+  r.Type<TimedSpawnTrigger>();
   r.Type<Unbreakable>();
+  r.Type<WallCollapse>();
+  r.Type<WallCollapseEffect>();
+  r.Type<WeightBoxRespawn>();
   engine::StateMachineBehaviours::Register<RandomAnimatorIdle>();
 }
 
