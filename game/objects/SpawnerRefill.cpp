@@ -25,7 +25,8 @@ void SpawnerRefill::OnTriggerEnter(Collider2D& other) {
 }
 
 void SpawnerRefill::OnTriggerExit(Collider2D& other) {
-  if (!other.gameObject().CompareTag(triggerTag)) return;
+  // A shelf folded away with its level hears its crate leave; nothing is refilled then.
+  if (!gameObject().activeInHierarchy() || !other.gameObject().CompareTag(triggerTag)) return;
   StopRoutine(timer_);
   timer_ = StartRoutine(Refill());
 }

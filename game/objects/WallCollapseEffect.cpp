@@ -37,6 +37,8 @@ void WallCollapseEffect::BreakEffect() {
   gameObject().SetActive(true);
   if (_rig2d) {
     _rig2d->SetBodyType(RigidbodyType2D::Dynamic);
+    // Pieces ride along with their pile until now.
+    _rig2d->SetSimulated(true);
     float n = static_cast<float>(Random::Range(kMinPush, kMaxPush + 1));
     _rig2d->AddForce({-n, Random::Range(kMinLift, kMaxLift) * n}, ForceMode2D::Impulse);
   }
