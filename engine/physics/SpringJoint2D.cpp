@@ -52,21 +52,31 @@ void SpringJoint2D::SetDampingRatio(float ratio) {
 void SpringJoint2D::ApplySpring() {
   auto* j = static_cast<b2DistanceJoint*>(joint());
   if (!j) return;
-  j->SetLength(distance_);
-  // Box2D clamps each limit by the other: open the lower one first.
-  j->SetMinLength(0);
+  SetLengths(*j);
   if (frequency_ <= 0) {
-    j->SetMaxLength(distance_);
-    j->SetMinLength(distance_);
     j->SetStiffness(0);
     j->SetDamping(0);
     return;
   }
   float stiffness = 0, damping = 0;
   b2LinearStiffness(stiffness, damping, frequency_, dampingRatio_, j->GetBodyA(), j->GetBodyB());
-  j->SetMaxLength(kUnlimited);
   j->SetStiffness(stiffness);
   j->SetDamping(damping);
+}
+
+// Setting a length clears the joint's impulses, which a resting (sleeping) spring would then
+// report as no force at all: lengths are set only when they change.
+void SpringJoint2D::SetLengths(b2DistanceJoint& j) {
+  bool rigid = frequency_ <= 0;
+  if (&j == lengthsOf_ && distance_ == appliedDistance_ && rigid == appliedRigid_) return;
+  lengthsOf_ = &j;
+  appliedDistance_ = distance_;
+  appliedRigid_ = rigid;
+  j.SetLength(distance_);
+  // Box2D clamps each limit by the other: open the lower one first.
+  j.SetMinLength(0);
+  j.SetMaxLength(rigid ? distance_ : kUnlimited);
+  if (rigid) j.SetMinLength(distance_);
 }
 
 b2Joint* SpringJoint2D::CreateJoint(b2World& world, b2Body& other, b2Body& own,

@@ -2,6 +2,8 @@
 
 #include "engine/physics/AnchoredJoint2D.h"
 
+class b2DistanceJoint;
+
 namespace velbrook::engine {
 
 // Pulls the anchors towards `distance` apart like a spring of the given frequency (hertz) and
@@ -29,11 +31,16 @@ class SpringJoint2D : public AnchoredJoint2D {
 
  private:
   void ApplySpring();
+  void SetLengths(b2DistanceJoint& j);
 
   float distance_ = 1;
   bool autoConfigureDistance_ = true;
   float frequency_ = 1;
   float dampingRatio_ = 0;
+  // What the Box2D joint was last given.
+  const b2DistanceJoint* lengthsOf_ = nullptr;
+  float appliedDistance_ = 0;
+  bool appliedRigid_ = false;
 };
 
 }  // namespace velbrook::engine

@@ -5,8 +5,16 @@
 #include "game/objects/BoatMover.h"
 #include "game/objects/BoatStopper.h"
 #include "game/objects/BoatTrigger.h"
+#include "game/objects/Breakable.h"
+#include "game/objects/BreakableEffect.h"
+#include "game/objects/BreakableHealth.h"
+#include "game/objects/BreakableParts.h"
 #include "game/objects/CharacterInfo.h"
 #include "game/objects/CharacterStandTrigger.h"
+#include "game/objects/Collectible.h"
+#include "game/objects/CollectibleToggle.h"
+#include "game/objects/ContactController.h"
+#include "game/objects/ContactVisualizer.h"
 #include "game/objects/CraneMovableCollider.h"
 #include "game/objects/CraneMovableColliderFloating.h"
 #include "game/objects/CraneMovableCrate.h"
@@ -15,6 +23,10 @@
 #include "game/objects/CraneMovableRainGutter.h"
 #include "game/objects/CraneMovableThing.h"
 #include "game/objects/CraneMoveableColliderRainGutter.h"
+#include "game/objects/CrateArea.h"
+#include "game/objects/CrateContact.h"
+#include "game/objects/CrateContactPrecise.h"
+#include "game/objects/CrateRemove.h"
 #include "game/objects/CustomPathFollow.h"
 #include "game/objects/ElasticPull.h"
 #include "game/objects/ElasticResetTrigger.h"
@@ -23,7 +35,12 @@
 #include "game/objects/FollowPoint.h"
 #include "game/objects/FollowPoints.h"
 #include "game/objects/IdleAnimationController.h"
+#include "game/objects/KillTrigger.h"
 #include "game/objects/LiftGate_Gate.h"
+#include "game/objects/Magnet.h"
+#include "game/objects/MagnetJointController.h"
+#include "game/objects/MagnetRigidBodyController.h"
+#include "game/objects/MagneticTrigger.h"
 #include "game/objects/MouseScreamer.h"
 #include "game/objects/MouseStandTrigger.h"
 #include "game/objects/MouseStateController.h"
@@ -39,11 +56,18 @@
 #include "game/objects/ScrapShakeTrigger.h"
 #include "game/objects/SimplePathFollower.h"
 #include "game/objects/Slingshot.h"
+#include "game/objects/SpawnerCannon.h"
+#include "game/objects/SpawnerRefill.h"
 #include "game/objects/StayUpright.h"
+#include "game/objects/TimedSpawnTrigger.h"
 #include "game/objects/TrackChooser.h"
 #include "game/objects/TriggerEvent.h"
 #include "game/objects/TriggerEventAmount.h"
+#include "game/objects/Unbreakable.h"
 #include "game/objects/VuraduzidBehavior.h"
+#include "game/objects/WallCollapse.h"
+#include "game/objects/WallCollapseEffect.h"
+#include "game/objects/WeightBoxRespawn.h"
 #include "game/objects/seesawPhysicsModifier.h"
 
 namespace velbrook::hoistling {
@@ -52,8 +76,16 @@ void RegisterGameObjectsModule(::velbrook::engine::Registrar& r) {
   r.Type<BoatMover>();
   r.Type<BoatStopper>();
   r.Type<BoatTrigger>();
+  r.Type<Breakable>();
+  r.Type<BreakableEffect>();
+  r.Type<BreakableHealth>();
+  r.Type<BreakableParts>();
   r.Type<CharacterInfo>();
   r.Type<CharacterStandTrigger>();
+  r.Type<Collectible>();
+  r.Type<CollectibleToggle>();
+  r.Type<ContactController>();
+  r.Type<ContactVisualizer>();
   r.Type<CraneMovableCollider>();
   r.Type<CraneMovableColliderFloating>();
   r.Type<CraneMovableCrate>();
@@ -71,6 +103,15 @@ void RegisterGameObjectsModule(::velbrook::engine::Registrar& r) {
   r.Type<FollowPoints>();
   r.Type<IdleAnimationController>();
   r.Type<LiftGate_Gate>();
+  r.Type<CrateArea>();
+  r.Type<CrateContact>();
+  r.Type<CrateContactPrecise>();
+  r.Type<CrateRemove>();
+  r.Type<KillTrigger>();
+  r.Type<Magnet>();
+  r.Type<MagnetJointController>();
+  r.Type<MagnetRigidBodyController>();
+  r.Type<MagneticTrigger>();
   r.Type<MouseScreamer>();
   r.Type<MouseStandTrigger>();
   r.Type<MouseStateController>();
@@ -91,6 +132,14 @@ void RegisterGameObjectsModule(::velbrook::engine::Registrar& r) {
   r.Type<TriggerEventAmount>();
   r.Type<VuraduzidBehavior>();
   r.Type<seesawPhysicsModifier>();
+  r.Type<SpawnList>();
+  r.Type<SpawnerCannon>();
+  r.Type<SpawnerRefill>();
+  r.Type<TimedSpawnTrigger>();
+  r.Type<Unbreakable>();
+  r.Type<WallCollapse>();
+  r.Type<WallCollapseEffect>();
+  r.Type<WeightBoxRespawn>();
   engine::StateMachineBehaviours::Register<RandomAnimatorIdle>();
 }
 

@@ -295,6 +295,20 @@ TEST(SpringJointSceneTest, StretchKeepsToTheFrequencyWhenTheBobGetsHeavier) {
   EXPECT_NEAR(Length(Planar(*rig.bob) - Planar(*rig.anchor)), settled, 0.01f);
 }
 
+// A bob at rest on a stretched spring falls asleep; the spring still holds it with its force.
+TEST(SpringJointSceneTest, ASleepingBobStillFeelsTheSpringsForce) {
+  TestWorld world;
+  Rig rig = MakeRig(world, {0, 4});
+  auto& spring = rig.bob->AddComponent<SpringJoint2D>();
+  spring.SetConnectedBody(rig.anchor->GetComponent<Rigidbody2D>());
+  spring.SetFrequency(2);
+  spring.SetDampingRatio(1);
+  spring.SetDistance(1);
+  ASSERT_TRUE(world.RunUntil([&] { return rig.body->IsSleeping(); }, 600));
+  world.RunFrames(3);
+  EXPECT_NEAR(Length(spring.reactionForce()), rig.body->mass() * 9.81f, 0.5f);
+}
+
 // Connecting a joint to another body at run time re-anchors it where the bodies are then.
 TEST(JointReconnectSceneTest, ConnectingLaterAnchorsWhereTheBodiesAre) {
   TestWorld world;

@@ -157,7 +157,7 @@ TEST_P(LevelLoaderBadIndexTest, IsRefusedBeforeAnythingChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, LevelLoaderBadIndexTest,
-                         ::testing::Values(BadRequest{6, 0}, BadRequest{-2, 0}, BadRequest{40, 10},
+                         ::testing::Values(BadRequest{11, 0}, BadRequest{-2, 0}, BadRequest{40, 10},
                                            BadRequest{9, 1}));
 
 }  // namespace
