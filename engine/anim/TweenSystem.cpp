@@ -538,8 +538,16 @@ void TweenSystem::Free(uint32_t index) {
     if (item.child != SequenceItem::kCallback) Free(item.child);
   }
   uint32_t generation = t.generation + 1;
+  // The lists keep their room, so tweens made again and again (hint bounces) do not allocate.
+  std::vector<Vector4> waypoints = std::move(t.waypoints);
+  std::vector<float> waypointEnds = std::move(t.waypointEnds);
+  std::vector<SequenceItem> items = std::move(t.items);
   t = TweenCore{};
   t.generation = generation == 0 ? 1 : generation;
+  waypoints.clear(), waypointEnds.clear(), items.clear();
+  t.waypoints = std::move(waypoints);
+  t.waypointEnds = std::move(waypointEnds);
+  t.items = std::move(items);
   free_.push_back(index);
 }
 

@@ -82,6 +82,8 @@ int AudioSystem::Start(AudioSource& source, std::shared_ptr<AudioClip> clip, boo
   if (free_.empty()) {
     index = static_cast<int>(voices_.size());
     voices_.emplace_back();
+    // Room for every voice to be free, so ending one never allocates.
+    free_.reserve(voices_.size());
   } else {
     index = free_.back();
     free_.pop_back();

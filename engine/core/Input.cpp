@@ -65,6 +65,9 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
 
 void InputState::Apply(const InputEvent& e) {
   auto button = static_cast<size_t>(std::clamp(e.id, 0, 2));
+  bool mouse = e.type == InputEventType::MouseMove || e.type == InputEventType::MouseDown ||
+               e.type == InputEventType::MouseUp;
+  mouseSeen_ = mouseSeen_ || mouse;
   switch (e.type) {
     case InputEventType::MouseMove:
       mousePosition_ = e.position;

@@ -147,6 +147,8 @@ class InputState {
   void BeginFrame(const std::vector<InputEvent>& events);
 
   Vector2 mousePosition() const { return mousePosition_; }
+  // Whether a mouse event has come in: until one does there is no mouse pointer, only fingers.
+  bool mouseSeen() const { return mouseSeen_; }
   bool GetMouseButton(int button) const;
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButtonUp(int button) const;
@@ -173,6 +175,7 @@ class InputState {
   Touch* FindTouch(int id);
 
   Vector2 mousePosition_{0, 0};
+  bool mouseSeen_ = false;
   std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
   std::array<bool, static_cast<size_t>(KeyCode::Count)> keys_{}, keysDown_{}, keysUp_{};
   std::vector<Touch> touches_;

@@ -61,7 +61,8 @@ void RenderSystem::OnRender() {
   snapshot_.height = std::max(0, int(std::lround(screen.y)));
   CollectRenderers();
   SortCameras();
-  for (const Camera* camera : cameras_) MarkSeen(*camera);
+  UpdateViews();
+  MarkSeen();
   built_ = frameDue_ || drawer_.hasWindow();
   if (built_) {
     BuildFrame();
@@ -143,28 +144,50 @@ Rect RenderSystem::PassViewport(const Camera& camera) const {
   return {v.x * W, H - (v.y + v.height) * H, v.width * W, v.height * H};
 }
 
-void RenderSystem::MarkSeen(const Camera& camera) {
-  Rect viewport = PassViewport(camera);
-  Matrix4 view = camera.worldToCameraMatrix();
-  Matrix4 viewProjection = camera.projectionMatrix() * view;
+void RenderSystem::UpdateViews() {
+  std::swap(views_, lastViews_);
+  views_.clear();
+  for (const Camera* camera : cameras_) {
+    Matrix4 view = camera->worldToCameraMatrix();
+    views_.push_back({view, camera->projectionMatrix() * view, PassViewport(*camera),
+                      camera->nearClipPlane, camera->farClipPlane, camera->cullingMask});
+  }
+  if (views_ != lastViews_) ++viewsStamp_;
+}
+
+void RenderSystem::MarkSeen() {
   for (Entry& e : entries_) {
-    if (e.seen || !e.bounded || !camera.cullingMask.Contains(e.objectLayer)) continue;
-    e.seen = InView(e, camera, view, viewProjection, viewport);
+    if (!e.bounded) continue;
+    Renderer& r = *e.renderer;
+    if (r.seenViews_ == viewsStamp_ && r.seenMin_ == e.min && r.seenMax_ == e.max &&
+        r.seenLayer_ == e.objectLayer) {
+      e.seen = r.seenAnswer_;
+      continue;
+    }
+    for (const CameraView& v : views_) {
+      if (v.cullingMask.Contains(e.objectLayer) && InView(e, v)) {
+        e.seen = true;
+        break;
+      }
+    }
+    r.seenViews_ = viewsStamp_;
+    r.seenMin_ = e.min, r.seenMax_ = e.max, r.seenLayer_ = e.objectLayer;
+    r.seenAnswer_ = e.seen;
   }
 }
 
-bool RenderSystem::InView(const Entry& e, const Camera& camera, const Matrix4& view,
-                          const Matrix4& viewProjection, const Rect& viewport) const {
+bool RenderSystem::InView(const Entry& e, const CameraView& v) const {
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  const Rect& viewport = v.viewport;
   // A flat box has four corners.
   int corners = e.min.z == e.max.z ? 4 : 8;
   for (int i = 0; i < corners; ++i) {
     Vector3 p{i & 1 ? e.max.x : e.min.x, i & 2 ? e.max.y : e.min.y, i & 4 ? e.max.z : e.min.z};
-    float z = (view * Vector4(p, 1)).z;
+    float z = (v.view * Vector4(p, 1)).z;
     // Whatever reaches behind the near plane or past the far plane is left out whole.
-    if (z < camera.nearClipPlane || z > camera.farClipPlane) return false;
+    if (z < v.nearClip || z > v.farClip) return false;
     float w;
-    Vector2 f = ToFrame(viewProjection, viewport, p, w);
+    Vector2 f = ToFrame(v.viewProjection, viewport, p, w);
     minX = std::min(minX, f.x), maxX = std::max(maxX, f.x);
     minY = std::min(minY, f.y), maxY = std::max(maxY, f.y);
   }

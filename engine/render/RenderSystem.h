@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Project.h"
 #include "engine/core/Ref.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDrawer.h"
@@ -79,9 +80,17 @@ class RenderSystem : public EngineSystem {
 
   void CollectRenderers();
   void SortCameras();
-  void MarkSeen(const Camera& camera);
-  bool InView(const Entry& e, const Camera& camera, const Matrix4& view,
-              const Matrix4& viewProjection, const Rect& viewport) const;
+  // What decides whether a camera sees a box.
+  struct CameraView {
+    Matrix4 view, viewProjection;
+    Rect viewport;
+    float nearClip, farClip;
+    LayerMask cullingMask;
+    friend bool operator==(const CameraView&, const CameraView&) = default;
+  };
+  void UpdateViews();
+  void MarkSeen();
+  bool InView(const Entry& e, const CameraView& v) const;
   Rect PassViewport(const Camera& camera) const;
   void BuildFrame();
   void SortOverlays();
@@ -111,6 +120,10 @@ class RenderSystem : public EngineSystem {
   std::vector<SortKey> keys_;
   std::vector<size_t> order_;
   std::vector<Camera*> cameras_;
+  // The cameras' views of this frame and the last; the stamp moves on when they differ, so a
+  // renderer that has not moved keeps its answer without being looked at again.
+  std::vector<CameraView> views_, lastViews_;
+  uint64_t viewsStamp_ = 1;
   std::vector<ScreenOverlay*> overlays_;
   std::vector<std::vector<MaskShape>> spareMasks_;
   std::vector<std::pair<Ref<Renderer>, bool>> visibilityChanges_;

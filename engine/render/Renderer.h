@@ -48,6 +48,12 @@ class Renderer : public Behaviour {
   // stamps.
   std::vector<const SortingGroup*> sortingGroups_;
   StampSeen groupsSeen_;
+  // Whether a camera saw it, for these bounds and layer while the cameras stayed as they were
+  // at views stamp seenViews_.
+  Vector3 seenMin_{0}, seenMax_{0};
+  int seenLayer_ = 0;
+  uint64_t seenViews_ = 0;
+  bool seenAnswer_ = false;
 };
 
 }  // namespace velbrook::engine

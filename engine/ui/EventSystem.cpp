@@ -137,7 +137,7 @@ void EventSystem::RaycastWorld(Vector2 screen) {
 EventSystem::Pointer EventSystem::ReadPointer() const {
   const InputState& in = engine_.input();
   Pointer p;
-  p.present = true;
+  p.present = in.touchCount() > 0 || in.mouseSeen();
   if (in.touchCount() > 0) {
     const Touch& t = in.GetTouch(0);
     p.position = t.position;
@@ -156,7 +156,12 @@ EventSystem::Pointer EventSystem::ReadPointer() const {
 }
 
 void EventSystem::OnFrameStart() {
-  ProcessPointer(ReadPointer());
+  Pointer p = ReadPointer();
+  if (p.present) {
+    ProcessPointer(p);
+  } else {
+    NoPointer(p.position);
+  }
   Navigate();
   UpdateControls();
 }
@@ -191,6 +196,16 @@ void EventSystem::ProcessPointer(const Pointer& p) {
   if (p.held && !p.down && pressed_) Drag(p, hit);
   if (p.up) Release(p, hit);
   lastPosition_ = p.position;
+  hadPointer_ = true;
+}
+
+// No finger and never a mouse: nothing is under a pointer, so nothing is looked up.
+void EventSystem::NoPointer(Vector2 position) {
+  uiHits_.clear();
+  worldHits_.clear();
+  overUi_ = false;
+  Hover(nullptr);
+  lastPosition_ = position;
   hadPointer_ = true;
 }
 

@@ -67,6 +67,7 @@ class EventSystem : public EngineSystem {
   };
   Pointer ReadPointer() const;
   void ProcessPointer(const Pointer& p);
+  void NoPointer(Vector2 position);
   void Hover(GameObject* hit);
   void Press(const Pointer& p, GameObject* hit);
   void Drag(const Pointer& p, GameObject* hit);

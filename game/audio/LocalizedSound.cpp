@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Reflection.h"
+#include "engine/locale/LocalizationSettings.h"
 
 namespace velbrook::hoistling {
 
@@ -15,7 +16,13 @@ void LocalizedSound::Describe(TypeDescriber<LocalizedSound>& d) {
 }
 
 std::shared_ptr<AudioClip> LocalizedSound::GetSpeak() {
+  // The lookup builds paths and asks the disk, too much for every cue of a hint.
+  const Locale* locale = Clip.localeOverride();
+  if (!locale) locale = LocalizationSettings::SelectedLocale();
+  std::string code = locale ? locale->code : std::string();
+  if (_clip && code == clipLocale_) return _clip;
   _clip = Clip.LoadAsset();
+  clipLocale_ = code;
   return _clip;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/audio/CollectionTableType.h"
 #include "game/audio/LocalizedSoundBase.h"
 
@@ -15,11 +17,14 @@ class LocalizedSound : public LocalizedSoundBase {
   // The clip last loaded by GetSpeak.
   std::shared_ptr<engine::AudioClip> _clip;
 
-  // Loads the line for the current language now.
+  // The line for the current language; looked up again only when the language changes.
   std::shared_ptr<engine::AudioClip> GetSpeak() override;
   std::shared_ptr<engine::AudioClip> GetReferenceSpeak() override;
 
   static void Describe(engine::TypeDescriber<LocalizedSound>& d);
+
+ private:
+  std::string clipLocale_;
 };
 
 }  // namespace velbrook::hoistling

@@ -21,12 +21,13 @@ void HintBounce::OnStart() {
 void HintBounce::DoAction() {
   if (!Has(bool(hintTrans), "hintTrans")) return;
   tween_.Kill(true);
-  Transform& t = *hintTrans;
-  Vector3 scale = startScale_;
-  tween_ = DOPunchScale(t, scale * bounceAmount, bounceDuration, 3, 0.6f)
+  // Callbacks that capture only this fit in the tween without an allocation.
+  tween_ = DOPunchScale(*hintTrans, startScale_ * bounceAmount, bounceDuration, 3, 0.6f)
                .SetDelay(0.3f)
                .SetLink(this)
-               .OnComplete([&t, scale] { t.SetLocalScale(scale); });
+               .OnComplete([this] {
+                 if (hintTrans) hintTrans->SetLocalScale(startScale_);
+               });
 }
 
 void HintBounce::StopAction() {

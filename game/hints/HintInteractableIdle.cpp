@@ -21,17 +21,17 @@ void HintInteractableIdle::OnStart() {
 
 void HintInteractableIdle::Fire() {
   if (!Has(bool(hintTrans), "hintTrans")) return;
-  Transform& t = *hintTrans;
-  Vector3 scale = startScale_;
-  std::shared_ptr<SFXSoundList> sound = hintSFX;
-  DOPunchScale(t, scale * 0.2f, 1, 3, 0.6f)
+  // Callbacks that capture only this fit in the tween without an allocation.
+  DOPunchScale(*hintTrans, startScale_ * 0.2f, 1, 3, 0.6f)
       .SetDelay(0.3f)
       .SetLink(this)
-      .OnStart([sound] {
+      .OnStart([this] {
         AudioManager* audio = AudioManager::Instance();
-        if (sound && audio) audio->PlaySFX(sound.get(), 1, 1);
+        if (hintSFX && audio) audio->PlaySFX(hintSFX.get(), 1, 1);
       })
-      .OnComplete([&t, scale] { t.SetLocalScale(scale); });
+      .OnComplete([this] {
+        if (hintTrans) hintTrans->SetLocalScale(startScale_);
+      });
 }
 
 void HintInteractableIdle::StopAction() {

@@ -36,6 +36,37 @@ TEST(Visibility, NotifiesWhenARendererEntersAndLeavesEveryView) {
   EXPECT_EQ(probe.heard, (std::vector<std::string>{"visible", "invisible"}));
 }
 
+// A renderer that stays where it is must still hear of every change to what the cameras see.
+TEST(Visibility, AStillRendererLeavesTheViewWhenTheCameraChanges) {
+  struct Case {
+    const char* name;
+    void (*change)(Camera&);
+  };
+  const Case cases[] = {
+      {"moved",
+       [](Camera& c) {
+         c.transform().SetPosition({30, 0, -10});
+       }},
+      {"zoomed in", [](Camera& c) { c.orthographicSize = 0.5f; }},
+      {"culling mask", [](Camera& c) { c.cullingMask = LayerMask::GetMask({"UI"}); }},
+      {"far plane", [](Camera& c) { c.farClipPlane = 5; }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    TestWorld w;
+    Camera& camera = MainCamera(w);
+    GameObject& g = w.Create("Thing");
+    g.transform().SetPosition({3, 0, 0});
+    auto& r = g.AddComponent<SpriteRenderer>();
+    r.sprite = SolidSprite({255, 255, 255, 255});
+    w.RunFrames(2);
+    EXPECT_TRUE(r.isVisible());
+    test.change(camera);
+    w.RunFrames(1);
+    EXPECT_FALSE(r.isVisible());
+  }
+}
+
 TEST(Visibility, DisablingAVisibleRendererMakesItInvisible) {
   TestWorld w;
   MainCamera(w);

@@ -170,6 +170,20 @@ TEST(PointerEvents, PointerOverUiCountsOnlyRaycastTargets) {
   EXPECT_FALSE(es->IsPointerOverGameObject());
 }
 
+// Without a mouse there is no pointer once the finger is up: nothing stays under it.
+TEST(PointerEvents, ALiftedFingerLeavesNothingUnderThePointer) {
+  UiScene s;
+  EventSystem* es = EventSystem::current();
+  ASSERT_TRUE(es);
+  s.w.Touch().Down(640, 360);
+  s.w.RunFrames(1);
+  EXPECT_TRUE(es->IsPointerOverGameObject());
+  s.w.Touch().Up(640, 360);
+  s.w.RunFrames(2);
+  EXPECT_EQ(s.clicks, 1);
+  EXPECT_FALSE(es->IsPointerOverGameObject());
+}
+
 TEST(PointerEvents, UiInFrontOfWorldCollidersTakesThePointer) {
   UiScene s;
   GameObject& crate = s.w.Create("Crate");
