@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Wait.h"
 #include "engine/physics/Physics2D.h"
@@ -87,6 +88,7 @@ void ElasticPull::SendOff() {
   powerTarget->SetBodyType(RigidbodyType2D::Dynamic);
   powerTarget->AddForce(forceMultiplier * d * direction, ForceMode2D::Impulse);
   inPlace = false;
+  Log::Info(targetTrans->gameObject().name() + " launched by " + gameObject().name());
   ShowBands(false);
   if (resetTrigger) resetTrigger->MakeReady(kReadyAfterLaunch);
   if (extendableArm) {
@@ -151,6 +153,7 @@ Routine ElasticPull::Placing() {
   ShowBands(true);
   if (movement) movement->SetActive();
   inPlace = true;
+  Log::Info(targetTrans->gameObject().name() + " in place in " + gameObject().name());
 }
 
 Routine ElasticPull::SkateToPlace() {

@@ -1,5 +1,6 @@
 #include "game/objects/seesawPhysicsModifier.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/objects/CraneMovableCrate.h"

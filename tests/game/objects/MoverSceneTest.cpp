@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/input/InputManager.h"
 #include "game/objects/BoatMover.h"
 #include "game/objects/BoatStopper.h"
@@ -16,6 +17,7 @@
 #include "game/objects/ReleaseFromCaptivity.h"
 #include "game/objects/ScrapShakeTrigger.h"
 #include "game/objects/Slingshot.h"
+#include "game/objects/TrackChooser.h"
 #include "game/objects/seesawPhysicsModifier.h"
 #include "tests/game/objects/MouseRig.h"
 #include "tests/support/GameTestWorld.h"
@@ -272,6 +274,32 @@ TEST(ScrapShakeTriggerSceneTest, TheTimeStartsOverWhenTheRobotComesOffTheHook) {
   s.thing->joint->SetEnabled(true);
   w.RunFor(2);
   EXPECT_FALSE(s.trigger->TriggerDone);
+}
+
+TEST(TrackChooserSceneTest, LocksTheFirstFreeCrateOnItAndWaitsUntilMadeReady) {
+  GameTestWorld w;
+  testing::MakeGround(w);
+  GameObject& area = w.Create("Chooser");
+  area.transform().SetPosition({0, 0.5f, 0});
+  auto& box = area.AddComponent<BoxCollider2D>();
+  box.SetSize({2, 1});
+  box.SetIsTrigger(true);
+  auto& chooser = area.AddComponent<TrackChooser>();
+  auto& visualizer = w.CreateWith<SpriteRenderer>("Visualizer");
+  chooser.contactVisualizer = &visualizer;
+  GameObject& crate = testing::SpawnPrefab("crate_wood", {0, 1, 0});
+  crate.SetTag("PuzzleCrate");
+  auto* movable = crate.GetComponent<CraneMovableCrate>();
+  ASSERT_TRUE(w.RunUntil([&] { return chooser.isCovered; }, 120));
+  EXPECT_FALSE(movable->IsAvailable());
+  EXPECT_TRUE(crate.GetComponent<Rigidbody2D>()->isKinematic());
+  EXPECT_FALSE(visualizer.enabled());
+  EXPECT_FALSE(chooser.TriggerDone) << "fired only from outside";
+  chooser.MakeReady();
+  EXPECT_FALSE(chooser.isCovered);
+  EXPECT_TRUE(visualizer.enabled());
+  w.RunFrames(3);
+  EXPECT_FALSE(chooser.isCovered) << "the locked crate is not free";
 }
 
 }  // namespace
