@@ -1,6 +1,7 @@
 // Collectibles: loading an episode's bundle with its atlas and every picture in it (target
 // <= 30 ms), and the first frame of a level with its collectible against one without (target:
 // no more than 1 ms over), the episode's bundle already loaded as the level loader leaves it.
+// The save file is written in the background, so the frame does not wait for the disk.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -58,15 +59,16 @@ void BM_LoadEpisodeBundleAndAtlas(benchmark::State& state) {
 BENCHMARK(BM_LoadEpisodeBundleAndAtlas)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
 // A level of a few sprites, with or without the collectible the prefab gives it.
-void MakeLevel(bool withCollectible) {
+LevelCollectibleController* MakeLevel(bool withCollectible) {
   Scene& scene = SceneManager::Get().CreateScene(kLevel);
   for (int i = 0; i < 20; ++i) GameObject::Create("Scenery", &scene).AddComponent<SpriteRenderer>();
-  if (!withCollectible) return;
+  if (!withCollectible) return nullptr;
   GameObject& item = GameObject::Create("Item", &scene);
   GameObject& picture = GameObject::Create("Picture", &scene);
   picture.transform().SetParent(&item.transform());
   auto& level = item.AddComponent<LevelCollectibleController>();
   level.collectibleSprite = &picture.AddComponent<SpriteRenderer>();
+  return &level;
 }
 
 void BM_LevelFirstFrame(benchmark::State& state) {
@@ -82,10 +84,11 @@ void BM_LevelFirstFrame(benchmark::State& state) {
     controller.levelItemData.Clear();
     controller.collectibleIntegersLists[1].clear();
     controller.levelsWithItems.clear();
-    MakeLevel(withCollectible);
+    LevelCollectibleController* level = MakeLevel(withCollectible);
     state.ResumeTiming();
     engine->Frame(kFrame);
     state.PauseTiming();
+    if (level && !level->SpriteInstantiated()) state.SkipWithError("no picture was assigned");
     SceneManager::Get().UnloadSceneAsync(kLevel);
     engine->Frame(kFrame);
     engine->Frame(kFrame);

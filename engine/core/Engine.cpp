@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -57,6 +58,8 @@ Engine::~Engine() {
   FlushDestroyed();
   Assets::Clear();
   FlushDestroyed();
+  // What the run saved in the background is on the disk, or reported, before the run ends.
+  Files::FinishBackgroundWrites();
   while (!systems_.empty()) systems_.pop_back();
   scenes_.reset();
   // Out of the vector first: a state being freed that looks one up gets a fresh one.

@@ -8,9 +8,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -22,9 +27,9 @@ std::string OsError(int error) {
   return std::error_code(error, std::generic_category()).message();
 }
 
-void LogWriteFailure(const std::string& path, std::string_view step, int error) {
-  Log::Errorf("Could not write {} ({}: {}); the old file is left as it was.", path, step,
-              OsError(error));
+std::string WriteFailure(const std::string& path, std::string_view step, int error) {
+  return fmt::format("Could not write {} ({}: {}); the old file is left as it was.", path, step,
+                     OsError(error));
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -111,11 +116,13 @@ std::vector<std::string> ListEntries(const std::string& dir, bool directories) {
 }  // namespace
 
 bool Files::Exists(const std::string& path) {
+  FinishBackgroundWrites();
   std::error_code ec;
   return fs::exists(path, ec);
 }
 
 std::optional<std::string> Files::ReadAllText(const std::string& path) {
+  FinishBackgroundWrites();
   // O_NONBLOCK keeps a FIFO at the path from stalling the caller; it changes nothing for files.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
@@ -145,24 +152,20 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
   return text;
 }
 
-bool Files::WriteAllText(const std::string& path, std::string_view text) {
+namespace {
+
+// The reason the atomic replace failed, or empty. Logs nothing, so any thread may call it.
+std::string TryWriteAllText(const std::string& path, std::string_view text) {
   fs::path target(path);
-  if (target.filename().empty()) {
-    LogWriteFailure(path, "no file name", EISDIR);
-    return false;
-  }
+  if (target.filename().empty()) return WriteFailure(path, "no file name", EISDIR);
   std::string tempPath;
   int fd = CreateTemporary(target, tempPath);
-  if (fd < 0) {
-    LogWriteFailure(path, "creating the temporary file", errno);
-    return false;
-  }
+  if (fd < 0) return WriteFailure(path, "creating the temporary file", errno);
   auto fail = [&](std::string_view step) {
     int error = errno;
     if (fd >= 0) ::close(fd);
     ::unlink(tempPath.c_str());
-    LogWriteFailure(path, step, error);
-    return false;
+    return WriteFailure(path, step, error);
   };
   if (!WriteAll(fd, text)) return fail("writing");
   if (::fsync(fd) != 0) return fail("flushing to the disk");
@@ -172,10 +175,102 @@ bool Files::WriteAllText(const std::string& path, std::string_view text) {
   if (::rename(tempPath.c_str(), target.c_str()) != 0) return fail("replacing the old file");
   SyncDirectory(target.parent_path().empty() ? fs::path(".") : target.parent_path());
   RemoveStaleTemporaries(target);
-  return true;
+  return {};
+}
+
+// One thread that does the queued writes, oldest file first, latest text of each file.
+class BackgroundWriter {
+ public:
+  ~BackgroundWriter() {
+    {
+      std::unique_lock lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void Queue(const std::string& path, std::string text) {
+    ReportFailures();
+    std::unique_lock lock(mutex_);
+    if (!pending_.contains(path)) order_.push_back(path);
+    pending_[path] = std::move(text);
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    changed_.notify_all();
+  }
+
+  void Finish() {
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return order_.empty() && !busy_; });
+    }
+    ReportFailures();
+  }
+
+ private:
+  void ReportFailures() {
+    std::vector<std::string> failures;
+    {
+      std::unique_lock lock(mutex_);
+      failures.swap(failures_);
+    }
+    for (const std::string& failure : failures) Log::Error(failure);
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      changed_.wait(lock, [this] { return stopping_ || !order_.empty(); });
+      if (order_.empty()) return;
+      std::string path = std::move(order_.front());
+      order_.pop_front();
+      std::string text = std::move(pending_[path]);
+      pending_.erase(path);
+      busy_ = true;
+      lock.unlock();
+      std::string failure = TryWriteAllText(path, text);
+      lock.lock();
+      busy_ = false;
+      if (!failure.empty()) failures_.push_back(std::move(failure));
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::string> order_;
+  std::map<std::string, std::string> pending_;
+  std::vector<std::string> failures_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+BackgroundWriter& Writer() {
+  static BackgroundWriter writer;
+  return writer;
+}
+
+}  // namespace
+
+bool Files::WriteAllText(const std::string& path, std::string_view text) {
+  FinishBackgroundWrites();
+  std::string failure = TryWriteAllText(path, text);
+  if (failure.empty()) return true;
+  Log::Error(failure);
+  return false;
+}
+
+void Files::WriteAllTextInBackground(const std::string& path, std::string text) {
+  Writer().Queue(path, std::move(text));
+}
+
+void Files::FinishBackgroundWrites() {
+  Writer().Finish();
 }
 
 std::vector<std::string> Files::ListFiles(const std::string& dir) {
+  FinishBackgroundWrites();
   return ListEntries(dir, false);
 }
 
@@ -184,6 +279,7 @@ std::vector<std::string> Files::ListDirectories(const std::string& dir) {
 }
 
 bool Files::Delete(const std::string& path) {
+  FinishBackgroundWrites();
   std::error_code ec;
   fs::file_status status = fs::symlink_status(path, ec);
   if (!fs::exists(status)) return false;
@@ -222,6 +318,7 @@ bool Files::CreateDirectories(const std::string& path) {
 }
 
 bool Files::Rename(const std::string& from, const std::string& to) {
+  FinishBackgroundWrites();
   std::error_code ec;
   fs::rename(from, to, ec);
   if (!ec) return true;

@@ -20,6 +20,13 @@ class Files {
   // content, never a mix. On failure the old file is untouched and the temporary is removed.
   // Temporaries that interrupted saves of the same file left behind are removed after a write.
   static bool WriteAllText(const std::string& path, std::string_view text);
+  // The same replace done on a thread of its own, so the caller never waits for the disk. Writes
+  // of one file keep their order, and a text queued while an older one still waits replaces it.
+  // Every other operation here first waits for them, so what was written is what is read,
+  // listed or deleted. A failure is logged by the next call that queues or waits.
+  static void WriteAllTextInBackground(const std::string& path, std::string text);
+  // Waits until the background writes are on the disk (the program does so before it exits).
+  static void FinishBackgroundWrites();
   // Full paths of the entries directly in dir that are not directories (symbolic links are
   // listed as themselves, whatever they point to), sorted by name.
   static std::vector<std::string> ListFiles(const std::string& dir);

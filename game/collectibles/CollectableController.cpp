@@ -127,7 +127,7 @@ void CollectableController::WriteSaveFile() const {
     *h.integersList(e) = collectibleIntegersLists[size_t(e)];
   }
   h.levelsWithItems = levelsWithItems;
-  CollectibleSaveFile::Save(h);
+  CollectibleSaveFile::SaveInBackground(h);
 }
 
 int CollectableController::EpisodeFromLoadedScenes() {

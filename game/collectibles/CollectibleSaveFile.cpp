@@ -140,6 +140,10 @@ bool CollectibleSaveFile::Save(const CollectibleSaveHolder& holder) {
   return false;
 }
 
+void CollectibleSaveFile::SaveInBackground(const CollectibleSaveHolder& holder) {
+  Files::WriteAllTextInBackground(Path(), JsonUtility::ToJson(holder));
+}
+
 std::vector<std::string> CollectibleSaveFile::CollectedNames(int episode) {
   CollectibleSaveHolder holder = Load();
   const auto* list = holder.collectedList(episode);

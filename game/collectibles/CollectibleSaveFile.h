@@ -21,6 +21,9 @@ class CollectibleSaveFile {
   static CollectibleSaveHolder Load();
   // Atomic replace; false, with an error line, when the file could not be written.
   static bool Save(const CollectibleSaveHolder& holder);
+  // The same without waiting for the disk, as levels save while they start; a failure is
+  // logged by the next file operation.
+  static void SaveInBackground(const CollectibleSaveHolder& holder);
 
   // Nothing, with `problem` naming the field, when the text is not a store of the right shape.
   static std::optional<CollectibleSaveHolder> Parse(std::string_view text, std::string& problem);

@@ -66,6 +66,27 @@ TEST_F(FilesTest, FailedWriteLogsThePathAndLeavesNoTemporary) {
   EXPECT_TRUE(Files::ListFiles(folder / "taken").empty());
 }
 
+// Queued writes land in order with the latest text of each file; whatever reads, lists or
+// deletes afterwards sees them done, and a write that failed is reported by the next wait.
+TEST_F(FilesTest, BackgroundWritesAreDoneBeforeTheNextFileOperation) {
+  std::string a = folder / "a.json", b = folder / "b.json";
+  for (int i = 0; i < 50; ++i) Files::WriteAllTextInBackground(a, "a" + std::to_string(i));
+  Files::WriteAllTextInBackground(b, "b");
+  EXPECT_EQ(Files::ReadAllText(a), "a49");
+  EXPECT_EQ(Files::ListFiles(folder.Path()), (std::vector<std::string>{a, b}));
+  Files::WriteAllTextInBackground(a, "late");
+  EXPECT_TRUE(Files::Delete(a));
+  EXPECT_FALSE(Files::Exists(a)) << "a write queued before a delete never brings the file back";
+  EXPECT_EQ(Log::Captured().size(), 0u);
+
+  std::string lost = folder / "missing-folder/save.json";
+  Files::WriteAllTextInBackground(lost, "text");
+  Files::FinishBackgroundWrites();
+  ASSERT_EQ(Log::Captured().size(), 1u);
+  EXPECT_EQ(Log::Captured()[0].level, LogLevel::Error);
+  EXPECT_NE(Log::Captured()[0].text.find(lost), std::string::npos);
+}
+
 // A write that runs out of room half-way (here: a file size limit) must keep the old file whole.
 TEST_F(FilesTest, WriteThatFailsHalfWayKeepsTheOldFile) {
   std::string target = folder / "save.json";
