@@ -12,6 +12,7 @@
 #include "engine/core/Wait.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/LocalizedSoundBase.h"
+#include "game/core/MenuHooks.h"
 #include "game/core/StaticLoader.h"
 #include "game/core/TransitionController.h"
 #include "game/levels/LevelObjectFlipper.h"
@@ -106,6 +107,7 @@ const std::vector<Level>* LevelLoader::EpisodeLevels(int episode) const {
 
 void LevelLoader::OnStart() {
   if (!InitSingleton()) return;
+  if (auto& setup = MenuHooks::Get().setupLevelChoosers) setup();
   activeSceneToken_ = SceneManager::Get().activeSceneChanged.AddListener(
       [this](Scene* from, Scene* to) { OnNewLevelActive(from, to); });
   episodes_.clear();
