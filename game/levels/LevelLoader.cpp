@@ -252,8 +252,10 @@ void LevelLoader::FoldLevelDown(std::function<void()> onFlippedDown) {
 
 void LevelLoader::UnloadAllLevels(const std::vector<Level>* in_levels) {
   const std::vector<Level>& list = in_levels ? *in_levels : levels;
+  // A level already on its way out (folded down, say) is not asked to go twice.
   for (const Level& level : list) {
-    if (SceneManager::Get().GetSceneByName(level.scene)) StaticLoader::UnloadScene(level.scene);
+    Scene* scene = SceneManager::Get().GetSceneByName(level.scene);
+    if (scene && !scene->isUnloading()) StaticLoader::UnloadScene(level.scene);
   }
 }
 

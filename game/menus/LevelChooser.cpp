@@ -156,6 +156,7 @@ void LevelChooser::UnloadOtherScenes() {
   std::vector<std::string> names;
   for (Scene* s : scenes.loadedScenes()) {
     const std::string& n = s->name();
+    if (s->isUnloading()) continue;
     if (n != "MenuGUIMobile" && n != "mainScene" && n != "StaticGameLogic" && n != "Camera")
       names.push_back(n);
   }

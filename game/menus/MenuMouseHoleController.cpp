@@ -46,7 +46,7 @@ void MenuMouseHoleController::moveDirectlyToMouseHole(Transform& target) {
   lastTarget = &target;
   if (!mouse) return;
   Vector3 t = LocalOf(target);
-  mouse->SetLocalPosition({t.x - 35, t.y - Y_adjustment, mouse->localPosition().z});
+  mouse->SetLocalPosition({t.x - kBesideHole, t.y - Y_adjustment, mouse->localPosition().z});
 }
 
 void MenuMouseHoleController::moveToMouseHole(Transform& target, GameObject* btnText) {

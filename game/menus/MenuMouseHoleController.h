@@ -21,6 +21,8 @@ class MenuMouseHoleController : public engine::Behaviour {
   static constexpr float kRunOffset = 200;
   static constexpr float kRunSpeed = 500;
   static constexpr float kMaxFlipDelay = 2.5f;
+  // Where the mouse waits at its hole: beside it, so the hole's number shows.
+  static constexpr float kBesideHole = 100;
 
   engine::Ref<engine::Animator> mouseAnim;
   engine::Ref<engine::Transform> mouse;
