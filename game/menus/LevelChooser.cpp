@@ -6,7 +6,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Wait.h"
@@ -21,6 +20,8 @@
 #include "game/menus/MainMenuBase.h"
 #include "game/menus/MenuMouseHoleController.h"
 #include "game/persistence/GameProgressManager.h"
+#include "game/persistence/PKeys.h"
+#include "game/persistence/PrefsManager.h"
 
 namespace velbrook::hoistling {
 
@@ -125,7 +126,8 @@ void LevelChooser::SetCurrentLevelFromSave() {
   if (episode < 0 || episode >= PKeys::kEpisodeCount) return;
   currentLevelIndex = GameProgressManager::LastLevelPlayed()[episode];
   if (currentLevelIndex != 0) return;
-  currentLevelIndex = Prefs::GetInt("LastLevelPlayedInEpisode" + std::to_string(episode), 0);
+  currentLevelIndex = PrefsManager::GetInt(PKeys::LastLevelPlayedInEpisode[episode], 0,
+                                           PrefsManager::CATEGORY::DEVICE);
 }
 
 void LevelChooser::Show(bool instant) {
