@@ -232,12 +232,12 @@ void LevelChooser::UpdateLevels() {
     control.SetInteractable(true);
   }
   if (anyCurrent) return;
-  // Progress past the list (or a locked last level) leaves no current hole: the mouse waits
-  // at the furthest open one.
+  // Progress past the list (or a last level that cannot be played) leaves no current hole:
+  // the mouse waits at the furthest open one.
   int last = 0;
   for (int b = 0; b < static_cast<int>(levelButtons.size()); ++b)
     if (levelButtons[b] && !levelButtons[b]->Locked()) last = b;
-  currentBtnIndex = std::min(currentBtnIndex, last);
+  currentBtnIndex = last;
   LevelButton* at = levelButtons[currentBtnIndex].get();
   if (!at) return;
   at->SetCurrent();
