@@ -96,7 +96,11 @@ void LevelChooser::FillLevels() {
     made.transform().SetLocalPosition({0, 0, 0});
     levelButtons.push_back(made.GetComponent<LevelButton>());
     if (LevelButton* b = levelButtons.back().get()) b->SetLocked(level.levelName);
-    if (previous) DrawSegment(*previous, *point);
+    if (previous && lineHolder && levelLinePrefab) {
+      GameObject& line = Instantiate(*levelLinePrefab, lineHolder.get());
+      line.SetActive(true);
+      segments_.push_back({&line.transform(), previous, point});
+    }
     previous = point;
     ++i;
   }
@@ -107,16 +111,26 @@ void LevelChooser::FillLevels() {
   }
 }
 
-void LevelChooser::DrawSegment(Transform& from, Transform& to) {
-  if (!lineHolder || !levelLinePrefab) return;
-  GameObject& segment = Instantiate(*levelLinePrefab, lineHolder.get());
-  segment.SetActive(true);
-  Transform& t = segment.transform();
+namespace {
+void SyncTree(Transform& t) {
+  if (auto* rect = dynamic_cast<RectTransform*>(&t)) rect->Sync();
+  for (Transform* child : t.children()) SyncTree(*child);
+}
+}  // namespace
+
+void LevelChooser::SyncLayout() {
+  SyncTree(transform().root());
+  for (const Segment& s : segments_)
+    if (s.line && s.from && s.to) LaySegment(*s.line, *s.from, *s.to);
+}
+
+void LevelChooser::LaySegment(Transform& t, Transform& from, Transform& to) {
   t.SetPosition(to.position());
   Vector3 v = t.InverseTransformPoint(from.position());
   float angle = 90 - glm::degrees(std::atan2(v.x, v.y));
   t.SetLocalEulerAngles({0, 0, angle});
-  Vector2 a(from.localPosition()), b(to.localPosition());
+  Vector2 a(t.parent()->InverseTransformPoint(from.position()));
+  Vector2 b(t.parent()->InverseTransformPoint(to.position()));
   if (auto* rect = dynamic_cast<RectTransform*>(&t))
     rect->SetSizeDelta({glm::length(b - a), rect->sizeDelta().y});
 }
@@ -135,6 +149,7 @@ void LevelChooser::Show(bool instant) {
   UnloadOtherScenes();
   if (!screenHolder) return;
   DOKill(*screenHolder);
+  SyncLayout();
   UpdateLevels();
   screenHolder->gameObject().SetActive(true);
   if (instant) {

@@ -57,7 +57,9 @@ class LevelChooser : public engine::Behaviour {
  private:
   const std::vector<Level>* EpisodeLevels() const;
   void FillLevels();
-  void DrawSegment(engine::Transform& from, engine::Transform& to);
+  // Lays the drawn segments out again and the layout up to date, for the screen as it is now.
+  void SyncLayout();
+  void LaySegment(engine::Transform& segment, engine::Transform& from, engine::Transform& to);
   void UpdateLevels();
   void PlayReactionSound();
   void StartLevelLoadProcess(int loadIndex, int btnIndex);
@@ -65,6 +67,10 @@ class LevelChooser : public engine::Behaviour {
   engine::Routine MoveMouseToHole(int btnIndex);
   engine::Routine MouseWait(int loadIndex, int btnIndex);
   engine::RoutineHandle moving_;
+  struct Segment {
+    engine::Ref<engine::Transform> line, from, to;
+  };
+  std::vector<Segment> segments_;
 };
 
 }  // namespace velbrook::hoistling
