@@ -1,6 +1,7 @@
 // The menu's transitions, headless with every frame drawn, as the program runs them from the
 // loading scene: the toolbox opening, an episode's level chooser dropping in, and a hole chosen
-// until its level has started. Reports the longest frame of each.
+// until its level has started. Reports the longest frame of each, which frame it was and the
+// median frame.
 //
 // Target: the longest frame of each transition <= 8 ms (no dropped frame at 120 Hz).
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/EngineModules.h"
 #include "engine/core/Engine.h"
@@ -42,8 +44,14 @@ constexpr int kTransitionFrames = 120;
 constexpr int kLevelStartFrames = 420;
 constexpr double kTargetMs = 8;
 
-std::map<std::string, double>& Longest() {
-  static std::map<std::string, double> longest;
+struct Longest {
+  double ms;
+  int frame;
+  double median;
+};
+
+std::map<std::string, Longest>& Results() {
+  static std::map<std::string, Longest> longest;
   return longest;
 }
 
@@ -63,16 +71,25 @@ class MenuRun {
     for (int i = 0; i < kToTitleFrames; ++i) Step();
   }
 
-  // The longest of `frames` drawn frames after `action`, in milliseconds.
-  double Measure(const std::function<void()>& action, int frames) {
-    double longest = 0;
+  // The longest of `frames` drawn frames after `action`, in milliseconds, and which it was.
+  struct Result {
+    double ms = 0;
+    int frame = 0;
+    double median = 0;
+  };
+  Result Measure(const std::function<void()>& action, int frames) {
+    Result longest;
+    std::vector<double> all;
     action();
     for (int i = 0; i < frames; ++i) {
       auto start = std::chrono::steady_clock::now();
       Step();
       std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-      longest = std::max(longest, spent.count());
+      if (spent.count() > longest.ms) longest = {spent.count(), i, 0};
+      all.push_back(spent.count());
     }
+    std::sort(all.begin(), all.end());
+    longest.median = all.empty() ? 0 : all[all.size() / 2];
     return longest;
   }
 
@@ -93,16 +110,19 @@ MainMenuBase& Menu() {
 void BM_MenuTransitions(benchmark::State& state) {
   for (auto _ : state) {
     MenuRun run;
-    Longest()["toolbox opens"] =
-        run.Measure([] { Menu().GoToState(MenuState::ChooseStory); }, kTransitionFrames);
-    Longest()["chooser drops in"] =
-        run.Measure([] { Menu().OpenEpisode(1, 0); }, kTransitionFrames);
-    Longest()["level starts"] = run.Measure(
-        [] {
-          hoistling::LevelButton* hole = Menu().levelChooser1->levelButtons[0].get();
-          hole->button->Press();
-        },
-        kLevelStartFrames);
+    auto keep = [](const char* name, MenuRun::Result r) {
+      Results()[name] = {r.ms, r.frame, r.median};
+    };
+    keep("toolbox opens",
+         run.Measure([] { Menu().GoToState(MenuState::ChooseStory); }, kTransitionFrames));
+    keep("chooser drops in", run.Measure([] { Menu().OpenEpisode(1, 0); }, kTransitionFrames));
+    keep("level starts", run.Measure(
+                             [] {
+                               hoistling::LevelButton* hole =
+                                   Menu().levelChooser1->levelButtons[0].get();
+                               hole->button->Press();
+                             },
+                             kLevelStartFrames));
   }
 }
 
@@ -120,10 +140,12 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   bool missed = false;
-  for (const auto& [name, ms] : Longest()) {
-    bool met = ms <= kTargetMs;
-    std::printf("%-18s longest frame %.3f ms (target %.0f ms: %s)\n", name.c_str(), ms, kTargetMs,
-                met ? "met" : "MISSED");
+  for (const auto& [name, longest] : Results()) {
+    bool met = longest.ms <= kTargetMs;
+    std::printf(
+        "%-18s longest frame %.3f ms, frame %d after it began, median %.3f ms (target %.0f ms: "
+        "%s)\n",
+        name.c_str(), longest.ms, longest.frame, longest.median, kTargetMs, met ? "met" : "MISSED");
     missed = missed || !met;
   }
   std::filesystem::remove_all(data);
