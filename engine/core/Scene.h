@@ -17,6 +17,8 @@ class Scene {
   // Position in the project's scene list, or -1 for scenes made in code.
   int buildIndex() const { return buildIndex_; }
   bool isLoaded() const { return loaded_; }
+  // Its unload was asked for and has not completed yet.
+  bool isUnloading() const { return unloading_; }
   const std::vector<GameObject*>& GetRootGameObjects() const { return roots_; }
   int rootCount() const { return static_cast<int>(roots_.size()); }
 

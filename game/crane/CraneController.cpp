@@ -104,8 +104,18 @@ void CraneController::ApplyControlState(ControlState state) {
   }
 }
 
+namespace {
+struct CutsceneBarsShownEvent {
+  Event<bool> event;
+};
+}  // namespace
+
+Event<bool>& CraneController::cutsceneBarsShown() {
+  return Engine::Current().RunState<CutsceneBarsShownEvent>().event;
+}
+
 void CraneController::ShowCutsceneBars(bool show) {
-  cutsceneBarsShown.Invoke(show);
+  cutsceneBarsShown().Invoke(show);
 }
 
 void CraneController::EnterPlayState() {

@@ -104,7 +104,8 @@ class CraneController : public engine::Behaviour, public IOnTouchMove, public IC
 
   // Whether the cutscene bars should show, raised on every control-state change. The bars
   // listen: they sit above the crane, which does not know them.
-  static inline engine::Event<bool> cutsceneBarsShown;
+  // One per run, so two engines in a process keep their own listeners.
+  static engine::Event<bool>& cutsceneBarsShown();
 
  private:
   // The gamepad's left stick steers like a finger does, in play only.

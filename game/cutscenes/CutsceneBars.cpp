@@ -24,7 +24,7 @@ void CutsceneBars::OnStart() {
   Hide(true);
   // The crane's control-state changes move the registered bars, never instantly.
   Ref<CutsceneBars> self = this;
-  craneToken_ = CraneController::cutsceneBarsShown.AddListener([self](bool show) {
+  craneToken_ = CraneController::cutsceneBarsShown().AddListener([self](bool show) {
     if (!self) return;
     if (show) {
       self->Show(false);
@@ -35,7 +35,7 @@ void CutsceneBars::OnStart() {
 }
 
 void CutsceneBars::OnDestroy() {
-  if (craneToken_) CraneController::cutsceneBarsShown.RemoveListener(craneToken_);
+  if (craneToken_) CraneController::cutsceneBarsShown().RemoveListener(craneToken_);
 }
 
 void CutsceneBars::Show(bool) {}

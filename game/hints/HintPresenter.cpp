@@ -44,7 +44,9 @@ void HintPresenter::Describe(TypeDescriber<HintPresenter>& d) {
       .Method("CloseHint", &HintPresenter::CloseHint);
 }
 
+// The button is the main menu's, in another scene; the level's presenter finds it.
 void HintPresenter::OnStart() {
+  if (!hintButton) hintButton = GameObject::FindObjectOfType<HintButton>(true);
   if (hintButton) hintButton->HintPresenter = this;
 }
 
@@ -123,7 +125,8 @@ void HintPresenter::RemoveButtonListeners() {
 void HintPresenter::HideHintButton() {
   RemoveButtonListeners();
   offered_ = nullptr;
-  if (hintButton) hintButton->Hide();
+  // A level on its way out leaves the button to the level that took it over.
+  if (hintButton && hintButton->HintPresenter.get() == this) hintButton->Hide();
 }
 
 void HintPresenter::OpenHint() {

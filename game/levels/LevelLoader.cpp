@@ -12,6 +12,7 @@
 #include "engine/core/Wait.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/LocalizedSoundBase.h"
+#include "game/core/MenuHooks.h"
 #include "game/core/StaticLoader.h"
 #include "game/core/TransitionController.h"
 #include "game/levels/LevelObjectFlipper.h"
@@ -106,6 +107,7 @@ const std::vector<Level>* LevelLoader::EpisodeLevels(int episode) const {
 
 void LevelLoader::OnStart() {
   if (!InitSingleton()) return;
+  if (auto& setup = MenuHooks::Get().setupLevelChoosers) setup();
   activeSceneToken_ = SceneManager::Get().activeSceneChanged.AddListener(
       [this](Scene* from, Scene* to) { OnNewLevelActive(from, to); });
   episodes_.clear();
@@ -250,8 +252,10 @@ void LevelLoader::FoldLevelDown(std::function<void()> onFlippedDown) {
 
 void LevelLoader::UnloadAllLevels(const std::vector<Level>* in_levels) {
   const std::vector<Level>& list = in_levels ? *in_levels : levels;
+  // A level already on its way out (folded down, say) is not asked to go twice.
   for (const Level& level : list) {
-    if (SceneManager::Get().GetSceneByName(level.scene)) StaticLoader::UnloadScene(level.scene);
+    Scene* scene = SceneManager::Get().GetSceneByName(level.scene);
+    if (scene && !scene->isUnloading()) StaticLoader::UnloadScene(level.scene);
   }
 }
 

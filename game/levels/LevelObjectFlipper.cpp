@@ -4,6 +4,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/MenuHooks.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/flippable/FlippableLevelObject.h"
 
@@ -62,6 +63,7 @@ void LevelObjectFlipper::OnStart() {
   Scene* scene = gameObject().scene();
   if (!loader || !scene) return;
   loader->FixIndexFromEditor(scene->name(), -1);
+  if (auto& started = MenuHooks::Get().levelLoadComplete) started();
   SetShown(false);
   loader->NextLevelReadyToShow(*this);
   SceneManager::Get().SetActiveScene(scene);

@@ -5,6 +5,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/DollyCart.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
@@ -119,13 +120,23 @@ void LevelTransitionManager::StartLevelTransition() {
   if (VirtualCamera* inside = Cam_InsideMousehole.get()) inside->Priority = kInsideHolePriority;
 }
 
+namespace {
+struct EpisodeEndedEvent {
+  Event<> event;
+};
+}  // namespace
+
+Event<>& LevelTransitionManager::episodeEnded() {
+  return Engine::Current().RunState<EpisodeEndedEvent>().event;
+}
+
 // The mousehole closes around the hole and the menu takes the player back.
 void LevelTransitionManager::EndEpisode() {
   if (episodeEnding_) return;
   episodeEnding_ = true;
   LevelLoader* loader = LevelLoader::Instance();
   TransitionController* transition = loader ? loader->transitionController.get() : nullptr;
-  auto toMenu = [] { episodeEnded.Invoke(); };
+  auto toMenu = [] { episodeEnded().Invoke(); };
   if (!transition) {
     toMenu();
     return;

@@ -64,7 +64,8 @@ class LevelTransitionManager : public engine::Behaviour {
 
   // Raised once the mousehole has closed at the end of the last level; the main menu takes
   // the player back from there.
-  static inline engine::Event<> episodeEnded;
+  // One per run, so two engines in a process keep their own listeners.
+  static engine::Event<>& episodeEnded();
 
  private:
   engine::GameObject* Mouse() const;

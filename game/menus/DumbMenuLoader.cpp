@@ -5,7 +5,9 @@
 #include "engine/core/Reflection.h"
 #include "engine/render/Camera.h"
 #include "game/core/TransitionController.h"
+#include "game/crane/CraneController.h"
 #include "game/levels/LevelLoader.h"
+#include "game/menus/ButtonLevelSelect.h"
 #include "game/menus/MainMenuBase.h"
 
 namespace velbrook::hoistling {
@@ -20,6 +22,8 @@ void DumbMenuLoader::Describe(TypeDescriber<DumbMenuLoader>& d) {
 }
 
 void DumbMenuLoader::OnStart() {
+  MainMenuBase* menu = MainMenuBase::Instance();
+  if (menu && menu->levelSelectButton) menu->levelSelectButton->HideButton();
   LevelLoader* loader = LevelLoader::Instance();
   TransitionController* transition = loader ? loader->transitionController.get() : nullptr;
   if (!useTransition || !transition) {
@@ -44,6 +48,7 @@ void DumbMenuLoader::LoadMainMenu() {
     Log::Error("DumbMenuLoader found no main menu to return to");
     return;
   }
+  CraneController::cutsceneBarsShown().Invoke(false);
   menu->GoToMenuFromFinishedEpisode(useTransition);
 }
 

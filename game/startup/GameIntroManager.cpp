@@ -9,8 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/core/AppConfig.h"
-#include "game/core/StaticLoader.h"
-#include "game/core/StaticState.h"
+#include "game/core/MenuHooks.h"
 #include "game/core/TransitionController.h"
 #include "game/levels/LevelLoader.h"
 
@@ -18,18 +17,12 @@ namespace velbrook::hoistling {
 
 using namespace velbrook::engine;
 
-namespace {
-bool openOnTitleCard = false;
-[[maybe_unused]] const bool kReset = StaticState::Register([] { openOnTitleCard = false; });
-}  // namespace
-
 void GameIntroManager::Describe(TypeDescriber<GameIntroManager>& d) {
   d.Base<Behaviour>()
       .Field("introVideoPlayer", &GameIntroManager::introVideoPlayer)
       .Field("skipButton", &GameIntroManager::skipButton)
       .Field("startZoomTarget", &GameIntroManager::startZoomTarget)
       .Field("endZoomTarget", &GameIntroManager::endZoomTarget)
-      .Field("titleCard", &GameIntroManager::titleCard)
       .Method("ShowMenu", &GameIntroManager::ShowMenu);
 }
 
@@ -40,18 +33,7 @@ TransitionController* Transition() {
 }
 }  // namespace
 
-void GameIntroManager::OpenOnTitleCard() {
-  openOnTitleCard = true;
-  StaticLoader::LoadScene("GameIntro", LoadSceneMode::Additive);
-}
-
 void GameIntroManager::OnStart() {
-  if (openOnTitleCard) {
-    openOnTitleCard = false;
-    isLoading = true;
-    HandOver();
-    return;
-  }
   if (skipButton) skipButton->gameObject().SetActive(true);
   VideoPlayer* video = introVideoPlayer.get();
   if (!video) {
@@ -104,11 +86,15 @@ void GameIntroManager::ShowMenu() {
   }
 }
 
-// The main menu takes over here once it exists; until then the intro ends on its title card.
+// The main menu opens the mousehole again and closes the intro's scene.
 void GameIntroManager::HandOver() {
   if (skipButton) skipButton->gameObject().SetActive(false);
   if (VideoPlayer* video = introVideoPlayer.get()) video->Stop();
-  if (titleCard) titleCard->SetActive(true);
+  if (auto& showMenu = MenuHooks::Get().showAndStartMenu) {
+    showMenu();
+    return;
+  }
+  Log::Error("GameIntroManager found no main menu to hand over to");
   if (TransitionController* t = Transition()) t->FadeIntoScene();
 }
 

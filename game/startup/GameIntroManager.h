@@ -18,13 +18,9 @@ class GameIntroManager : public engine::Behaviour {
   engine::Ref<engine::Button> skipButton;
   engine::Ref<engine::Transform> startZoomTarget;
   engine::Ref<engine::Transform> endZoomTarget;
-  // Shown when there is no main menu to hand over to.
-  engine::Ref<engine::GameObject> titleCard;
   bool isLoading = false;
 
   void ShowMenu();
-  // Opens the intro's scene again, straight on its title card (the end of an episode).
-  static void OpenOnTitleCard();
 
   void OnStart() override;
   void OnDestroy() override;

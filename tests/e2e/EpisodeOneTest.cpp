@@ -207,9 +207,9 @@ TEST(EpisodeOne, TheCrateLevelIsNotWonByTheMouseAlone) {
 }
 
 // The episode's last level leads into its closing scene, which marks the episode finished and,
-// after its short cutscene, closes the mousehole and returns to the title card: no level is
-// left open and nothing complains about a missing next level.
-TEST(EpisodeOne, TheBathLevelsSolutionEndsTheEpisodeOnTheTitleCard) {
+// after its short cutscene, closes the mousehole and returns to the toolbox: no level is left
+// open and nothing complains about a missing next level.
+TEST(EpisodeOne, TheBathLevelsSolutionEndsTheEpisodeAtTheToolbox) {
   Json script = {{"events", Json::array()}};
   AppendSolution(script, kLevels[3], 0);
   ProgramRun run = RunProgram(kLevels[3], script, 34);
@@ -220,14 +220,14 @@ TEST(EpisodeOne, TheBathLevelsSolutionEndsTheEpisodeOnTheTitleCard) {
   EXPECT_EQ(run.output.find("failed to find next camera"), std::string::npos) << run.output;
   std::vector<std::string> scenes;
   for (const Json& scene : run.report.value("scenes", Json::array())) scenes.push_back(scene);
-  EXPECT_NE(std::find(scenes.begin(), scenes.end(), "GameIntro"), scenes.end());
+  EXPECT_FALSE(FramesOfSound(run, "ui_select").empty()) << "the toolbox did not open";
   for (const std::string& scene : scenes) EXPECT_NE(scene.rfind("E01_", 0), 0u) << scene;
   EXPECT_EQ(run.prefs.value("ep1Finished", Json::object()).value("int", 0), 1);
 }
 
-// The closing scene opened first needs no input: it leads back to the title card. (Reaching it
+// The closing scene opened first needs no input: it leads back to the toolbox. (Reaching it
 // through the level loader is what finishes the episode; see the bath level's test.)
-TEST(EpisodeOne, TheClosingSceneOnItsOwnEndsTheEpisodeOnTheTitleCard) {
+TEST(EpisodeOne, TheClosingSceneOnItsOwnEndsTheEpisodeAtTheToolbox) {
   Json script = {{"events", Json::array()}};
   AppendSolution(script, kClosingScene, 0);
   ProgramRun run = RunProgram(kClosingScene, script, 20);
@@ -235,7 +235,7 @@ TEST(EpisodeOne, TheClosingSceneOnItsOwnEndsTheEpisodeOnTheTitleCard) {
   EXPECT_NE(run.output.find("LoadMainMenu ()"), std::string::npos) << run.output;
   std::vector<std::string> scenes;
   for (const Json& scene : run.report.value("scenes", Json::array())) scenes.push_back(scene);
-  EXPECT_NE(std::find(scenes.begin(), scenes.end(), "GameIntro"), scenes.end());
+  EXPECT_FALSE(FramesOfSound(run, "ui_select").empty()) << "the toolbox did not open";
   for (const std::string& scene : scenes) EXPECT_NE(scene.rfind("E01_", 0), 0u) << scene;
 }
 

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       const Shot& shot = std::get<0>(info.param);
       std::string size = std::get<1>(info.param);
-      std::string scene = *shot.scene ? shot.scene : (shot.frame < 600 ? "Intro" : "TitleCard");
+      std::string scene = *shot.scene ? shot.scene : (shot.frame < 600 ? "Intro" : "Menu");
       return scene + "_" + size.replace(size.find('x'), 1, "by");
     });
 

@@ -238,8 +238,8 @@ TEST(LevelTransitionSceneTest, TheLastLevelOfAListEndsTheEpisodeWithoutAnError) 
   InScene<LevelTransitionManager>("T01_003_FixtureDeadEnd", "CutsceneRig/Mousehole")
       .StartLevelTransition();
   ASSERT_TRUE(world.RunUntil([] { return LoadedScene("T01_003_FixtureDeadEnd") == nullptr; }, 600));
-  EXPECT_TRUE(world.RunUntil([] { return LoadedScene("GameIntro") != nullptr; }, 60));
   EXPECT_TRUE(MainMenuBase::Instance()->justFinishedEpisode);
+  EXPECT_EQ(MainMenuBase::Instance()->currentMenuState, MenuState::ChooseStory);
 }
 
 TEST(LevelTransitionSceneTest, ThePreviewShowsTheNextLevelsSky) {

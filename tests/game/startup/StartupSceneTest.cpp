@@ -9,6 +9,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/core/StaticLoader.h"
 #include "game/levels/LevelLoader.h"
+#include "game/menus/MainMenuBase.h"
 #include "game/persistence/PrefsManager.h"
 #include "game/startup/GameIntroManager.h"
 #include "tests/support/GameTestWorld.h"
@@ -94,7 +95,9 @@ TEST(Startup, ShowMenuTwiceShowsTheMenuOnce) {
   Intro()->ShowMenu();
   w.RunFor(8);
   EXPECT_EQ(w.LogCount("OnFadeOutDone"), closings + 1) << "the video's end does not close again";
-  EXPECT_TRUE(Intro()->titleCard->activeSelf());
+  ASSERT_NE(hoistling::MainMenuBase::Instance(), nullptr);
+  EXPECT_EQ(hoistling::MainMenuBase::Instance()->currentMenuState, hoistling::MenuState::MainMenu);
+  EXPECT_FALSE(Loaded("GameIntro")) << "the menu closes the intro";
 }
 
 TEST(Startup, OpeningAnotherSceneFirstGoesThroughTheLoadingSequence) {

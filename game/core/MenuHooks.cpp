@@ -1,0 +1,11 @@
+#include "game/core/MenuHooks.h"
+
+#include "engine/core/Engine.h"
+
+namespace velbrook::hoistling {
+
+MenuHooks& MenuHooks::Get() {
+  return engine::Engine::Current().RunState<MenuHooks>();
+}
+
+}  // namespace velbrook::hoistling

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::engine {
+class Button;
+class Image;
+class Text;
+}  // namespace velbrook::engine
+
+namespace velbrook::hoistling {
+
+class SelectedLook;
+
+// One mouse hole of a level chooser: open with its number and the level's sky colour, or grey.
+class LevelButton : public engine::Behaviour {
+ public:
+  static constexpr float kLockedGrey = 0.25f;
+
+  engine::Ref<engine::Button> button;
+  engine::Ref<engine::Text> levelNameText;
+  engine::Ref<engine::Image> mouseholeBG;
+  engine::Ref<engine::GameObject> currentLevelMarker;
+  engine::Ref<engine::GameObject> mouseMask;
+  std::string lvlName;
+  engine::Ref<SelectedLook> _selectedLook;
+
+  bool Locked() const { return locked_; }
+  void SetLocked(const std::string& levelName);
+  void SetActive(const std::string& levelName, int index, bool currentLevel,
+                 const std::string& sceneName);
+  void SetCurrent();
+  void GoThroughMousehole();
+  engine::GameObject* ButtonText() const;
+
+  static void Describe(engine::TypeDescriber<LevelButton>& d);
+
+ private:
+  void SetSelectable(bool on);
+  bool locked_ = true;
+};
+
+}  // namespace velbrook::hoistling
