@@ -5,6 +5,7 @@
 #include "game/menus/DumbMenuLoader.h"
 #include "game/menus/LanguageManager.h"
 #include "game/menus/LevelRestartButton.h"
+#include "game/menus/LocalizationInitializer.h"
 #include "game/menus/MainMenuBase.h"
 #include "game/menus/TitleCardPlay.h"
 
