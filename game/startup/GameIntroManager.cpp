@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneManager.h"
+#include "engine/locale/SystemLanguage.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/video/VideoPlayer.h"
@@ -13,6 +14,7 @@
 #include "game/core/StaticState.h"
 #include "game/core/TransitionController.h"
 #include "game/levels/LevelLoader.h"
+#include "game/persistence/PrefsManager.h"
 
 namespace velbrook::hoistling {
 
@@ -38,6 +40,12 @@ TransitionController* Transition() {
   LevelLoader* loader = LevelLoader::Instance();
   return loader ? loader->transitionController.get() : nullptr;
 }
+
+bool LanguageChosen() {
+  std::optional<SystemLanguage> stored = ParseSystemLanguage(PrefsManager::StoredLanguage());
+  return stored == SystemLanguage::Danish || stored == SystemLanguage::English ||
+         stored == SystemLanguage::French;
+}
 }  // namespace
 
 void GameIntroManager::OpenOnTitleCard() {
@@ -49,7 +57,7 @@ void GameIntroManager::OnStart() {
   if (openOnTitleCard) {
     openOnTitleCard = false;
     isLoading = true;
-    HandOver();
+    ShowTitleCard();
     return;
   }
   if (skipButton) skipButton->gameObject().SetActive(true);
@@ -105,9 +113,19 @@ void GameIntroManager::ShowMenu() {
 }
 
 // The main menu takes over here once it exists; until then the intro ends on its title card.
+// Without a chosen language the first-run language screen comes first and opens the card
+// once the child has chosen.
 void GameIntroManager::HandOver() {
   if (skipButton) skipButton->gameObject().SetActive(false);
   if (VideoPlayer* video = introVideoPlayer.get()) video->Stop();
+  if (!LanguageChosen()) {
+    StaticLoader::LoadScene("LanguageSelection", LoadSceneMode::Additive);
+    return;
+  }
+  ShowTitleCard();
+}
+
+void GameIntroManager::ShowTitleCard() {
   if (titleCard) titleCard->SetActive(true);
   if (TransitionController* t = Transition()) t->FadeIntoScene();
 }

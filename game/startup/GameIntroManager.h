@@ -33,6 +33,7 @@ class GameIntroManager : public engine::Behaviour {
  private:
   void OnVideoPrepared();
   void HandOver();
+  void ShowTitleCard();
   int preparedToken_ = 0;
   int endToken_ = 0;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,15 @@ uint64_t FirstStarted(const Json& report, const std::string& clip) {
   return 0;
 }
 
-// A normal start to the title card and a tap on its play button: the menu music starts under
-// the loading screen and goes on through the intro, the card greets the child, the tap clicks,
-// and the level brings its own music and its intro line.
+// A normal start (the language chosen before) to the title card and a tap on its play button: the
+// menu music starts under the loading screen and goes on through the intro, the card greets the
+// child, the tap clicks, and the level brings its own music and its intro line.
 TEST(StartUpSounds, MusicFromTheLoadingScreenAGreetingAClickAndTheLevelsLine) {
   TempFolder folder;
   const std::string& dir = folder.Path();
+  std::filesystem::create_directories(dir + "/prefs");
+  ASSERT_TRUE(engine::Files::WriteAllText(dir + "/prefs/prefs.json",
+                                          R"({ "game_language": {"string": "English"} })"));
   std::string command = std::string(HOISTLING_EXE) + " --headless --frames 1100 --script " +
                         HOISTLING_SOURCE_DIR + "/tests/e2e/title_card_play.json --data-dir " + dir +
                         " --report " + dir + "/report.json > " + dir + "/out.txt 2>&1";

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 struct PlayCase {
   const char* name;
-  const char* storedPrefs;    // the preference file before the run, or empty for a first start
+  const char* storedPrefs;    // the preference file before the run
   const char* expectedLevel;  // the start of its scene name
 };
 
@@ -26,10 +26,8 @@ class TitleCardPlay : public testing::TestWithParam<PlayCase> {};
 TEST_P(TitleCardPlay, GoesOnAtTheFurthestLevelReachedAndClosesTheIntro) {
   TempFolder folder;
   const std::string& dir = folder.Path();
-  if (*GetParam().storedPrefs) {
-    fs::create_directories(dir + "/prefs");
-    ASSERT_TRUE(engine::Files::WriteAllText(dir + "/prefs/prefs.json", GetParam().storedPrefs));
-  }
+  fs::create_directories(dir + "/prefs");
+  ASSERT_TRUE(engine::Files::WriteAllText(dir + "/prefs/prefs.json", GetParam().storedPrefs));
   std::string report = dir + "/report.json";
   std::string command = std::string(HOISTLING_EXE) + " --headless --frames 1100 --script " +
                         HOISTLING_SOURCE_DIR + "/tests/e2e/title_card_play.json --data-dir " + dir +
@@ -46,9 +44,13 @@ TEST_P(TitleCardPlay, GoesOnAtTheFurthestLevelReachedAndClosesTheIntro) {
 INSTANTIATE_TEST_SUITE_P(
     Progress, TitleCardPlay,
     testing::Values(
-        PlayCase{"FirstStart", "", "E01_001_"},
-        PlayCase{"ThirdLevelReached", R"({ "LevelReachedEp1": {"int": 2} })", "E01_003_"},
-        PlayCase{"ReachedPastTheLastLevel", R"({ "LevelReachedEp1": {"int": 40} })", "E01_004_"}),
+        PlayCase{"NothingReachedYet", R"({ "game_language": {"string": "English"} })", "E01_001_"},
+        PlayCase{"ThirdLevelReached",
+                 R"({ "game_language": {"string": "English"}, "LevelReachedEp1": {"int": 2} })",
+                 "E01_003_"},
+        PlayCase{"ReachedPastTheLastLevel",
+                 R"({ "game_language": {"string": "English"}, "LevelReachedEp1": {"int": 40} })",
+                 "E01_004_"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
