@@ -2,9 +2,12 @@
 
 #include "engine/core/Registrar.h"
 #include "game/core/AppConfig.h"
+#include "game/core/CrossSceneObjectManager.h"
 #include "game/core/LoadingScreenProgress.h"
+#include "game/core/LogConsole.h"
 #include "game/core/StaticLoader.h"
 #include "game/core/TransitionController.h"
+#include "game/core/VersionNumber.h"
 
 namespace velbrook::hoistling {
 
@@ -17,6 +20,9 @@ void RegisterGameCoreModule(::velbrook::engine::Registrar& r) {
   r.Type<StaticLoader>();
   r.Type<LoadFromStart>();
   r.Type<TransitionController>();
+  r.Type<CrossSceneObjectManager>();
+  r.Type<LogConsole>();
+  r.Type<VersionNumber>();
 }
 
 }  // namespace velbrook::hoistling

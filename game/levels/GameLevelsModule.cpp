@@ -2,6 +2,8 @@
 
 #include "engine/core/Registrar.h"
 #include "game/levels/BackgroundFader.h"
+#include "game/levels/CrossSceneHolder.h"
+#include "game/levels/CrossSceneObject.h"
 #include "game/levels/HideControllor.h"
 #include "game/levels/LevelLoadAmbience.h"
 #include "game/levels/LevelLoader.h"
@@ -10,6 +12,7 @@
 #include "game/levels/LevelTransitionManager.h"
 #include "game/levels/MouseholeExit.h"
 #include "game/levels/NextLevelGetter.h"
+#include "game/levels/SceneNameText.h"
 #include "game/levels/SetupNextLevelBackground.h"
 #include "game/levels/SetupNextLevelColor.h"
 #include "game/levels/SimpleLevelLoader.h"
@@ -30,6 +33,9 @@ namespace velbrook::hoistling {
 
 void RegisterGameLevelsModule(::velbrook::engine::Registrar& r) {
   r.Type<BackgroundFader>();
+  r.Type<CrossSceneObject>();
+  r.Type<CrossSceneHolder>();
+  r.Type<SceneNameText>();
   r.Type<FlipUpDownBasic>();
   r.Type<FlipUpDownHide>();
   r.Type<FlipUpDownMove>();
