@@ -20,6 +20,7 @@
 #include "game/menus/SettingsMenu.h"
 #include "game/menus/SettingsViewBase.h"
 #include "game/menus/TitleCardPlay.h"
+#include "game/menus/UIManager.h"
 
 namespace velbrook::hoistling {
 
@@ -45,6 +46,7 @@ void RegisterGameMenusModule(::velbrook::engine::Registrar& r) {
   r.Type<ParentsSettingsView>();
   r.Type<ResetGameSettingsView>();
   r.Type<TitleCardPlay>();
+  r.Type<UIManager>();
 }
 
 }  // namespace velbrook::hoistling
