@@ -5,6 +5,8 @@
 #include "game/core/CrossSceneObjectManager.h"
 #include "game/core/LoadingScreenProgress.h"
 #include "game/core/LogConsole.h"
+#include "game/core/QLogItem.h"
+#include "game/core/QuickLog.h"
 #include "game/core/StaticLoader.h"
 #include "game/core/TransitionController.h"
 #include "game/core/VersionNumber.h"
@@ -23,6 +25,8 @@ void RegisterGameCoreModule(::velbrook::engine::Registrar& r) {
   r.Type<CrossSceneObjectManager>();
   r.Type<LogConsole>();
   r.Type<VersionNumber>();
+  r.Type<QLogItem>();
+  r.Type<QuickLog>();
 }
 
 }  // namespace velbrook::hoistling
