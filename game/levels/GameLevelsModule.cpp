@@ -5,6 +5,7 @@
 #include "game/levels/CrossSceneHolder.h"
 #include "game/levels/CrossSceneObject.h"
 #include "game/levels/HideControllor.h"
+#include "game/levels/KeepObjectAlive.h"
 #include "game/levels/LevelLoadAmbience.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelObjectFlipper.h"
@@ -36,6 +37,7 @@ void RegisterGameLevelsModule(::velbrook::engine::Registrar& r) {
   r.Type<CrossSceneObject>();
   r.Type<CrossSceneHolder>();
   r.Type<SceneNameText>();
+  r.Type<KeepObjectAlive>();
   r.Type<FlipUpDownBasic>();
   r.Type<FlipUpDownHide>();
   r.Type<FlipUpDownMove>();
