@@ -3,12 +3,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/LocalizedSoundBase.h"
 #include "game/menus/LanguageManager.h"
+#include "game/menus/SelectedLook.h"
 
 namespace velbrook::hoistling {
 
@@ -40,6 +42,8 @@ void LanguageSettingsView::Init(MainMenuBase* mainMenu) {
       startSelectable = button;
       ChangeLanguage(language);
     });
+    if (auto* look = button->gameObject().GetComponent<SelectedLook>())
+      look->OnSelected.AddListener([this, button] { ButtonSelected(button); });
   }
 }
 
