@@ -151,10 +151,25 @@ void SceneManager::MarkPersistent(GameObject& object) {
     MarkPersistent(object.transform().root().gameObject());
     return;
   }
-  if (object.scene() == persistent_.get()) return;
+  MoveGameObjectToScene(object, *persistent_);
+}
+
+bool SceneManager::MoveGameObjectToScene(GameObject& object, Scene& scene) {
+  if (&scene != persistent_.get() &&
+      std::find(loaded_.begin(), loaded_.end(), &scene) == loaded_.end()) {
+    Log::Error("Cannot move " + object.name() + " to the scene " + scene.name() +
+               ", which is not loaded");
+    return false;
+  }
+  if (object.parentObject()) {
+    Log::Warning("Only root objects move between scenes; detaching " + object.name());
+    object.transform().SetParent(nullptr);
+  }
+  if (object.scene() == &scene) return true;
   if (Scene* from = object.scene()) std::erase(from->roots_, &object);
-  persistent_->roots_.push_back(&object);
-  object.SetSceneRecursive(persistent_.get());
+  scene.roots_.push_back(&object);
+  object.SetSceneRecursive(&scene);
+  return true;
 }
 
 void SceneManager::ProcessPending() {

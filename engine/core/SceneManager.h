@@ -51,6 +51,9 @@ class SceneManager {
   Scene& CreateScene(std::string name);
   // Objects marked persistent survive every unload.
   void MarkPersistent(GameObject& object);
+  // Moves a root object and its children into another loaded scene, so they live and die with
+  // it. A child is detached first, with a warning; a scene that is not loaded is refused.
+  bool MoveGameObjectToScene(GameObject& object, Scene& scene);
   Scene& persistentScene() { return *persistent_; }
 
   // Scene files outside the project list (tests, tools).

@@ -265,20 +265,42 @@ void EventSystem::Release(const Pointer& p, GameObject* hit) {
   eligibleForClick_ = false;
 }
 
+namespace {
+
+bool Pressed(const InputState& in, KeyCode key, GamepadButton button) {
+  return in.GetKeyDown(key) || in.gamepad().GetButtonDown(button);
+}
+
+}  // namespace
+
 void EventSystem::Navigate() {
-  Selectable* s = SelectableOf(selected_.get());
-  if (!s) return;
   const InputState& in = engine_.input();
+  bool up = Pressed(in, KeyCode::UpArrow, GamepadButton::DpadUp);
+  bool down = Pressed(in, KeyCode::DownArrow, GamepadButton::DpadDown);
+  bool left = Pressed(in, KeyCode::LeftArrow, GamepadButton::DpadLeft);
+  bool right = Pressed(in, KeyCode::RightArrow, GamepadButton::DpadRight);
+  Selectable* s = SelectableOf(selected_.get());
+  if (!s) {
+    // The first direction pressed on a screen with nothing selected picks a start.
+    if (!(up || down || left || right)) return;
+    if (Selectable* first = Selectable::FindFirst()) first->Select();
+    return;
+  }
+  Vector2 move{float(right) - float(left), float(up) - float(down)};
+  if (auto* mover = dynamic_cast<MoveHandler*>(s); mover && move != Vector2(0, 0)) {
+    if (mover->OnMove(move)) return;
+  }
   Selectable* next = nullptr;
-  if (in.GetKeyDown(KeyCode::UpArrow)) next = s->FindSelectableOnUp();
-  if (in.GetKeyDown(KeyCode::DownArrow)) next = s->FindSelectableOnDown();
-  if (in.GetKeyDown(KeyCode::LeftArrow)) next = s->FindSelectableOnLeft();
-  if (in.GetKeyDown(KeyCode::RightArrow)) next = s->FindSelectableOnRight();
+  if (up) next = s->FindSelectableOnUp();
+  if (down) next = s->FindSelectableOnDown();
+  if (left) next = s->FindSelectableOnLeft();
+  if (right) next = s->FindSelectableOnRight();
   if (next) {
     next->Select();
     return;
   }
-  if (in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::Space))
+  if (in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::Space) ||
+      in.gamepad().GetButtonDown(GamepadButton::A))
     DeliverTo<SubmitHandler>(selected_.get(), [](SubmitHandler& h) { h.OnSubmit(); });
 }
 

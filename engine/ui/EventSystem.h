@@ -27,8 +27,9 @@ class Selectable;
 // camera (nearest to the camera first). Presses, drags, releases and clicks go to the receiver
 // of the hit (see PointerHandler.h). A click is a release over the object that got the press,
 // without a drag claimed by a DragHandler in between. A press on something that cannot be
-// selected clears the selection. Arrow keys move the selection along the controls' navigation;
-// Return and Space submit it.
+// selected clears the selection. Arrow keys and a gamepad's direction pad move the selection
+// along the controls' navigation (with nothing selected, the first press selects the topmost
+// control); Return, Space and the gamepad's A button submit it.
 class EventSystem : public EngineSystem {
  public:
   explicit EventSystem(Engine& engine);

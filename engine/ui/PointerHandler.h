@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace velbrook::engine {
@@ -27,6 +28,14 @@ class SelectHandler {
   virtual ~SelectHandler() = default;
   virtual void OnSelect() {}
   virtual void OnDeselect() {}
+};
+
+// A selected control that takes some directions itself (a slider its own axis) instead of
+// passing the selection on; true when it used the move.
+class MoveHandler {
+ public:
+  virtual ~MoveHandler() = default;
+  virtual bool OnMove(Vector2 direction) = 0;
 };
 
 // Told when the selected object is activated from the keyboard (Return or Space).

@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Engine.h"
@@ -152,19 +153,36 @@ Selectable* Selectable::FindSelectableOnRight() const {
 
 // The nearest control ahead, favouring those straight ahead over those off to the side.
 Selectable* Selectable::FindInDirection(Vector2 direction) const {
-  auto* own = dynamic_cast<const RectTransform*>(&transform());
-  Vector2 from = own ? own->screenPosition() : Vector2(transform().position());
+  Vector2 from = ScreenPoint();
   Selectable* best = nullptr;
   float bestScore = -std::numeric_limits<float>::infinity();
   for (Selectable* s : Registry()) {
     if (s == this || !s->IsInteractable() || s->navigation.mode == NavigationMode::None) continue;
-    auto* rt = dynamic_cast<const RectTransform*>(&s->transform());
-    Vector2 to = rt ? rt->screenPosition() : Vector2(s->transform().position());
-    Vector2 d = to - from;
+    Vector2 d = s->ScreenPoint() - from;
     float ahead = glm::dot(d, direction);
     if (ahead <= 0) continue;
     float score = ahead / glm::dot(d, d);
     if (score > bestScore) bestScore = score, best = s;
+  }
+  return best;
+}
+
+Vector2 Selectable::ScreenPoint() const {
+  auto* rt = dynamic_cast<const RectTransform*>(&transform());
+  return rt ? rt->screenPosition() : Vector2(transform().position());
+}
+
+Selectable* Selectable::FindFirst() {
+  Selectable* best = nullptr;
+  for (Selectable* s : Registry()) {
+    if (!s->IsInteractable() || s->navigation.mode == NavigationMode::None) continue;
+    if (!best) {
+      best = s;
+      continue;
+    }
+    Vector2 p = s->ScreenPoint(), b = best->ScreenPoint();
+    bool sameRow = std::abs(p.y - b.y) <= 1;
+    if ((!sameRow && p.y > b.y) || (sameRow && p.x < b.x)) best = s;
   }
   return best;
 }

@@ -67,6 +67,9 @@ class Selectable : public Behaviour, public PointerHandler, public SelectHandler
   Selectable* FindSelectableOnDown() const;
   Selectable* FindSelectableOnLeft() const;
   Selectable* FindSelectableOnRight() const;
+  // The interactable, navigable control topmost on the screen (leftmost of a row); null when
+  // there is none.
+  static Selectable* FindFirst();
 
   // The event system moves the pointer state of controls.
   void SetPointerInside(bool inside) { pointerInside_ = inside; }
@@ -83,6 +86,7 @@ class Selectable : public Behaviour, public PointerHandler, public SelectHandler
 
  private:
   Selectable* FindInDirection(Vector2 direction) const;
+  Vector2 ScreenPoint() const;
   Selectable* Pick(NavigationMode axisMode, const Ref<Selectable>& explicitTarget,
                    Vector2 direction) const;
   bool interactable_ = true;

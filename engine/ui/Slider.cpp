@@ -27,6 +27,23 @@ float Slider::Clamp(float v) const {
   return wholeNumbers ? std::round(v) : v;
 }
 
+bool Slider::OnMove(Vector2 move) {
+  bool vertical =
+      direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
+  float along = vertical ? move.y : move.x;
+  if (along == 0) return false;
+  bool reversed =
+      direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+  float towardsEnd = (along > 0) != reversed ? 1.0f : -1.0f;
+  float step = wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f;
+  float target = value_ + towardsEnd * step;
+  // Sums of tenths miss the ends by a rounding error; a volume must reach a true 0.
+  for (float end : {minValue, maxValue})
+    if (std::abs(target - end) < std::abs(step) * 1e-3f) target = end;
+  SetValue(target);
+  return true;
+}
+
 void Slider::SetValueWithoutNotify(float v) {
   value_ = Clamp(v);
   UpdateVisuals();

@@ -15,7 +15,10 @@ VELBROOK_ENUM(SliderDirection, LeftToRight, RightToLeft, BottomToTop, TopToBotto
 // A value between min and max, set by pressing or dragging along the slider's rectangle.
 // The fill rectangle is stretched from the start to the value and the handle's anchors put it
 // at the value; onValueChanged tells every change.
-class Slider : public Selectable, public DragHandler {
+//
+// Selected, it takes the arrow keys along its own direction: each press moves a tenth of the
+// range (one step with whole numbers).
+class Slider : public Selectable, public DragHandler, public MoveHandler {
  public:
   float minValue = 0;
   float maxValue = 1;
@@ -33,6 +36,7 @@ class Slider : public Selectable, public DragHandler {
 
   void OnEnable() override;
   void OnPointerDown(const PointerEvent& e) override;
+  bool OnMove(Vector2 direction) override;
   void OnPointerDrag(const PointerEvent& e) override;
 
   static void Describe(TypeDescriber<Slider>& d);

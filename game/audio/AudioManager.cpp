@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Wait.h"
@@ -27,6 +29,32 @@ namespace {
 float Duration(const AudioClip& clip, float pitch) {
   if (pitch == 0) return 0;
   return clip.length() / std::abs(pitch);
+}
+
+// The preference keys of the audio settings (listed with the others in PKeys).
+constexpr const char* kMusicVolume = "music_volume";
+constexpr const char* kSfxVolume = "sfx_volume";
+constexpr const char* kSpeechVolume = "speech_volume";
+constexpr const char* kMusicMuted = "music_muted";
+constexpr const char* kSfxMuted = "sfx_muted";
+
+// A stored volume that is absent reads as full; one of the wrong type or out of range is
+// reported, so a hand-edited or damaged store never silences the game unseen.
+float StoredVolume(const char* key) {
+  if (!Prefs::HasKey(key)) return 1;
+  float v = Prefs::GetFloat(key, std::numeric_limits<float>::quiet_NaN());
+  if (std::isnan(v)) {
+    Log::Warning(fmt::format("The stored {0} is not a number; using 1", key));
+    return 1;
+  }
+  float clamped = std::clamp(v, 0.0f, 1.0f);
+  if (clamped != v)
+    Log::Warning(fmt::format("The stored {0} {1} is outside 0 to 1; using {2}", key, v, clamped));
+  return clamped;
+}
+
+bool StoredFlag(const char* key) {
+  return Prefs::GetInt(key, 0) != 0;
 }
 
 }  // namespace
@@ -52,7 +80,14 @@ void AudioManager::Describe(TypeDescriber<AudioManager>& d) {
       .Method(
           "MuteSFX", +[](AudioManager& m, bool mute) { m.MuteSFX(mute); })
       .Method(
-          "MuteMusic", +[](AudioManager& m, bool mute) { m.MuteMusic(mute); });
+          "MuteMusic", +[](AudioManager& m, bool mute) { m.MuteMusic(mute); })
+      .Method(
+          "SetAllSFXVolume", +[](AudioManager& m, float v) { m.SetAllSFXVolume(v, false); })
+      .Method(
+          "SetGlobalMusicVolume",
+          +[](AudioManager& m, float v) { m.SetGlobalMusicVolume(v, false); })
+      .Method(
+          "SetSpeechVolume", +[](AudioManager& m, float v) { m.SetSpeechVolume(v); });
 }
 
 void AudioManager::OnStart() {
@@ -75,11 +110,22 @@ void AudioManager::OnDestroy() {
 }
 
 void AudioManager::LoadAudioSettings() {
-  sfxVolume = 1;
-  musicVolume = 1;
-  sfxMuted = false;
-  musicMuted = false;
+  sfxVolume = StoredVolume(kSfxVolume);
+  musicVolume = StoredVolume(kMusicVolume);
+  speechVolume = StoredVolume(kSpeechVolume);
+  sfxMuted = StoredFlag(kSfxMuted) || sfxVolume == 0;
+  musicMuted = StoredFlag(kMusicMuted) || musicVolume == 0;
+  ApplySFXMixer(GetSFXVolume());
+  SetMixer("MusicVolume", GetMusicVolume());
   OnSettingsLoaded.Invoke();
+}
+
+void AudioManager::SaveAudioSettings() const {
+  Prefs::SetFloat(kSfxVolume, sfxVolume);
+  Prefs::SetFloat(kMusicVolume, musicVolume);
+  Prefs::SetFloat(kSpeechVolume, speechVolume);
+  Prefs::SetInt(kSfxMuted, sfxMuted ? 1 : 0);
+  Prefs::SetInt(kMusicMuted, musicMuted ? 1 : 0);
 }
 
 ManagedAudioSource* AudioManager::FindFree(std::vector<ManagedAudioSource>& pool) {
@@ -236,34 +282,51 @@ void AudioManager::SetMixer(const char* parameter, float volume) {
   if (masterMixer) masterMixer->SetFloat(parameter, GetScaled(volume));
 }
 
-float AudioManager::SetAllSFXVolume(float volPercent, bool muting) {
+void AudioManager::ApplySFXMixer(float volPercent) {
   SetMixer("SFXVolume", volPercent);
-  SetMixer("SpeechVolume", volPercent);
+  SetMixer("SpeechVolume", volPercent * speechVolume);
   SetMixer("EnvironmentVolume", volPercent);
+}
+
+float AudioManager::SetAllSFXVolume(float volPercent, bool muting) {
+  volPercent = std::clamp(volPercent, 0.0f, 1.0f);
+  ApplySFXMixer(volPercent);
   if (!muting) {
     sfxVolume = volPercent;
     sfxMuted = volPercent == 0;
+    SaveAudioSettings();
     PlaySFXUIClick();
   }
   return GetSFXVolume();
 }
 
 float AudioManager::SetGlobalMusicVolume(float volPercent, bool muting) {
+  volPercent = std::clamp(volPercent, 0.0f, 1.0f);
   SetMixer("MusicVolume", volPercent);
   if (!muting) {
     musicVolume = volPercent;
     musicMuted = volPercent == 0;
+    SaveAudioSettings();
   }
   return GetMusicVolume();
 }
 
+float AudioManager::SetSpeechVolume(float volPercent) {
+  speechVolume = std::clamp(volPercent, 0.0f, 1.0f);
+  SetMixer("SpeechVolume", GetSFXVolume() * speechVolume);
+  SaveAudioSettings();
+  return speechVolume;
+}
+
 float AudioManager::MuteSFX(bool mute) {
   sfxMuted = mute;
+  SaveAudioSettings();
   return SetAllSFXVolume(mute ? 0 : sfxVolume, true);
 }
 
 float AudioManager::MuteMusic(bool mute) {
   musicMuted = mute;
+  SaveAudioSettings();
   return SetGlobalMusicVolume(mute ? 0 : musicVolume, true);
 }
 

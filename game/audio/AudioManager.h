@@ -49,6 +49,7 @@ class AudioManager : public Singleton<AudioManager> {
   bool musicMuted = false;
   float sfxVolume = 1;
   float musicVolume = 1;
+  float speechVolume = 1;
   // The spoken sound each speech voice was last started with.
   std::map<const engine::AudioSource*, engine::Ref<LocalizedSoundBase>> dialogSpeakDictionary;
 
@@ -79,11 +80,18 @@ class AudioManager : public Singleton<AudioManager> {
   float SetGlobalMusicVolume(float volPercent, bool muting);
   float MuteSFX(bool mute);
   float MuteMusic(bool mute);
+  // Speech on top of the effects volume, which also silences it.
+  float SetSpeechVolume(float volPercent);
+  float GetSpeechVolume() const { return speechVolume; }
   bool IsMutedSFX() const { return sfxMuted; }
   bool IsMutedMusic() const { return musicMuted; }
   // Decibels of a linear volume; minus infinity for 0.
   static float GetScaled(float volume);
+  // Reads the stored volumes (clamped to 0..1, 1 when absent or not a number) and sets the
+  // mixer from them.
   void LoadAudioSettings();
+  // Stores the volumes and mute flags; the store reaches the disk with the next save.
+  void SaveAudioSettings() const;
 
   void OnStart() override;
   void OnDestroy() override;
@@ -93,6 +101,7 @@ class AudioManager : public Singleton<AudioManager> {
   // The first voice in pool order that is neither busy nor playing.
   static ManagedAudioSource* FindFree(std::vector<ManagedAudioSource>& pool);
   void SetMixer(const char* parameter, float volume);
+  void ApplySFXMixer(float volPercent);
   void StartMusicRoutine(engine::Routine routine);
   engine::Routine FadeMusic(std::shared_ptr<engine::AudioClip> clip, float target);
   engine::Routine FadeOutAndStop();

@@ -2,9 +2,14 @@
 
 #include "engine/core/Registrar.h"
 #include "game/core/AppConfig.h"
+#include "game/core/CrossSceneObjectManager.h"
 #include "game/core/LoadingScreenProgress.h"
+#include "game/core/LogConsole.h"
+#include "game/core/QLogItem.h"
+#include "game/core/QuickLog.h"
 #include "game/core/StaticLoader.h"
 #include "game/core/TransitionController.h"
+#include "game/core/VersionNumber.h"
 #include "game/core/WeightedRandomItems.h"
 
 namespace velbrook::hoistling {
@@ -21,6 +26,11 @@ void RegisterGameCoreModule(::velbrook::engine::Registrar& r) {
   r.Type<SpriteEntry>();
   r.Type<SceneObjectEntry>();
   r.Type<MeshFilterEntry>();
+  r.Type<CrossSceneObjectManager>();
+  r.Type<LogConsole>();
+  r.Type<VersionNumber>();
+  r.Type<QLogItem>();
+  r.Type<QuickLog>();
 }
 
 }  // namespace velbrook::hoistling

@@ -13,6 +13,7 @@
 #include "game/core/StaticState.h"
 #include "game/cutscenes/OverrideSkipSpeed.h"
 #include "game/cutscenes/SkipButton.h"
+#include "game/input/SwitchControls.h"
 #include "game/levels/LevelLoader.h"
 #include "game/menus/MainMenuBase.h"
 #include "game/objects/CharacterInfo.h"
@@ -118,6 +119,10 @@ void TimelineSceneManager::OnStart() {
     subscriptions_.push_back(s);
   }
   if (SkipButton* button = FindSkipButton()) button->Setup(this);
+  if (SwitchControls* pad = SwitchControls::Instance()) {
+    padFastToken_ = pad->RIGHT_pressed.AddListener([this] { SpeedUpTimelines(); });
+    padSlowToken_ = pad->RIGHT_released.AddListener([this] { SlowDownTimelines(); });
+  }
   // Cutscenes that started before this first frame count as played.
   for (const Ref<PlayableDirector>& director : directors) {
     if (director && director->state() == DirectorState::Playing) OnDirectorPlayed(director.get());
@@ -178,6 +183,10 @@ void TimelineSceneManager::OnDestroy() {
     }
   }
   subscriptions_.clear();
+  if (SwitchControls* pad = SwitchControls::Exists() ? SwitchControls::Instance() : nullptr) {
+    pad->RIGHT_pressed.RemoveListener(padFastToken_);
+    pad->RIGHT_released.RemoveListener(padSlowToken_);
+  }
   std::erase_if(timelineSceneManagers,
                 [this](const Ref<TimelineSceneManager>& m) { return !m || m.get() == this; });
   if (OtherManagerPlaying()) return;

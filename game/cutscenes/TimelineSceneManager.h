@@ -76,6 +76,9 @@ class TimelineSceneManager : public engine::Behaviour {
   bool directorsBuilt_ = false;
   bool skipToEnd_ = false;
   std::vector<Subscription> subscriptions_;
+  // The direction pad's right button runs the cutscenes fast while held.
+  int padFastToken_ = 0;
+  int padSlowToken_ = 0;
 };
 
 }  // namespace velbrook::hoistling

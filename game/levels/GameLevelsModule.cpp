@@ -2,7 +2,10 @@
 
 #include "engine/core/Registrar.h"
 #include "game/levels/BackgroundFader.h"
+#include "game/levels/CrossSceneHolder.h"
+#include "game/levels/CrossSceneObject.h"
 #include "game/levels/HideControllor.h"
+#include "game/levels/KeepObjectAlive.h"
 #include "game/levels/LevelLoadAmbience.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelObjectFlipper.h"
@@ -10,6 +13,7 @@
 #include "game/levels/LevelTransitionManager.h"
 #include "game/levels/MouseholeExit.h"
 #include "game/levels/NextLevelGetter.h"
+#include "game/levels/SceneNameText.h"
 #include "game/levels/SetupNextLevelBackground.h"
 #include "game/levels/SetupNextLevelColor.h"
 #include "game/levels/SimpleLevelLoader.h"
@@ -30,6 +34,10 @@ namespace velbrook::hoistling {
 
 void RegisterGameLevelsModule(::velbrook::engine::Registrar& r) {
   r.Type<BackgroundFader>();
+  r.Type<CrossSceneObject>();
+  r.Type<CrossSceneHolder>();
+  r.Type<SceneNameText>();
+  r.Type<KeepObjectAlive>();
   r.Type<FlipUpDownBasic>();
   r.Type<FlipUpDownHide>();
   r.Type<FlipUpDownMove>();

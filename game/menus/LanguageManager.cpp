@@ -48,7 +48,20 @@ void LanguageManager::SetStartupLanguage(const std::string& languageString) {
     Log::Error("Failed to parse language!");
     return;
   }
-  SystemSetLanguage(*parsed);
+  SystemSetLanguage(Supported(*parsed));
+}
+
+// A stored language the game has no locale for would leave the texts in another language while
+// the log claims it switched, so it gives way to the device's language (English when that is
+// not supported either).
+SystemLanguage LanguageManager::Supported(SystemLanguage language) {
+  if (language == SystemLanguage::Unknown || IsValidLanguage(language)) return language;
+  SystemLanguage device = DeviceSystemLanguage();
+  SystemLanguage fallback = IsValidLanguage(device) ? device : SystemLanguage::English;
+  Log::Warning(
+      fmt::format("The stored language {0} is not supported; using the system language {1}",
+                  NameOf(language), NameOf(fallback)));
+  return fallback;
 }
 
 void LanguageManager::SystemSetLanguage(SystemLanguage languageToSet) {
@@ -63,6 +76,11 @@ void LanguageManager::SystemSetLanguage(SystemLanguage languageToSet) {
 }
 
 void LanguageManager::PlayerSetLanguage(SystemLanguage language) {
+  if (!IsValidLanguage(language)) {
+    Log::Warning("PlayerSetLanguage: " + NameOf(language) +
+                 " is not supported; the language stays " + NameOf(_language));
+    return;
+  }
   if (language == _language) {
     Log::Info("PlayerSetLanguage, skipping " + NameOf(language));
   } else {
@@ -89,7 +107,12 @@ void LanguageManager::UpdateLocalizationObjects() {
     return;
   }
   std::string code(LocaleCodeOf(_language));
-  LocalizationSettings::SetSelectedLocale(LocalizationSettings::GetLocale(code));
+  const Locale* locale = LocalizationSettings::GetLocale(code);
+  if (!locale) {
+    Log::Error("LanguageManager -> UpdateLocalizationObjects -> exit (no locale " + code + ")");
+    return;
+  }
+  LocalizationSettings::SetSelectedLocale(locale);
   Log::Info("LanguageManager -> Localization was set to " + code);
 }
 
@@ -105,14 +128,6 @@ void LanguageManager::ClearLanguage() {
 bool LanguageManager::IsValidLanguage(SystemLanguage language) {
   return std::find(_validLanguages.begin(), _validLanguages.end(), language) !=
          _validLanguages.end();
-}
-
-void LocalizationInitializer::OnStart() {
-  if (LanguageManager::IsLanguageSet()) {
-    LanguageManager::UpdateLocalizationObjects();
-  } else {
-    Log::Warning("LocalizationInitializer: Language is not set");
-  }
 }
 
 }  // namespace velbrook::hoistling

@@ -32,14 +32,9 @@ class LanguageManager : public Singleton<LanguageManager> {
 
  private:
   static void Store();
+  static engine::SystemLanguage Supported(engine::SystemLanguage language);
   static inline engine::SystemLanguage _language = engine::SystemLanguage::Danish;
   friend struct LanguageManagerReset;
-};
-
-// Applies the stored language to the localization when its scene starts.
-class LocalizationInitializer : public engine::Behaviour {
- public:
-  void OnStart() override;
 };
 
 }  // namespace velbrook::hoistling

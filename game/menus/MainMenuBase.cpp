@@ -13,6 +13,7 @@
 #include "engine/core/Wait.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/LocalizedSoundBase.h"
 #include "game/audio/SFXSoundList.h"
@@ -31,6 +32,7 @@
 #include "game/menus/ButtonLevelSelect.h"
 #include "game/menus/LevelChooser.h"
 #include "game/menus/SelectedLook.h"
+#include "game/menus/SettingsMenu.h"
 #include "game/menus/ToolButton.h"
 #include "game/persistence/GameProgressManager.h"
 
@@ -251,7 +253,8 @@ void MainMenuBase::StartAmbience() {
 }
 
 bool MainMenuBase::SettingsOpen() const {
-  return settingsMenu && settingsMenu->activeInHierarchy();
+  SettingsMenu* settings = settingsMenu ? settingsMenu->GetComponent<SettingsMenu>() : nullptr;
+  return settings && settings->IsSettingsMenuOpen();
 }
 
 void MainMenuBase::GoToState(MenuState newState, bool) {
@@ -643,14 +646,35 @@ void MainMenuBase::ToggleFirstScreenObjects(bool state) {
   for (const Ref<GameObject>& object : toggleObjects) SetActive(object, state);
 }
 
+SettingsMenu* MainMenuBase::Settings() {
+  if (!settingsMenu) settingsMenu = GameObject::Find("SettingsMenu");
+  return settingsMenu ? settingsMenu->GetComponent<SettingsMenu>() : nullptr;
+}
+
+// The menu under the settings takes no keys, pad presses or taps while they show.
 void MainMenuBase::OpenSettingsMenu() {
   StopMenuSpeak();
-  if (!settingsMenu) settingsMenu = GameObject::Find("SettingsMenu");
-  if (settingsMenu) settingsMenu->SetActive(true);
+  SettingsMenu* settings = Settings();
+  if (!settings) return;
+  Ref<MainMenuBase> self = this;
+  settings->OnMenuClose = [self] {
+    if (self) self->SetMenuInteractable(true);
+  };
+  SetMenuInteractable(false);
+  settings->OpenSettings();
+}
+
+void MainMenuBase::SetMenuInteractable(bool interactable) {
+  if (!mainMenuParent) return;
+  CanvasGroup* group = mainMenuParent->GetComponent<CanvasGroup>();
+  if (!group) group = &mainMenuParent->AddComponent<CanvasGroup>();
+  group->interactable = interactable;
+  group->blocksRaycasts = interactable;
 }
 
 void MainMenuBase::CloseSettingsMenu() {
-  if (settingsMenu) settingsMenu->SetActive(false);
+  if (SettingsMenu* settings = Settings(); settings && settings->IsSettingsMenuOpen())
+    settings->CloseSettings();
 }
 
 void MainMenuBase::Quit() {

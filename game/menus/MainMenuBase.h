@@ -26,6 +26,7 @@ class HintButton;
 class LevelChooser;
 class LocalizedSoundBase;
 class SFXSoundList;
+class SettingsMenu;
 class ToolButton;
 
 enum class MenuState {
@@ -127,6 +128,9 @@ class MainMenuBase : public engine::Behaviour {
   int CurrentEpisodeNumber() const;
 
  private:
+  // The settings menu's component, found by its object's name when the scene names none.
+  SettingsMenu* Settings();
+  void SetMenuInteractable(bool interactable);
   void EnterChooseStory();
   void EnterLevelChooser();
   void EnterOpenNewEpisode();

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
@@ -13,11 +13,17 @@ namespace velbrook::hoistling {
 using namespace velbrook::engine;
 
 namespace {
+// One selected look per run of the game.
 struct CurrentLook {
   Ref<SelectedLook> look;
 };
 Ref<SelectedLook>& Current() {
   return Engine::Current().RunState<CurrentLook>().look;
+}
+
+// A finger on the screen or the mouse button held: the selection came from a press.
+bool PointerSelects() {
+  return Input::touchCount() > 0 || Input::GetMouseButton(0);
 }
 }  // namespace
 
@@ -45,19 +51,19 @@ SelectedLook* SelectedLook::CurrentSelection() {
 }
 
 void SelectedLook::Initialize(SelectedLook* initialSelection) {
-  Current() = initialSelection;
+  if (initialSelection) initialSelection->Select();
 }
 
 void SelectedLook::Select() {
-  SelectedLook* previous = Current().get();
-  if (previous && previous != this) previous->Deselect();
+  if (SelectedLook* old = Current().get(); old && old != this) old->Deselect();
   Current() = this;
   OnSelectEvent.Invoke();
   OnSelected.Invoke();
-  if (!HideStarOnMobileDevices) SetLook(true);
+  SetLook(!(HideStarOnMobileDevices && PointerSelects()));
 }
 
 void SelectedLook::Deselect() {
+  if (Current().get() == this) Current() = nullptr;
   OnDeselected.Invoke();
   SetLook(false);
 }
@@ -66,10 +72,14 @@ void SelectedLook::OnSelect() {
   if (CanSelect) Select();
 }
 
-// The click listener is added once per activation and taken off again, so a look switched on
-// and off many times still plays its effect once per click.
+void SelectedLook::OnDeselect() {
+  if (lookSet_ || Current().get() == this) Deselect();
+}
+
 void SelectedLook::OnEnable() {
   if (HideStarOnMobileDevices) SetLook(false);
+  // Added once per activation and taken off again, so a look switched on and off many times
+  // still plays its effect once per click.
   if (!HasClickEffect || !button || clickToken_) return;
   clickToken_ = button->onClick.AddListener([this] { PlayClickEffect(); });
 }
@@ -80,23 +90,33 @@ void SelectedLook::OnDisable() {
   clickToken_ = 0;
 }
 
+void SelectedLook::OnDestroy() {
+  if (Current().get() == this) Current() = nullptr;
+}
+
 void SelectedLook::SetLook(bool selected) {
-  if (showWhileSelected) showWhileSelected->SetActive(selected);
-  if (hideWhileSelected) hideWhileSelected->SetActive(!selected);
+  lookSet_ = selected;
+  for (const auto& o : showWhileSelected)
+    if (o) o->SetActive(selected);
+  for (const auto& o : hideWhileSelected)
+    if (o) o->SetActive(!selected);
   if (scaleTrans) scaleTrans->SetLocalScale(selected ? selectedScale : Vector3(1, 1, 1));
 }
 
+// Grows past the selected scale and back, each step a quarter of DelaySeconds: the time a
+// click waits before it acts.
 void SelectedLook::PlayClickEffect() {
   SetLook(true);
-  if (Transform* t = scaleTrans.get()) {
-    float half = DelaySeconds * 0.25f;
-    DOKill(*t);
-    Sequence s = Tweens::Sequence();
-    s.Append(DOScale(*t, selectedScale * clickScaleFactor, half));
-    s.Append(DOScale(*t, selectedScale, half));
-  }
   if (AudioManager* audio = AudioManager::Instance(); audio && clickEffect)
     audio->PlaySFX(clickEffect.get());
+  if (!scaleTrans) return;
+  Transform& t = *scaleTrans;
+  float step = DelaySeconds * 0.25f;
+  Vector3 scale = selectedScale;
+  DOKill(t);
+  DOScale(t, scale * clickScaleFactor, step).SetLink(this).OnComplete([&t, scale, step] {
+    DOScale(t, scale, step);
+  });
 }
 
 }  // namespace velbrook::hoistling

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandler.h"
@@ -16,13 +18,15 @@ namespace velbrook::hoistling {
 
 class SFXSoundList;
 
-// The highlight of a selectable menu control; one look is selected in the whole game.
+// The highlight of a selectable menu control: objects shown or hidden and a scale while it is
+// the game's one selected look. A selection made by a finger or the mouse hides the highlight
+// (with HideStarOnMobileDevices), one made by keys or a gamepad shows it.
 class SelectedLook : public engine::Behaviour, public engine::SelectHandler {
  public:
-  engine::Ref<engine::GameObject> showWhileSelected;
-  engine::Ref<engine::GameObject> hideWhileSelected;
+  std::vector<engine::Ref<engine::GameObject>> showWhileSelected;
+  std::vector<engine::Ref<engine::GameObject>> hideWhileSelected;
   engine::Ref<engine::Transform> scaleTrans;
-  engine::Vector3 selectedScale{1, 1, 1};
+  engine::Vector3 selectedScale{1.15f, 1.15f, 1};
   bool HideStarOnMobileDevices = true;
   bool CanSelect = true;
   engine::Ref<engine::Button> button;
@@ -38,15 +42,19 @@ class SelectedLook : public engine::Behaviour, public engine::SelectHandler {
   static void Initialize(SelectedLook* initialSelection);
   void Select();
   void Deselect();
+  bool isLookSet() const { return lookSet_; }
 
   void OnSelect() override;
+  void OnDeselect() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   static void Describe(engine::TypeDescriber<SelectedLook>& d);
 
  private:
   void SetLook(bool selected);
   void PlayClickEffect();
+  bool lookSet_ = false;
   int clickToken_ = 0;
 };
 

@@ -11,6 +11,7 @@ struct PKeys {
   static constexpr const char* CollectedScrapTMP = "collected_scrapTMP";
   static constexpr const char* MusicVolume = "music_volume";
   static constexpr const char* SfxVolume = "sfx_volume";
+  static constexpr const char* SpeechVolume = "speech_volume";
   static constexpr const char* MusicMuted = "music_muted";
   static constexpr const char* SfxMuted = "sfx_muted";
 

@@ -5,13 +5,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneManager.h"
+#include "engine/locale/SystemLanguage.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/core/AppConfig.h"
 #include "game/core/MenuHooks.h"
+#include "game/core/StaticLoader.h"
 #include "game/core/TransitionController.h"
 #include "game/levels/LevelLoader.h"
+#include "game/persistence/PrefsManager.h"
 
 namespace velbrook::hoistling {
 
@@ -30,6 +33,12 @@ namespace {
 TransitionController* Transition() {
   LevelLoader* loader = LevelLoader::Instance();
   return loader ? loader->transitionController.get() : nullptr;
+}
+
+bool LanguageChosen() {
+  std::optional<SystemLanguage> stored = ParseSystemLanguage(PrefsManager::StoredLanguage());
+  return stored == SystemLanguage::Danish || stored == SystemLanguage::English ||
+         stored == SystemLanguage::French;
 }
 }  // namespace
 
@@ -86,10 +95,16 @@ void GameIntroManager::ShowMenu() {
   }
 }
 
-// The main menu opens the mousehole again and closes the intro's scene.
+// The main menu opens the mousehole again and closes the intro's scene. Without a chosen
+// language the first-run language screen comes first and opens the menu once the child has
+// chosen.
 void GameIntroManager::HandOver() {
   if (skipButton) skipButton->gameObject().SetActive(false);
   if (VideoPlayer* video = introVideoPlayer.get()) video->Stop();
+  if (!LanguageChosen()) {
+    StaticLoader::LoadScene("LanguageSelection", LoadSceneMode::Additive);
+    return;
+  }
   if (auto& showMenu = MenuHooks::Get().showAndStartMenu) {
     showMenu();
     return;

@@ -54,8 +54,10 @@ void AppendSolution(Json& script, const std::string& level, uint64_t shift) {
   }
 }
 
-// The whole program from the loading scene (no --scene), with `prefs` as the stored progress.
-ProgramRun RunFromStart(const Json& script, const Json& prefs, int seconds) {
+// The whole program from the loading scene (no --scene), with `prefs` as the stored progress;
+// a language is stored unless `prefs` names one, so no first-start language screen comes.
+ProgramRun RunFromStart(const Json& script, Json prefs, int seconds) {
+  if (!prefs.contains("game_language")) prefs["game_language"] = {{"string", "English"}};
   TempFolder folder;
   const std::string& dir = folder.Path();
   EXPECT_TRUE(engine::Files::WriteAllText(dir + "/script.json", script.dump()));

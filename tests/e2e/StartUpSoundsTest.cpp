@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,16 @@ uint64_t FirstStarted(const Json& report, const std::string& clip) {
   return 0;
 }
 
-// A normal start to the main menu, a tap on the toolbox and one on the screwdriver: the menu
-// music starts under the loading screen and goes on through the intro, the opened toolbox names
-// the tool to play, the tool clicks, and the level brings its own music and its intro line.
+// A normal start (the language chosen before) to the main menu, a tap on the toolbox and one on
+// the screwdriver: the menu music starts under the loading screen and goes on through the intro,
+// the opened toolbox names the tool to play, the tool clicks, and the level brings its own music
+// and its intro line.
 TEST(StartUpSounds, MusicFromTheLoadingScreenTheToolsNameAClickAndTheLevelsLine) {
   TempFolder folder;
   const std::string& dir = folder.Path();
+  std::filesystem::create_directories(dir + "/prefs");
+  ASSERT_TRUE(engine::Files::WriteAllText(dir + "/prefs/prefs.json",
+                                          R"({ "game_language": {"string": "English"} })"));
   std::string command = std::string(HOISTLING_EXE) + " --headless --frames 1500 --script " +
                         HOISTLING_SOURCE_DIR + "/tests/e2e/menu_to_first_level.json --data-dir " +
                         dir + " --report " + dir + "/report.json > " + dir + "/out.txt 2>&1";

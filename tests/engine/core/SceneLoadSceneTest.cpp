@@ -119,6 +119,26 @@ TEST(SceneLoad, PersistentObjectsSurviveASingleLoad) {
   EXPECT_EQ(kept->scene(), &w.engine().scenes().persistentScene());
 }
 
+TEST(SceneLoad, AnObjectMovedToAnotherSceneLivesAndDiesWithIt) {
+  TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
+  SceneManager& scenes = w.engine().scenes();
+  Scene* first = w.LoadFixtureScene("core/Simple");
+  Scene* second = w.LoadFixtureScene("core/Simple");
+  GameObject& child = ProbeAt(*first, "Root/Child")->gameObject();
+  Ref<GameObject> moved = &child;
+  EXPECT_TRUE(scenes.MoveGameObjectToScene(child, *second));
+  EXPECT_TRUE(w.Logged("Only root objects move between scenes; detaching Child"));
+  EXPECT_EQ(child.parentObject(), nullptr);
+  EXPECT_EQ(child.scene(), second);
+
+  scenes.UnloadSceneAsync(*first);
+  w.RunFrames(1);
+  EXPECT_TRUE(moved) << "it left the scene that was unloaded";
+  scenes.UnloadSceneAsync(*second);
+  w.RunFrames(1);
+  EXPECT_FALSE(moved) << "and went with the scene it was moved to";
+}
+
 TEST(SceneLoad, AnUnknownSceneFailsWithAnErrorAndStillCompletes) {
   TestWorld w{TestWorldOptions{.modules = {RegisterCoreProbes}}};
   auto op = w.engine().scenes().LoadSceneAsync("NoSuchScene", LoadSceneMode::Additive);

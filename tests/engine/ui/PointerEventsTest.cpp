@@ -402,3 +402,97 @@ TEST(Selection, ButtonTintsItsGraphicPerState) {
 
 }  // namespace
 }  // namespace velbrook::test
+
+namespace velbrook::test {
+namespace {
+
+// One way of steering the selection: the keyboard or a gamepad.
+struct NavigationDevice {
+  const char* label;
+  void (*press)(TestWorld& w, KeyCode key, GamepadButton button);
+};
+
+void PressKeyOf(TestWorld& w, KeyCode key, GamepadButton) {
+  w.PressKey(key);
+}
+
+void PressPadOf(TestWorld& w, KeyCode, GamepadButton button) {
+  InputEvent e;
+  e.type = InputEventType::GamepadButtonDown;
+  e.id = int(button);
+  w.Queue(e);
+  w.RunFrames(1);
+  e.type = InputEventType::GamepadButtonUp;
+  w.Queue(e);
+}
+
+class AutomaticNavigation : public ::testing::TestWithParam<NavigationDevice> {};
+
+TEST_P(AutomaticNavigation, StartsAtTheTopMovesToTheNearestAndSubmits) {
+  UiScene s;
+  // The scene's button sits in the middle of a row of three, a fourth below the row's right end.
+  auto add = [&](const char* name, Vector2 at) {
+    Image& image = MakeImage(s.w, name, s.canvas->gameObject(), {100, 60}, at);
+    return &image.gameObject().AddComponent<Button>();
+  };
+  Button* left = add("Left", {-250, 0});
+  Button* right = add("Right", {250, 0});
+  Button* below = add("Below", {230, -200});
+  Button* hidden = add("Hidden", {0, 250});
+  hidden->gameObject().SetActive(false);
+  int belowClicks = 0;
+  below->onClick.AddListener([&] { ++belowClicks; });
+  s.w.RunFrames(1);
+  EventSystem* es = EventSystem::current();
+  auto step = [&](KeyCode key, GamepadButton button) {
+    GetParam().press(s.w, key, button);
+    s.w.RunFrames(2);
+    return es->currentSelectedGameObject();
+  };
+
+  EXPECT_EQ(step(KeyCode::Return, GamepadButton::A), nullptr) << "nothing to submit yet";
+  EXPECT_EQ(step(KeyCode::DownArrow, GamepadButton::DpadDown), &left->gameObject())
+      << "the first press starts at the topmost control, leftmost in its row";
+  EXPECT_EQ(step(KeyCode::RightArrow, GamepadButton::DpadRight), &s.button->gameObject());
+  EXPECT_EQ(step(KeyCode::RightArrow, GamepadButton::DpadRight), &right->gameObject());
+  EXPECT_EQ(step(KeyCode::RightArrow, GamepadButton::DpadRight), &right->gameObject())
+      << "nothing further right";
+  EXPECT_EQ(step(KeyCode::DownArrow, GamepadButton::DpadDown), &below->gameObject());
+  step(KeyCode::Return, GamepadButton::A);
+  EXPECT_EQ(belowClicks, 1);
+  below->gameObject().SetActive(false);
+  EXPECT_EQ(step(KeyCode::UpArrow, GamepadButton::DpadUp), &left->gameObject())
+      << "a selection that went away starts over";
+}
+
+TEST_P(AutomaticNavigation, ASelectedSliderTakesItsOwnAxisAndPassesTheOther) {
+  UiScene s;
+  RectTransform& track = MakeRect(s.w, "Slider", s.canvas->gameObject(), {300, 40}, {0, 200});
+  auto& slider = track.gameObject().AddComponent<Slider>();
+  slider.SetValueWithoutNotify(0.5f);
+  slider.Select();
+  s.w.RunFrames(1);
+  EventSystem* es = EventSystem::current();
+  GetParam().press(s.w, KeyCode::RightArrow, GamepadButton::DpadRight);
+  s.w.RunFrames(2);
+  EXPECT_NEAR(slider.value(), 0.6f, 1e-5f);
+  EXPECT_EQ(es->currentSelectedGameObject(), &slider.gameObject());
+  for (int i = 0; i < 6; ++i) {
+    GetParam().press(s.w, KeyCode::LeftArrow, GamepadButton::DpadLeft);
+    s.w.RunFrames(2);
+  }
+  EXPECT_EQ(slider.value(), 0) << "held at the end of its range";
+  GetParam().press(s.w, KeyCode::DownArrow, GamepadButton::DpadDown);
+  s.w.RunFrames(2);
+  EXPECT_EQ(es->currentSelectedGameObject(), &s.button->gameObject());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, AutomaticNavigation,
+                         ::testing::Values(NavigationDevice{"Keyboard", PressKeyOf},
+                                           NavigationDevice{"Gamepad", PressPadOf}),
+                         [](const ::testing::TestParamInfo<NavigationDevice>& info) {
+                           return info.param.label;
+                         });
+
+}  // namespace
+}  // namespace velbrook::test

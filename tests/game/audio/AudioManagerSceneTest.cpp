@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
@@ -426,6 +427,68 @@ TEST_F(AudioManagerSceneTest, EveryFlipSoundOfTheTableHasItsOwnGeneratedEffect) 
     EXPECT_EQ(clip->name(), slot.clip);
     EXPECT_GT(clip->length(), 0);
   }
+}
+
+}  // namespace
+}  // namespace velbrook::hoistling
+
+namespace velbrook::hoistling {
+namespace {
+
+// How one stored effects volume is read at start.
+struct StoredVolumeCase {
+  const char* label;
+  void (*store)();
+  float volume;
+  const char* warning;
+};
+
+class AudioManagerStoredVolume : public AudioManagerSceneTest,
+                                 public ::testing::WithParamInterface<StoredVolumeCase> {};
+
+TEST_P(AudioManagerStoredVolume, IsClampedOrDefaultedWithAWarning) {
+  AudioManager& m = Manager(1, 1);
+  GetParam().store();
+  m.LoadAudioSettings();
+  EXPECT_FLOAT_EQ(m.GetSFXVolume(), GetParam().volume);
+  EXPECT_FLOAT_EQ(Decibels(m, "SFXVolume"), AudioManager::GetScaled(GetParam().volume));
+  if (*GetParam().warning) {
+    EXPECT_TRUE(Log::Contains(GetParam().warning)) << GetParam().warning;
+  } else {
+    EXPECT_TRUE(Log::Captured().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AudioManagerStoredVolume,
+    ::testing::Values(
+        StoredVolumeCase{"Absent", [] {}, 1, ""},
+        StoredVolumeCase{"Half", [] { Prefs::SetFloat("sfx_volume", 0.5f); }, 0.5f, ""},
+        StoredVolumeCase{"TooLoud", [] { Prefs::SetFloat("sfx_volume", 3); }, 1,
+                         "The stored sfx_volume 3 is outside 0 to 1; using 1"},
+        StoredVolumeCase{"Negative", [] { Prefs::SetFloat("sfx_volume", -2); }, 0,
+                         "The stored sfx_volume -2 is outside 0 to 1; using 0"},
+        StoredVolumeCase{"Text", [] { Prefs::SetString("sfx_volume", "loud"); }, 1,
+                         "The stored sfx_volume is not a number; using 1"},
+        StoredVolumeCase{"NotANumber", [] { Prefs::SetFloat("sfx_volume", std::nanf("")); }, 1,
+                         "The stored sfx_volume is not a number; using 1"}),
+    [](const ::testing::TestParamInfo<StoredVolumeCase>& info) { return info.param.label; });
+
+TEST_F(AudioManagerSceneTest, VolumesAreStoredAndTheNextStartSetsTheMixerFromThem) {
+  AudioManager& m = Manager(1, 1);
+  m.SetGlobalMusicVolume(0.25f, false);
+  m.SetAllSFXVolume(0.5f, false);
+  m.SetSpeechVolume(0.5f);
+  m.MuteMusic(true);
+  m.masterMixer->ClearFloat("MusicVolume");
+  m.masterMixer->ClearFloat("SpeechVolume");
+
+  m.LoadAudioSettings();
+  EXPECT_TRUE(m.IsMutedMusic());
+  EXPECT_EQ(Decibels(m, "MusicVolume"), kMinusInfinity);
+  EXPECT_FLOAT_EQ(m.MuteMusic(false), 0.25f);
+  EXPECT_NEAR(Decibels(m, "SFXVolume"), -6.0206f, 1e-3);
+  EXPECT_NEAR(Decibels(m, "SpeechVolume"), -12.0412f, 1e-3) << "speech sits under the effects";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/cutscenes/SkipButton.h"
 #include "game/cutscenes/StopOtherTimelines.h"
 #include "game/cutscenes/TimelineSceneManager.h"
+#include "game/input/SwitchControls.h"
 #include "tests/game/cutscenes/CutsceneTestKit.h"
 #include "tests/support/GameTestWorld.h"
 
@@ -104,6 +105,26 @@ TEST(TimelineSceneManagerSceneTest, TheKeyFSkipsWhileACutscenePlays) {
   world.RunFrames(2);
   EXPECT_DOUBLE_EQ(cutscene.GetSpeed(), 1);
   EXPECT_FALSE(SoundPlaying(button));
+}
+
+TEST(TimelineSceneManagerSceneTest, TheDirectionPadsRightRunsTheCutsceneFastWhileHeld) {
+  test::GameTestWorld world{test::TestWorldOptions{.modules = {RegisterCutsceneProbes}}};
+  world.CreateWith<SwitchControls>("SwitchControls");
+  Rig rig(world);
+  PlayableDirector& cutscene = rig.Add("Cutscene", 60);
+  world.RunFrames(1);
+  cutscene.Play();
+  world.RunFrames(2);
+  InputEvent pad;
+  pad.type = InputEventType::GamepadButtonDown;
+  pad.id = int(GamepadButton::DpadRight);
+  world.Queue(pad);
+  world.RunFrames(2);
+  EXPECT_DOUBLE_EQ(cutscene.GetSpeed(), 10);
+  pad.type = InputEventType::GamepadButtonUp;
+  world.Queue(pad);
+  world.RunFrames(2);
+  EXPECT_DOUBLE_EQ(cutscene.GetSpeed(), 1);
 }
 
 TEST(TimelineSceneManagerSceneTest, WithoutAPlayingCutsceneSkippingDoesNothing) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/core/StaticLoader.h"
@@ -87,6 +88,7 @@ TEST(Startup, TheNormalStartRunsInOrderAndHoldsTheLoadingScreen) {
 
 TEST(Startup, ShowMenuTwiceShowsTheMenuOnce) {
   GameTestWorld w;
+  Prefs::SetString("game_language", "English");
   w.LoadScene("LoadingScene_start", LoadSceneMode::Single);
   ASSERT_TRUE(w.RunUntil([] { return Intro() && Intro()->introVideoPlayer->isPlaying(); }, 600));
   w.RunUntil([&] { return w.LogCount("OnFadeInDone") == 1; }, 120);
@@ -98,6 +100,16 @@ TEST(Startup, ShowMenuTwiceShowsTheMenuOnce) {
   ASSERT_NE(hoistling::MainMenuBase::Instance(), nullptr);
   EXPECT_EQ(hoistling::MainMenuBase::Instance()->currentMenuState, hoistling::MenuState::MainMenu);
   EXPECT_FALSE(Loaded("GameIntro")) << "the menu closes the intro";
+}
+
+TEST(Startup, WithoutAChosenLanguageTheIntroEndsOnTheLanguageScreen) {
+  GameTestWorld w;
+  w.LoadScene("LoadingScene_start", LoadSceneMode::Single);
+  ASSERT_TRUE(w.RunUntil([] { return Intro() && Intro()->introVideoPlayer->isPlaying(); }, 600));
+  Intro()->ShowMenu();
+  ASSERT_TRUE(w.RunUntil([] { return Loaded("LanguageSelection"); }, 300));
+  EXPECT_TRUE(w.RunUntil([] { return !Loaded("GameIntro"); }, 60))
+      << "the language screen closes the intro";
 }
 
 TEST(Startup, OpeningAnotherSceneFirstGoesThroughTheLoadingSequence) {
