@@ -14,6 +14,7 @@
 #include "game/presentation/GamePresentationModule.h"
 #include "game/progress/GameProgressModule.h"
 #include "game/startup/GameStartupModule.h"
+#include "game/workshop/GameWorkshopModule.h"
 
 namespace velbrook::hoistling {
 
@@ -23,7 +24,7 @@ std::vector<::velbrook::engine::Module> GameModules() {
       RegisterGamePersistenceModule, RegisterGamePresentationModule, RegisterGameLevelsModule,
       RegisterGameCraneModule,       RegisterGameProgressModule,     RegisterGameStartupModule,
       RegisterGameObjectsModule,     RegisterGameHintsModule,        RegisterGameMenusModule,
-      RegisterGameCutscenesModule,   RegisterGameDevtoolsModule,
+      RegisterGameWorkshopModule,    RegisterGameCutscenesModule,    RegisterGameDevtoolsModule,
   };
 }
 

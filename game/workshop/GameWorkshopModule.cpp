@@ -1,0 +1,45 @@
+#include "game/workshop/GameWorkshopModule.h"
+
+#include "engine/core/Registrar.h"
+#include "game/workshop/ActivationAreaTrigger.h"
+#include "game/workshop/AssemblyItemManager.h"
+#include "game/workshop/AssemblyManager.h"
+#include "game/workshop/AssemblySaver.h"
+#include "game/workshop/BuildFileSaver.h"
+#include "game/workshop/Draggable.h"
+#include "game/workshop/DraggableEffect.h"
+#include "game/workshop/DraggableHoverEffect.h"
+#include "game/workshop/DraggableHoverEffect_Outline.h"
+#include "game/workshop/DraggableTrigger.h"
+#include "game/workshop/DropAreaTrigger.h"
+#include "game/workshop/FinishManager.h"
+#include "game/workshop/FixManager.h"
+#include "game/workshop/FlipTrigger.h"
+#include "game/workshop/Pile.h"
+#include "game/workshop/PileFillLoader.h"
+#include "game/workshop/PileManager.h"
+#include "game/workshop/ScrewdriverManager.h"
+
+namespace velbrook::hoistling {
+
+void RegisterGameWorkshopModule(::velbrook::engine::Registrar& r) {
+  r.Type<ActivationAreaTrigger>();
+  r.Type<PileManager>();
+  r.Type<PileFillLoader>();
+  r.Type<Pile>();
+  r.Type<FlipTrigger>();
+  r.Type<FinishManager>();
+  r.Type<BuildFileSaver>();
+  r.Type<AssemblyItemManager>();
+  r.Type<AssemblyManager>();
+  r.Type<AssemblySaver>();
+  r.Type<Draggable>();
+  r.Type<DraggableEffect>();
+  r.Type<DraggableHoverEffect_Outline>();
+  r.Type<DraggableTrigger>();
+  r.Type<DropAreaTrigger>();
+  r.Type<FixManager>();
+  r.Type<ScrewdriverManager>();
+}
+
+}  // namespace velbrook::hoistling
