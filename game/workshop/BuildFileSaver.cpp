@@ -60,9 +60,9 @@ std::string CarrierName(const GameObject& socket) {
 
 void PushHinge(Json& j, Draggable& part) {
   HingeJoint2D* joint = part.HJoint();
-  Rigidbody2D* carrier = joint ? joint->connectedBody() : nullptr;
-  j["connectedBodyNames"].push_back(carrier ? CarrierName(carrier->gameObject()) : "");
-  j["currentConnectedHingeName"].push_back(carrier ? carrier->gameObject().name() : "");
+  GameObject* socket = part.connectedSocket();
+  j["connectedBodyNames"].push_back(socket ? CarrierName(*socket) : "");
+  j["currentConnectedHingeName"].push_back(socket ? socket->name() : "");
   Vector2 anchor = joint ? joint->anchor() : Vector2(0, 0);
   Vector2 connected = joint ? joint->connectedAnchor() : Vector2(0, 0);
   j["anchorPositionsX"].push_back(anchor.x);

@@ -265,6 +265,7 @@ void Draggable::HangOn(GameObject& target) {
     parent->AddChild(this);
     AddParent(parent);
   }
+  socket_ = &target;
   if (HingeJoint2D* joint = HJoint()) {
     Rigidbody2D* body = target.GetComponent<Rigidbody2D>();
     if (!body) {
@@ -313,6 +314,7 @@ void Draggable::Disconnect(bool sfx) {
     }
     if (rootDraggable && rootDraggable->sDM()) rootDraggable->sDM()->Disconnect(this, true);
     parentDraggable = nullptr;
+    socket_ = nullptr;
   }
   if (isSocketed && ball) ball->isAttachable = true;
   if (sfx) PlaySound(isSocketed ? sfx_UI_Assembly_Detach : sfx_UI_Assembly_Unstick);

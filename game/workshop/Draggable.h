@@ -89,6 +89,8 @@ class Draggable : public HintObject {
   engine::Transform& Trans() { return transform(); }
   ScrewdriverManager* sDM() const { return sDM_.get(); }
   void SetSDM(ScrewdriverManager* manager);
+  // Socket-tree mode: the socket object this part hangs on, which may share its carrier's body.
+  engine::GameObject* connectedSocket() const { return socket_.get(); }
 
   void OnStart() override;
   void OnUpdate() override;
@@ -143,6 +145,7 @@ class Draggable : public HintObject {
   bool isBig_ = false;
   engine::Ref<ScrewdriverManager> sDM_;
   engine::Ref<engine::HingeJoint2D> hJoint_;
+  engine::Ref<engine::GameObject> socket_;
 };
 
 }  // namespace velbrook::hoistling

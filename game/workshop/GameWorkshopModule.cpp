@@ -7,6 +7,7 @@
 #include "game/workshop/AssemblySaver.h"
 #include "game/workshop/BuildFileSaver.h"
 #include "game/workshop/Draggable.h"
+#include "game/workshop/DraggableActivationTrigger.h"
 #include "game/workshop/DraggableEffect.h"
 #include "game/workshop/DraggableHoverEffect.h"
 #include "game/workshop/DraggableHoverEffect_Outline.h"
@@ -15,15 +16,28 @@
 #include "game/workshop/FinishManager.h"
 #include "game/workshop/FixManager.h"
 #include "game/workshop/FlipTrigger.h"
+#include "game/workshop/HammerAuto.h"
+#include "game/workshop/HammerManager.h"
+#include "game/workshop/HammerNail.h"
 #include "game/workshop/Pile.h"
 #include "game/workshop/PileFillLoader.h"
 #include "game/workshop/PileManager.h"
+#include "game/workshop/ScrewdriverAuto.h"
 #include "game/workshop/ScrewdriverManager.h"
+#include "game/workshop/ToolActivatorButton.h"
+#include "game/workshop/ToolTilter.h"
 
 namespace velbrook::hoistling {
 
 void RegisterGameWorkshopModule(::velbrook::engine::Registrar& r) {
   r.Type<ActivationAreaTrigger>();
+  r.Type<ToolTilter>();
+  r.Type<ToolActivatorButton>();
+  r.Type<HammerAuto>();
+  r.Type<HammerManager>();
+  r.Type<HammerNail>();
+  r.Type<ScrewdriverAuto>();
+  r.Type<DraggableActivationTrigger>();
   r.Type<PileManager>();
   r.Type<PileFillLoader>();
   r.Type<Pile>();

@@ -11,6 +11,7 @@
 #include "game/workshop/Draggable.h"
 #include "game/workshop/DraggableTrigger.h"
 #include "game/workshop/FixManager.h"
+#include "game/workshop/ScrewdriverAuto.h"
 
 namespace velbrook::hoistling {
 
@@ -36,6 +37,7 @@ void ScrewdriverManager::Describe(TypeDescriber<ScrewdriverManager>& d) {
   d.Base<HintObject>()
       .Field("aM", &ScrewdriverManager::aM)
       .Field("fM", &ScrewdriverManager::fM)
+      .Field("sDA", &ScrewdriverManager::sDA)
       .Field("screwedInReaction", &ScrewdriverManager::screwedInReaction)
       .Field("screwingDone", &ScrewdriverManager::screwingDone)
       .Method("StartScrewTime", &ScrewdriverManager::StartScrewTime)
@@ -119,6 +121,7 @@ void ScrewdriverManager::ScrewScrewedIn(DraggableTrigger* ball) {
 }
 
 void ScrewdriverManager::StopScrewingAround() {
+  if (sDA) sDA->HideScrewdriver();
   if (aM) aM->InitFinishStage();
 }
 

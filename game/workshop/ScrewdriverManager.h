@@ -13,12 +13,14 @@ class Draggable;
 class DraggableTrigger;
 class FixManager;
 class LocalizedSoundBase;
+class ScrewdriverAuto;
 
 // Sits on a robot's base: keeps every part hanging on it and the joint balls still to screw.
 class ScrewdriverManager : public HintObject {
  public:
   engine::Ref<AssemblyManager> aM;
   engine::Ref<FixManager> fM;
+  engine::Ref<ScrewdriverAuto> sDA;
   std::shared_ptr<LocalizedSoundBase> screwedInReaction;
   std::shared_ptr<LocalizedSoundBase> screwingDone;
   engine::Ref<Draggable> attachedDraggable;

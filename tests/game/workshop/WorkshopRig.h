@@ -11,6 +11,7 @@
 #include "engine/render/SortingGroup.h"
 #include "game/workshop/AssemblyManager.h"
 #include "game/workshop/Draggable.h"
+#include "game/workshop/DraggableActivationTrigger.h"
 #include "game/workshop/DraggableTrigger.h"
 #include "game/workshop/DropAreaTrigger.h"
 #include "game/workshop/FixManager.h"
@@ -55,6 +56,7 @@ struct Part {
     ballCollider.SetRadius(0.2f);
     ballCollider.SetIsTrigger(true);
     ball = &ballObject.AddComponent<DraggableTrigger>();
+    ballObject.AddComponent<DraggableActivationTrigger>().dT = ball;
     socket = &w.Create("Socket_Top", body);
     socket->SetTag("AssemblySocket");
     socket->transform().SetLocalPosition({0, 0.5f, 0});
