@@ -116,6 +116,10 @@ HingeJoint2D* Draggable::HJoint() {
   return hJoint_.get();
 }
 
+std::string Draggable::PartName() const {
+  return ActualParent ? ActualParent->name() : gameObject().name();
+}
+
 void Draggable::SetSDM(ScrewdriverManager* manager) {
   sDM_ = manager;
 }
@@ -267,13 +271,18 @@ void Draggable::HangOn(GameObject& target) {
   }
   socket_ = &target;
   if (HingeJoint2D* joint = HJoint()) {
+    // A socket without a body of its own hangs the part on its carrier's body, at the socket.
     Rigidbody2D* body = target.GetComponent<Rigidbody2D>();
+    Vector2 connectedAnchor{0, 0};
     if (!body) {
       if (auto* c = target.GetComponent<Collider2D>()) body = c->attachedRigidbody();
+      if (body)
+        connectedAnchor =
+            XY(body->transform().InverseTransformPoint(target.transform().position()));
     }
     joint->SetConnectedBody(body);
     joint->SetAnchor(XY(ball->transform().localPosition()));
-    joint->SetConnectedAnchor({0, 0});
+    joint->SetConnectedAnchor(connectedAnchor);
   }
   if (rootDraggable && !sDM_ && IsAttachedToRoot() && rootDraggable->sDM())
     rootDraggable->sDM()->DraggableAttached(this, true);
@@ -356,8 +365,7 @@ bool Draggable::IsAttachedToRoot() {
     if (!next || next == part) return false;
     part = next;
   }
-  Log::Warning("IsAttachedToRoot loop error: Exeeding max iterations for: " +
-               Trans().root().gameObject().name());
+  Log::Warning("IsAttachedToRoot loop error: Exeeding max iterations for: " + PartName());
   return false;
 }
 
@@ -548,7 +556,7 @@ void Draggable::OnUpdate() {
 
 // A part pulled off its socket harder than the joint holds falls off with what hangs on it.
 void Draggable::BreakOff() {
-  Log::Info(Trans().root().gameObject().name() + " broke off its socket");
+  Log::Info(PartName() + " broke off its socket");
   ReplaceBrokenJoint();
   if (parentDraggable) parentDraggable->RemoveChild(this);
   PropagateDisc();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -131,6 +132,7 @@ class Draggable : public HintObject {
   void SnapToSocket(engine::GameObject& target);
   void HangOn(engine::GameObject& target);
   void FinishReturn();
+  std::string PartName() const;
   void BreakOff();
   void ReplaceBrokenJoint();
   bool Joinable() const;

@@ -59,13 +59,15 @@ void Pile::SaveContentPositions() {
   for (Transform* item : Items()) contentStartPositions.push_back(item->position());
 }
 
+// Closing the pile stops its routines, so the opening waits until the first close is done.
 void Pile::OnStart() {
   SaveContentPositions();
   PutContentInPile(true);
+  if (OpenFromStart) StartRoutine(OpenLater());
 }
 
 void Pile::OnEnable() {
-  if (OpenFromStart) StartRoutine(OpenLater());
+  if (OpenFromStart && hasStarted()) StartRoutine(OpenLater());
 }
 
 Routine Pile::OpenLater() {
