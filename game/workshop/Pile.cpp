@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/physics/Collider2D.h"
@@ -114,6 +115,9 @@ bool Pile::Offered(GameObject& item) const {
   auto* manager = item.GetComponent<AssemblyItemManager>();
   LevelLoader* loader = LevelLoader::Instance();
   int episode = loader ? loader->CurrentEpisodeNumber : 0;
+  // A workshop opened first has no episode chosen yet; its scene's name tells it.
+  if (episode == 0 && gameObject().scene())
+    episode = LevelLoader::EpisodeOfScene(gameObject().scene()->name());
   if (episode >= 1 && episode <= 4) return manager ? manager->isCollected : episode == 1;
   return !manager || !manager->dontUse;
 }
