@@ -9,6 +9,8 @@
 #include "game/workshop/AssemblySaver.h"
 #include "game/workshop/Draggable.h"
 #include "game/workshop/FixManager.h"
+#include "game/workshop/PileManager.h"
+#include "game/workshop/Solder.h"
 
 namespace velbrook::hoistling {
 
@@ -28,8 +30,10 @@ void AssemblyManager::Describe(TypeDescriber<AssemblyManager>& d) {
       .Field("fixManager", &AssemblyManager::fixManager)
       .Field("Tool", &AssemblyManager::Tool)
       .Field("toolDraggable", &AssemblyManager::toolDraggable)
+      .Field("pileManager", &AssemblyManager::pileManager)
       .Field("hintManager", &AssemblyManager::hintManager)
       .Field("assemblySaver", &AssemblyManager::assemblySaver)
+      .Field("solder", &AssemblyManager::solder)
       .Field("RequiredAttachedments", &AssemblyManager::RequiredAttachedments)
       .Field("RequireMaxAttachments", &AssemblyManager::RequireMaxAttachments)
       .Field("RequireMaxActivations", &AssemblyManager::RequireMaxActivations)
@@ -66,6 +70,7 @@ void AssemblyManager::DeactivateToolButton() {
 void AssemblyManager::InitToolStage() {
   if (inToolStage_) return;
   inToolStage_ = true;
+  if (pileManager) pileManager->DisablePiles();
   if (fixManager) fixManager->FixItemsInPlace();
   if (UseToolCam && ToolStageCam) ToolStageCam->Priority = kToolCamPriority;
   DeactivateToolButton();
@@ -80,6 +85,7 @@ void AssemblyManager::InitToolStage() {
 }
 
 void AssemblyManager::ToolArrived() {
+  if (solder) solder->SolderActivation();
   if (toolDraggable) toolDraggable->SetActive();
   OnToolStageBegun.Invoke();
 }

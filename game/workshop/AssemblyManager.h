@@ -17,6 +17,8 @@ class AssemblySaver;
 class Draggable;
 class FixManager;
 class HintManager;
+class PileManager;
+class Solder;
 
 // Drives a workshop through its stages: assembling, the tool stage, and the finish.
 class AssemblyManager : public engine::Behaviour {
@@ -24,8 +26,10 @@ class AssemblyManager : public engine::Behaviour {
   engine::Ref<FixManager> fixManager;
   engine::Ref<engine::Transform> Tool;
   engine::Ref<Draggable> toolDraggable;
+  engine::Ref<PileManager> pileManager;
   engine::Ref<HintManager> hintManager;
   engine::Ref<AssemblySaver> assemblySaver;
+  engine::Ref<Solder> solder;
   int RequiredAttachedments = 2;
   bool RequireMaxAttachments = false;
   bool RequireMaxActivations = true;

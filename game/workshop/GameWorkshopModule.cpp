@@ -16,6 +16,7 @@
 #include "game/workshop/FinishManager.h"
 #include "game/workshop/FixManager.h"
 #include "game/workshop/FlipTrigger.h"
+#include "game/workshop/GlueGunEffect.h"
 #include "game/workshop/HammerAuto.h"
 #include "game/workshop/HammerManager.h"
 #include "game/workshop/HammerNail.h"
@@ -24,6 +25,9 @@
 #include "game/workshop/PileManager.h"
 #include "game/workshop/ScrewdriverAuto.h"
 #include "game/workshop/ScrewdriverManager.h"
+#include "game/workshop/Solder.h"
+#include "game/workshop/SolderArea.h"
+#include "game/workshop/SolderManager.h"
 #include "game/workshop/ToolActivatorButton.h"
 #include "game/workshop/ToolTilter.h"
 
@@ -31,29 +35,33 @@ namespace velbrook::hoistling {
 
 void RegisterGameWorkshopModule(::velbrook::engine::Registrar& r) {
   r.Type<ActivationAreaTrigger>();
-  r.Type<ToolTilter>();
-  r.Type<ToolActivatorButton>();
-  r.Type<HammerAuto>();
-  r.Type<HammerManager>();
-  r.Type<HammerNail>();
-  r.Type<ScrewdriverAuto>();
-  r.Type<DraggableActivationTrigger>();
-  r.Type<PileManager>();
-  r.Type<PileFillLoader>();
-  r.Type<Pile>();
-  r.Type<FlipTrigger>();
-  r.Type<FinishManager>();
-  r.Type<BuildFileSaver>();
   r.Type<AssemblyItemManager>();
   r.Type<AssemblyManager>();
   r.Type<AssemblySaver>();
+  r.Type<BuildFileSaver>();
   r.Type<Draggable>();
+  r.Type<DraggableActivationTrigger>();
   r.Type<DraggableEffect>();
   r.Type<DraggableHoverEffect_Outline>();
   r.Type<DraggableTrigger>();
   r.Type<DropAreaTrigger>();
+  r.Type<FinishManager>();
   r.Type<FixManager>();
+  r.Type<FlipTrigger>();
+  r.Type<GlueGunEffect>();
+  r.Type<HammerAuto>();
+  r.Type<HammerManager>();
+  r.Type<HammerNail>();
+  r.Type<Pile>();
+  r.Type<PileFillLoader>();
+  r.Type<PileManager>();
+  r.Type<ScrewdriverAuto>();
   r.Type<ScrewdriverManager>();
+  r.Type<Solder>();
+  r.Type<SolderArea>();
+  r.Type<SolderManager>();
+  r.Type<ToolActivatorButton>();
+  r.Type<ToolTilter>();
 }
 
 }  // namespace velbrook::hoistling
