@@ -133,7 +133,8 @@ Draggable& MakePart(Scene& scene, Vector3 at) {
 void BM_DragOverSixtyParts(benchmark::State& state) {
   Engine engine(Headless());
   Scene& scene = MakeView();
-  for (int i = 0; i < 60; ++i)
+  Draggable& held = MakePart(scene, {-6.0f, -3.0f, 0});
+  for (int i = 1; i < 60; ++i)
     MakePart(scene, {-6.0f + float(i % 10) * 1.3f, -3.0f + float(i / 10) * 1.2f, 0});
   engine.Frame(1.0 / 60.0);
   engine.Frame(1.0 / 60.0);
@@ -148,6 +149,8 @@ void BM_DragOverSixtyParts(benchmark::State& state) {
     engine.QueueEvent({InputEventType::TouchMove, 0, start + Vector2(960 * t, 400 * t)});
     engine.Frame(1.0 / 60.0);
   }
+  state.counters["held"] = held.isDragging ? 1 : 0;
+  state.counters["movedX"] = held.rbody->position().x + 6.0f;
 }
 BENCHMARK(BM_DragOverSixtyParts)->UseRealTime()->Unit(benchmark::kMillisecond);
 
