@@ -2,8 +2,10 @@
 
 #include "engine/render/LineRenderer.h"
 #include "game/workshop/GlueGunEffect.h"
+#include "game/workshop/HammerNail.h"
 #include "game/workshop/SolderArea.h"
 #include "game/workshop/SolderManager.h"
+#include "game/workshop/ToolActivatorButton.h"
 #include "tests/game/workshop/WorkshopRig.h"
 
 namespace velbrook::hoistling {
@@ -129,6 +131,41 @@ TEST(ToolsSceneTest, TheGlueGunDrawsWhileActiveAndKeepsTwentyLinesDroppingTheSho
   w.RunFrames(1);
   for (auto& l : glue.gun->lineRenderers) EXPECT_NE(l.get(), first);
   EXPECT_EQ(glue.page->transform().childCount(), 20);
+}
+
+TEST(ToolsSceneTest, TheToolStageStartsOnASecondPressWithinTheResetTimeOnly) {
+  GameTestWorld w;
+  GameObject& logic = w.Create("Logic");
+  auto& assembly = logic.AddComponent<AssemblyManager>();
+  auto& button = w.Create("ToolButton").AddComponent<ToolActivatorButton>();
+  button.assemblyManager = &assembly;
+  w.RunFrames(1);
+
+  button.OnClickTool();
+  w.RunFor(ToolActivatorButton::resetTime + 0.1);
+  EXPECT_FALSE(button.justClicked);
+  button.OnClickTool();
+  EXPECT_FALSE(assembly.inToolStage()) << "the first press after the reset only explains";
+  w.RunFor(ToolActivatorButton::resetTime - 0.5);
+  button.OnClickTool();
+  EXPECT_TRUE(assembly.inToolStage());
+}
+
+TEST(ToolsSceneTest, ANailWithThreeStepsIsDrivenInOnTheThirdBlowAndNoFurther) {
+  GameTestWorld w;
+  GameObject& nailObject = w.Create("Nail");
+  auto& nail = nailObject.AddComponent<HammerNail>();
+  GameObject& graphic = w.Create("NailGraphic", &nailObject);
+  nail.nailTrans = &graphic.transform();
+  nail.positionSteps = {{0, -0.1f}, {0, -0.2f}, {0, -0.3f}};
+  w.RunFrames(1);
+  for (int blow = 1; blow <= 4; ++blow) {
+    nail.HammerInAuto();
+    EXPECT_EQ(nail.completed, blow >= 3) << "blow " << blow;
+  }
+  EXPECT_EQ(nail.step, 3);
+  w.RunFor(0.5);
+  EXPECT_NEAR(graphic.transform().localPosition().y, -0.3f, 1e-4f);
 }
 
 }  // namespace
