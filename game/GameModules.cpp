@@ -15,6 +15,7 @@
 #include "game/presentation/GamePresentationModule.h"
 #include "game/progress/GameProgressModule.h"
 #include "game/startup/GameStartupModule.h"
+#include "game/workshop/GameWorkshopModule.h"
 
 namespace velbrook::hoistling {
 
@@ -24,7 +25,8 @@ std::vector<::velbrook::engine::Module> GameModules() {
       RegisterGamePersistenceModule, RegisterGamePresentationModule, RegisterGameLevelsModule,
       RegisterGameCraneModule,       RegisterGameCollectiblesModule, RegisterGameProgressModule,
       RegisterGameStartupModule,     RegisterGameObjectsModule,      RegisterGameHintsModule,
-      RegisterGameMenusModule,       RegisterGameCutscenesModule,    RegisterGameDevtoolsModule,
+      RegisterGameMenusModule,       RegisterGameWorkshopModule,     RegisterGameCutscenesModule,
+      RegisterGameDevtoolsModule,
   };
 }
 

@@ -140,11 +140,9 @@ const Level* LevelLoader::CurrentLevelData() const {
   return index < static_cast<int>(levels.size()) ? &levels[index] : nullptr;
 }
 
-namespace {
-// The episode a scene belongs to, from its name "E<episode>_<level>_<Name>". The number is read
-// up to the underscore, so the test levels' "E10_" give 10 (the third character alone would give
-// 0); other names fall back to the digit at index 2.
-int EpisodeOfScene(const std::string& name) {
+// The number is read up to the underscore, so the test levels' "E10_" give 10 (the third
+// character alone would give 0); other names fall back to the digit at index 2.
+int LevelLoader::EpisodeOfScene(const std::string& name) {
   if (name.size() >= 3 && name[0] == 'E' && std::isdigit(static_cast<unsigned char>(name[1]))) {
     int episode = 0;
     size_t i = 1;
@@ -155,7 +153,6 @@ int EpisodeOfScene(const std::string& name) {
   if (name.size() < 3) return 0;
   return name[2] - '0';
 }
-}  // namespace
 
 void LevelLoader::LoadLevel(int nextLevelIndex, int episodeNumber) {
   int episode = episodeNumber;

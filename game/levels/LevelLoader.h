@@ -57,6 +57,8 @@ class LevelLoader : public Singleton<LevelLoader> {
 
   void LoadLevel(int nextLevelIndex, int episodeNumber);
   void LoadNextLevel(bool instant = false, bool simple = false);
+  // The episode a scene belongs to, from its name "E<episode>_<level>_<Name>".
+  static int EpisodeOfScene(const std::string& name);
   void LoadPrevLevel(bool instant = false);
   void ReloadCurrentLevel();
   void ReloadCurrentLevel(bool instant);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace velbrook::hoistling {
+
+class AssemblyManager;
+class DropAreaTrigger;
+class HammerAuto;
+class HammerNail;
+class LocalizedSoundBase;
+
+// Keeps the nails of the parts in its drop area that are still to drive.
+class HammerManager : public engine::Behaviour {
+ public:
+  engine::Ref<HammerAuto> hammerAuto;
+  engine::Ref<AssemblyManager> assemblyManager;
+  engine::Ref<DropAreaTrigger> dropAreaTrigger;
+  std::shared_ptr<LocalizedSoundBase> hammeredInReaction;
+  std::shared_ptr<LocalizedSoundBase> hammeringDone;
+  std::vector<engine::Ref<HammerNail>> hammerNails;
+  float nextReactionSpeakTime = 0;
+
+  void StartHammerTime();
+  void StopHammerTime();
+  void MoveToChoosenNail(HammerNail* nail);
+  void HammeredInAuto(HammerNail* nail);
+  void HintActiveNails();
+
+  static void Describe(engine::TypeDescriber<HammerManager>& d);
+
+ private:
+  void Speak(const std::shared_ptr<LocalizedSoundBase>& line);
+};
+
+}  // namespace velbrook::hoistling
