@@ -27,6 +27,7 @@ void RegisterRenderModule(Registrar& r) {
   r.Type<SpriteMask>();
   r.Type<SpriteRenderer>();
   r.System<RenderSystem>(1000);
+  Sprite::RegisterLoading();
 }
 
 }  // namespace velbrook::engine
