@@ -76,12 +76,11 @@ std::shared_ptr<Asset> LoadClip(const std::string& path, const TypeInfo&, LoadCo
   return clip;
 }
 
-[[maybe_unused]] const bool kClipLoader = [] {
-  Assets::RegisterLoader(TypeOf<AnimationClip>(), LoadClip);
-  return true;
-}();
-
 }  // namespace
+
+void AnimationClip::RegisterLoading() {
+  Assets::RegisterLoader(TypeOf<AnimationClip>(), LoadClip);
+}
 
 float AnimationClip::length() const {
   if (length_ >= 0) return length_;

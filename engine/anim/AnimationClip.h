@@ -69,6 +69,8 @@ class AnimationClip : public Asset {
 
   // Reads the file format above; errors go to the context.
   static std::shared_ptr<AnimationClip> FromJson(const Json& data, LoadContext& ctx);
+  // How this kind is loaded (and checked by --validate); its folder's module calls this.
+  static void RegisterLoading();
 
  private:
   float length_ = -1;

@@ -342,12 +342,7 @@ std::shared_ptr<Asset> LoadController(const std::string& path, const TypeInfo&, 
   return controller;
 }
 
-[[maybe_unused]] const bool kControllerLoader = [] {
-  Assets::RegisterLoader(TypeOf<AnimatorController>(), LoadController);
-  return true;
-}();
-
-[[maybe_unused]] const bool kAnimationCheck = Validator::Register("animation", [] {
+void CheckAnimation() {
   // Loading reports every problem of a file; clips also load through the controllers.
   for (const std::string& path : anim_content::PathsWithSuffix(".clip.json")) {
     LoadContext ctx(path);
@@ -357,9 +352,14 @@ std::shared_ptr<Asset> LoadController(const std::string& path, const TypeInfo&, 
     LoadContext ctx(path);
     Assets::Load(path, TypeOf<AnimatorController>(), ctx);
   }
-});
+}
 
 }  // namespace
+
+void AnimatorController::RegisterLoading() {
+  Assets::RegisterLoader(TypeOf<AnimatorController>(), LoadController);
+  Validator::Register("animation", CheckAnimation);
+}
 
 int AnimatorHash(std::string_view name) {
   uint32_t h = 2166136261u;

@@ -124,6 +124,8 @@ class AnimatorController : public Asset {
 
   // Reads the file format above; errors go to the context.
   static std::shared_ptr<AnimatorController> FromJson(const Json& data, LoadContext& ctx);
+  // How this kind is loaded (and checked by --validate); its folder's module calls this.
+  static void RegisterLoading();
 };
 
 // The hash animators compare state, tag and parameter names by.

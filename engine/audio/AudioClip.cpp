@@ -32,12 +32,11 @@ std::shared_ptr<Asset> LoadClipAsset(const std::string& path, const TypeInfo&, L
   return clip;
 }
 
-[[maybe_unused]] const bool kClipLoader = [] {
-  Assets::RegisterLoader(TypeOf<AudioClip>(), LoadClipAsset);
-  return true;
-}();
-
 }  // namespace
+
+void AudioClip::RegisterLoading() {
+  Assets::RegisterLoader(TypeOf<AudioClip>(), LoadClipAsset);
+}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels,
                                              int frequency) {

@@ -16,6 +16,8 @@ namespace velbrook::engine {
 // <generated>/sounds/ui_click.wav, "asset:speech/en/Speak_General/EP1_Primer" a spoken line.
 class AudioClip : public Asset {
  public:
+  // How this kind is loaded (and checked by --validate); its folder's module calls this.
+  static void RegisterLoading();
   // A silent clip made in code.
   static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels,
                                            int frequency);

@@ -42,7 +42,7 @@ std::shared_ptr<Asset> LoadGroupAsset(const std::string& path, const TypeInfo&, 
 }
 
 // Every mixer in content/audio/ reads.
-[[maybe_unused]] const bool kMixerCheck = Validator::Register("mixers", [] {
+void CheckMixers() {
   for (const std::string& file : Files::ListFiles(Paths::ContentPath() + "/audio")) {
     if (!file.ends_with(".mixer.json")) continue;
     std::string path = file.substr(Paths::ContentPath().size() + 1);
@@ -50,15 +50,15 @@ std::shared_ptr<Asset> LoadGroupAsset(const std::string& path, const TypeInfo&, 
     Assets::Load(path.substr(0, path.size() - std::string(".mixer.json").size()),
                  TypeOf<AudioMixer>(), ctx);
   }
-});
-
-[[maybe_unused]] const bool kMixerLoaders = [] {
-  Assets::RegisterLoader(TypeOf<AudioMixer>(), LoadMixerAsset);
-  Assets::RegisterLoader(TypeOf<AudioMixerGroup>(), LoadGroupAsset);
-  return true;
-}();
+}
 
 }  // namespace
+
+void AudioMixer::RegisterLoading() {
+  Assets::RegisterLoader(TypeOf<AudioMixer>(), LoadMixerAsset);
+  Assets::RegisterLoader(TypeOf<AudioMixerGroup>(), LoadGroupAsset);
+  Validator::Register("mixers", CheckMixers);
+}
 
 float AudioMixerGroup::effectiveGain() const {
   float gain = 1;

@@ -49,6 +49,8 @@ class AudioMixer : public Asset {
   static constexpr float kMaxDecibels = 20;
 
   static float DecibelsToGain(float decibels);
+  // How this kind is loaded (and checked by --validate); its folder's module calls this.
+  static void RegisterLoading();
 
   // Reads a mixer description; errors go to the context and leave nothing.
   static std::shared_ptr<AudioMixer> FromJson(const Json& data, LoadContext& ctx);

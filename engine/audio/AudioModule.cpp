@@ -1,5 +1,7 @@
 #include "engine/audio/AudioModule.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Registrar.h"
@@ -9,6 +11,8 @@ namespace velbrook::engine {
 void RegisterAudioModule(Registrar& r) {
   r.Type<AudioSource>();
   r.System<AudioSystem>(500);
+  AudioClip::RegisterLoading();
+  AudioMixer::RegisterLoading();
 }
 
 }  // namespace velbrook::engine

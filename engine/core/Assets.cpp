@@ -49,14 +49,18 @@ std::shared_ptr<Asset> LoadDataAsset(const std::string& path, const TypeInfo& wa
   return Assets::LoadDataAssetFile(Paths::ContentPath() + "/assets/" + path + ".json", wanted, ctx);
 }
 
-[[maybe_unused]] const bool kDataAssetLoader = [] {
-  Assets::RegisterLoader(TypeOf<DataAsset>(), LoadDataAsset);
-  return true;
-}();
-
 }  // namespace
 
+void Assets::RegisterLoading() {
+  RegisterLoader(TypeOf<DataAsset>(), LoadDataAsset);
+}
+
 void Assets::RegisterLoader(const TypeInfo& type, Loader loader) {
+  for (LoaderEntry& e : Loaders()) {
+    if (e.type != &type) continue;
+    e.load = std::move(loader);
+    return;
+  }
   Loaders().push_back({&type, std::move(loader)});
 }
 

@@ -21,8 +21,11 @@ class Assets {
  public:
   using Loader = std::function<std::shared_ptr<Asset>(const std::string& path,
                                                       const TypeInfo& wanted, LoadContext& ctx)>;
-  // A loader serves its type and every type derived from it; the most derived one wins.
+  // A loader serves its type and every type derived from it; the most derived one wins. Each
+  // engine's modules register again: a type's later loader replaces its earlier one.
   static void RegisterLoader(const TypeInfo& type, Loader loader);
+  // Data assets; the core module calls this.
+  static void RegisterLoading();
 
   // Reports a missing or unreadable asset through the context and returns nothing.
   static std::shared_ptr<Asset> Load(const std::string& path, const TypeInfo& wanted,

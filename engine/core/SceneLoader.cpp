@@ -432,14 +432,9 @@ std::shared_ptr<Asset> SceneLoader::MakePrefab(const std::string& path, LoadCont
   return prefab;
 }
 
-namespace {
-[[maybe_unused]] const bool kPrefabLoader = [] {
-  Assets::RegisterLoader(TypeOf<Prefab>(),
-                         [](const std::string& path, const TypeInfo&, LoadContext& ctx) {
-                           return SceneLoader::MakePrefab(path, ctx);
-                         });
-  return true;
-}();
-}  // namespace
+void SceneLoader::RegisterLoading() {
+  Assets::RegisterLoader(TypeOf<Prefab>(), [](const std::string& path, const TypeInfo&,
+                                              LoadContext& ctx) { return MakePrefab(path, ctx); });
+}
 
 }  // namespace velbrook::engine

@@ -46,6 +46,8 @@ class SceneLoader {
   static void ResolveDeferred(LoadContext& ctx, const std::vector<GameObject*>& roots);
   // Builds a prefab template from its file; never activated.
   static std::shared_ptr<Prefab> LoadPrefab(const std::string& path, LoadContext& ctx);
+  // How this kind is loaded (and checked by --validate); its folder's module calls this.
+  static void RegisterLoading();
   // The asset loader behind LoadPrefab.
   static std::shared_ptr<Asset> MakePrefab(const std::string& path, LoadContext& ctx);
   static void ClearPrefabCache();

@@ -74,9 +74,13 @@ void BuildFile(const fs::path& path, bool isPrefab) {
 
 }  // namespace
 
-bool Validator::Register(std::string name, std::function<void()> check) {
+void Validator::Register(std::string name, std::function<void()> check) {
+  for (NamedCheck& c : Checks()) {
+    if (c.name != name) continue;
+    c.check = std::move(check);
+    return;
+  }
   Checks().push_back({std::move(name), std::move(check)});
-  return true;
 }
 
 void Validator::ValidateScenes() {

@@ -9,8 +9,9 @@ namespace velbrook::engine {
 // file, the object path and the field; the result is the number of such lines.
 class Validator {
  public:
-  // Other facilities add checks of their own content (locale tables, timelines ...).
-  static bool Register(std::string name, std::function<void()> check);
+  // Other facilities add checks of their own content (locale tables, timelines ...) from their
+  // folder's module; registering a name again replaces its check.
+  static void Register(std::string name, std::function<void()> check);
   // Needs a running engine.
   static int ValidateAll();
 

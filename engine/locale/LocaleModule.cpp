@@ -7,6 +7,7 @@ namespace velbrook::engine {
 
 void RegisterLocaleModule(Registrar& r) {
   r.System<LocalizationSettings>(50);
+  LocalizationSettings::RegisterLoading();
 }
 
 }  // namespace velbrook::engine

@@ -31,13 +31,17 @@ std::vector<Locale> FindLocales() {
   return locales;
 }
 
-[[maybe_unused]] const bool kLocaleCheck = Validator::Register("locale tables", [] {
+void CheckLocaleTables() {
   for (const std::string& problem :
        LocaleTables::FindProblems(LocalesFolder(), Paths::GeneratedPath()))
     Log::Error(problem);
-});
+}
 
 }  // namespace
+
+void LocalizationSettings::RegisterLoading() {
+  Validator::Register("locale tables", CheckLocaleTables);
+}
 
 LocalizationSettings::LocalizationSettings(Engine&)
     : locales_(FindLocales()), initialization_(std::make_shared<AsyncOperation>()) {

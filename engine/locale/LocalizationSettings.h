@@ -35,6 +35,8 @@ class LocalizationSettings : public EngineSystem {
 
   // False when there are no locales at all.
   static bool HasSettings();
+  // How this kind is loaded (and checked by --validate); its folder's module calls this.
+  static void RegisterLoading();
   static const std::vector<Locale>& AvailableLocales();
   // Nothing for a code that is not available.
   static const Locale* GetLocale(std::string_view code);

@@ -35,6 +35,7 @@ void RegisterRenderModule(Registrar& r) {
                                  std::string& error) -> std::shared_ptr<Asset> {
                                 return SpriteAtlas::LoadFromBundle(bundle, name, error);
                               });
+  Sprite::RegisterLoading();
 }
 
 }  // namespace velbrook::engine

@@ -44,12 +44,11 @@ std::shared_ptr<Asset> LoadSprite(const std::string& path, const TypeInfo&, Load
   return placeholder;
 }
 
-[[maybe_unused]] const bool kSpriteLoader = [] {
-  Assets::RegisterLoader(TypeOf<Sprite>(), LoadSprite);
-  return true;
-}();
-
 }  // namespace
+
+void Sprite::RegisterLoading() {
+  Assets::RegisterLoader(TypeOf<Sprite>(), LoadSprite);
+}
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Bitmap> texture, Rect rect, Vector2 pivot,
                                        float pixelsPerUnit) {

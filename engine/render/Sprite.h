@@ -30,6 +30,8 @@ class Sprite : public Asset {
   static std::shared_ptr<Sprite> Placeholder();
   // Through the asset database, so scene fields and code share one copy.
   static std::shared_ptr<Sprite> Load(const std::string& path);
+  // How this kind is loaded (and checked by --validate); its folder's module calls this.
+  static void RegisterLoading();
 
   // In world units.
   Vector2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }

@@ -11,6 +11,7 @@
 #include "engine/sequencer/SignalAsset.h"
 #include "engine/sequencer/SignalReceiver.h"
 #include "engine/sequencer/SignalTrack.h"
+#include "engine/sequencer/TimelineAsset.h"
 #include "engine/sequencer/TrackRegistry.h"
 
 namespace velbrook::engine {
@@ -20,6 +21,7 @@ void RegisterSequencerModule(Registrar& r) {
   r.Type<SignalAsset>();
   r.Type<SignalReceiver>();
   r.System<SequencerSystem>(300);
+  TimelineAsset::RegisterLoading();
   TrackRegistry::Register<ActivationTrack, ActivationClip>();
   TrackRegistry::Register<AnimationTrack, AnimationPlayableAsset>();
   TrackRegistry::Register<AudioTrack, AudioPlayableAsset>();

@@ -282,11 +282,11 @@ void ValidateTimelines() {
   }
 }
 
-[[maybe_unused]] const bool kTimelineLoader = [] {
-  Assets::RegisterLoader(TypeOf<TimelineAsset>(), LoadTimeline);
-  return Validator::Register("timelines", ValidateTimelines);
-}();
-
 }  // namespace
+
+void TimelineAsset::RegisterLoading() {
+  Assets::RegisterLoader(TypeOf<TimelineAsset>(), LoadTimeline);
+  Validator::Register("timelines", ValidateTimelines);
+}
 
 }  // namespace velbrook::engine

@@ -52,6 +52,8 @@ class TimelineAsset : public Asset {
 
   // Reads a timeline file's content; problems are reported through `ctx`.
   static std::shared_ptr<TimelineAsset> FromJson(const Json& data, LoadContext& ctx);
+  // How this kind is loaded (and checked by --validate); its folder's module calls this.
+  static void RegisterLoading();
   // The file behind "timelines/NAME".
   static std::string FileFor(const std::string& assetPath);
 

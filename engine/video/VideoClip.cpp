@@ -31,11 +31,6 @@ std::shared_ptr<Asset> LoadClipAsset(const std::string& path, const TypeInfo&, L
   return clip;
 }
 
-[[maybe_unused]] const bool kVideoClipLoader = [] {
-  Assets::RegisterLoader(TypeOf<VideoClip>(), LoadClipAsset);
-  return true;
-}();
-
 // Every clip in content/video/ reads, and every sprite it names is in its atlas.
 void CheckVideoClips() {
   for (const std::string& file : Files::ListFiles(Paths::ContentPath() + "/video")) {
@@ -61,8 +56,6 @@ void CheckVideoClips() {
     }
   }
 }
-
-[[maybe_unused]] const bool kVideoCheck = Validator::Register("video clips", CheckVideoClips);
 
 // Keys of an object that are not among `known` are errors: a misspelt key would be lost.
 bool OnlyKnownKeys(const Json& object, std::initializer_list<std::string_view> known,
@@ -112,6 +105,11 @@ float Lerp(float a, float b, float t) {
 }
 
 }  // namespace
+
+void VideoClip::RegisterLoading() {
+  Assets::RegisterLoader(TypeOf<VideoClip>(), LoadClipAsset);
+  Validator::Register("video clips", CheckVideoClips);
+}
 
 uint64_t VideoClip::frameCount() const {
   return static_cast<uint64_t>(std::llround(length_ * frameRate_));

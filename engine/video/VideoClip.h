@@ -37,6 +37,8 @@ struct VideoLayerState {
 class VideoClip : public Asset {
  public:
   static std::shared_ptr<VideoClip> FromJson(const Json& data, LoadContext& ctx);
+  // How this kind is loaded (and checked by --validate); its folder's module calls this.
+  static void RegisterLoading();
 
   double frameRate() const { return frameRate_; }
   double length() const { return length_; }

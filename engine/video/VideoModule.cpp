@@ -1,6 +1,7 @@
 #include "engine/video/VideoModule.h"
 
 #include "engine/core/Registrar.h"
+#include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/VideoSystem.h"
 
@@ -9,6 +10,7 @@ namespace velbrook::engine {
 void RegisterVideoModule(Registrar& r) {
   r.Type<VideoPlayer>();
   r.System<VideoSystem>(900);
+  VideoClip::RegisterLoading();
 }
 
 }  // namespace velbrook::engine

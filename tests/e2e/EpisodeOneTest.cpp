@@ -36,7 +36,7 @@ std::string SolutionFile(const std::string& level) {
   return std::string(HOISTLING_SOURCE_DIR) + "/tests/e2e/solutions/" + level + ".json";
 }
 
-ProgramRun RunProgram(const std::string& level, const Json& script, int seconds) {
+ProgramRun RunEpisodeLevel(const std::string& level, const Json& script, int seconds) {
   return RunLevel(level, script, "--seconds " + std::to_string(seconds));
 }
 
@@ -74,7 +74,7 @@ TEST(EpisodeOne, TheSolutionsWinLevelsOneToThreeInARowAndTheRunEndsInLevelFour) 
   Json script = {{"events", Json::array()}};
   for (size_t i = 0; i < kShiftInEpisodeRun.size(); ++i)
     AppendSolution(script, kLevels[i], kShiftInEpisodeRun[i]);
-  ProgramRun run = RunProgram(kLevels[0], script, 54);
+  ProgramRun run = RunEpisodeLevel(kLevels[0], script, 54);
   ASSERT_EQ(run.status, 0) << run.output;
 
   // Each level must hand the crane over when its solution expects it, or its input is lost.
@@ -113,7 +113,7 @@ TEST_P(EpisodeOneLevelAlone, ItsSolutionWinsIt) {
   const AloneCase& c = GetParam();
   Json script = {{"events", Json::array()}};
   AppendSolution(script, c.solution, 0);
-  ProgramRun run = RunProgram(kLevels[c.level], script, c.seconds);
+  ProgramRun run = RunEpisodeLevel(kLevels[c.level], script, c.seconds);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find(Activated(kLevels[c.level], kLevels[c.level + 1])), std::string::npos)
       << run.output;
@@ -141,7 +141,7 @@ TEST_P(EpisodeOneDeveloperKey, WinsTheLevel) {
   Json script = {{"events", Json::array()}};
   script["events"].push_back(
       {{"frame", kHandOverWhenOpenedFirst + 30}, {"type", "key"}, {"key", "E"}});
-  ProgramRun run = RunProgram(kLevels[level], script, 16);
+  ProgramRun run = RunEpisodeLevel(kLevels[level], script, 16);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find(Activated(kLevels[level], next)), std::string::npos) << run.output;
   EXPECT_EQ(LevelReachedInEpisodeOne(run), static_cast<int>(level) + 1);
@@ -165,8 +165,8 @@ TEST(EpisodeOne, HoldingFFromTheWinBringsTheNextLevelsHandOverFarSooner) {
   Json held = plain;
   held["events"].push_back(KeyEvent(win + 2, "keyDown", "F"));
   held["events"].push_back(KeyEvent(win + 600, "keyUp", "F"));
-  ProgramRun slow = RunProgram(kLevels[0], plain, 14);
-  ProgramRun fast = RunProgram(kLevels[0], held, 14);
+  ProgramRun slow = RunEpisodeLevel(kLevels[0], plain, 14);
+  ProgramRun fast = RunEpisodeLevel(kLevels[0], held, 14);
   ASSERT_EQ(slow.status, 0) << slow.output;
   ASSERT_EQ(fast.status, 0) << fast.output;
   std::vector<uint64_t> slowHandOvers = FramesOfSound(slow, "crane_unfold");
@@ -183,7 +183,7 @@ TEST(EpisodeOne, HoldingFFromTheWinBringsTheNextLevelsHandOverFarSooner) {
 TEST(EpisodeOne, OneTapOnTheSkipButtonSkipsALevelsIntro) {
   Json script = {{"events", Json::array()}};
   script["events"].push_back({{"frame", 140}, {"type", "tap"}, {"id", 0}, {"x", 1180}, {"y", 100}});
-  ProgramRun run = RunProgram(kLevels[0], script, 6);
+  ProgramRun run = RunEpisodeLevel(kLevels[0], script, 6);
   ASSERT_EQ(run.status, 0) << run.output;
   std::vector<uint64_t> handOvers = FramesOfSound(run, "crane_unfold");
   ASSERT_FALSE(handOvers.empty()) << run.output;
@@ -199,7 +199,7 @@ TEST(EpisodeOne, TheCrateLevelIsNotWonByTheMouseAlone) {
     script["events"].push_back(event);
     if (event["type"] == "touchUp") break;
   }
-  ProgramRun run = RunProgram(kLevels[1], script, 30);
+  ProgramRun run = RunEpisodeLevel(kLevels[1], script, 30);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_FALSE(FramesOfSound(run, "jingle_collect").empty()) << "the mouse did not get home";
   EXPECT_EQ(run.output.find("Scene active, from: " + kLevels[1]), std::string::npos) << run.output;
@@ -212,7 +212,7 @@ TEST(EpisodeOne, TheCrateLevelIsNotWonByTheMouseAlone) {
 TEST(EpisodeOne, TheBathLevelsSolutionEndsTheEpisodeAtTheToolbox) {
   Json script = {{"events", Json::array()}};
   AppendSolution(script, kLevels[3], 0);
-  ProgramRun run = RunProgram(kLevels[3], script, 34);
+  ProgramRun run = RunEpisodeLevel(kLevels[3], script, 34);
   ASSERT_EQ(run.status, 0) << run.output;
   size_t closing = run.output.find(Activated(kLevels[3], kClosingScene));
   ASSERT_NE(closing, std::string::npos) << run.output;
@@ -230,7 +230,7 @@ TEST(EpisodeOne, TheBathLevelsSolutionEndsTheEpisodeAtTheToolbox) {
 TEST(EpisodeOne, TheClosingSceneOnItsOwnEndsTheEpisodeAtTheToolbox) {
   Json script = {{"events", Json::array()}};
   AppendSolution(script, kClosingScene, 0);
-  ProgramRun run = RunProgram(kClosingScene, script, 20);
+  ProgramRun run = RunEpisodeLevel(kClosingScene, script, 20);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("LoadMainMenu ()"), std::string::npos) << run.output;
   std::vector<std::string> scenes;
@@ -317,7 +317,7 @@ TEST_P(EpisodeOneSpoken, EachLevelSaysItsOwnIntroAndPraise) {
   const SpokenCase& c = GetParam();
   Json script = {{"events", Json::array()}};
   AppendSolution(script, c.solution, 0);
-  ProgramRun run = RunProgram(kLevels[c.level], script, c.seconds);
+  ProgramRun run = RunEpisodeLevel(kLevels[c.level], script, c.seconds);
   ASSERT_EQ(run.status, 0) << run.output;
 
   std::vector<HeardSound> lines = Heard(run, LinesToTheChild());
@@ -356,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EpisodeOne, TheBathSplashesBeforeThePraise) {
   Json script = {{"events", Json::array()}};
   AppendSolution(script, kLevels[3], 0);
-  ProgramRun run = RunProgram(kLevels[3], script, 26);
+  ProgramRun run = RunEpisodeLevel(kLevels[3], script, 26);
   ASSERT_EQ(run.status, 0) << run.output;
   std::vector<HeardSound> heard = Heard(run, {"splash", "splash_small", "E01_L4_outro"});
   ASSERT_GE(heard.size(), 2u) << run.output;

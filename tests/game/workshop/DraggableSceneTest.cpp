@@ -12,12 +12,10 @@ namespace {
 
 using test::GameTestWorld;
 using testing::DragTo;
+using testing::kBallOffset;
 using testing::MakeCamera;
 using testing::MakeDropArea;
 using testing::Part;
-
-// The ball sits half a unit below the part's centre.
-const Vector3 kBallOffset{0, -0.5f, 0};
 
 bool Near(Vector3 a, Vector3 b, float within = 0.02f) {
   return std::abs(a.x - b.x) < within && std::abs(a.y - b.y) < within;

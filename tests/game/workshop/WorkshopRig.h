@@ -34,6 +34,9 @@ inline Camera& MakeCamera(test::GameTestWorld& w) {
   return cam.AddComponent<Camera>();
 }
 
+// The ball sits half a unit below the part's centre.
+inline const Vector3 kBallOffset{0, -0.5f, 0};
+
 // One part laid out as the workshop scenes build it: root, body "Draggable", "Handle" with the
 // part and a 1 x 1 collider, a joint ball half a unit below, and a socket half a unit above.
 struct Part {

@@ -19,10 +19,9 @@ namespace {
 
 using test::GameTestWorld;
 using testing::DragTo;
+using testing::kBallOffset;
 using testing::MakeCamera;
 using testing::Part;
-
-const Vector3 kBallOffset{0, -0.5f, 0};
 
 // A robot base, a tool tip and a saver, as the robot workshop wires them.
 struct RobotWorkshop {
