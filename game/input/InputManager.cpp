@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
@@ -17,9 +18,12 @@ using namespace velbrook::engine;
 
 namespace {
 
+// Set by the menu of the running game, so another engine in the process asks its own menu.
+struct MenuVisibility {
+  InputManager::MenuVisibleQuery query = nullptr;
+};
 InputManager::MenuVisibleQuery& MenuQuery() {
-  static InputManager::MenuVisibleQuery query = nullptr;
-  return query;
+  return Engine::Current().RunState<MenuVisibility>().query;
 }
 
 bool MainMenuVisible() {
