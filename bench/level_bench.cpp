@@ -44,11 +44,11 @@ constexpr int kWarmUpFrames = 600;
 constexpr int kSteadyFrames = 600;
 constexpr int kDrawnFrames = 60;
 
-const std::array<const char*, 10> kLevels = {"E01_001_MouseGoesHome", "E01_002_CrateAndCheese",
-                                             "E01_003_PondRescue",    "E01_004_BathTime",
-                                             "E10_001_CraneTest",     "E10_002_CraneObjects",
-                                             "E10_003_WreckingBall",  "E10_010_PopUpMeadow",
-                                             "E10_011_PopUpHarbour",  "E10_012_PopUpCastle"};
+const std::array<const char*, 11> kLevels = {
+    "E01_001_MouseGoesHome", "E01_002_CrateAndCheese", "E01_003_PondRescue",
+    "E01_004_BathTime",      "E05_003_TeamWork",       "E10_001_CraneTest",
+    "E10_002_CraneObjects",  "E10_003_WreckingBall",   "E10_010_PopUpMeadow",
+    "E10_011_PopUpHarbour",  "E10_012_PopUpCastle"};
 
 thread_local bool tInHook = false;
 

@@ -41,6 +41,7 @@
 #include "game/objects/MagnetJointController.h"
 #include "game/objects/MagnetRigidBodyController.h"
 #include "game/objects/MagneticTrigger.h"
+#include "game/objects/MarshmallowPickup.h"
 #include "game/objects/MouseScreamer.h"
 #include "game/objects/MouseStandTrigger.h"
 #include "game/objects/MouseStateController.h"
@@ -84,6 +85,7 @@ void RegisterGameObjectsModule(::velbrook::engine::Registrar& r) {
   r.Type<CharacterStandTrigger>();
   r.Type<Collectible>();
   r.Type<CollectibleToggle>();
+  r.Type<MarshmallowPickup>();
   r.Type<ContactController>();
   r.Type<ContactVisualizer>();
   r.Type<CraneMovableCollider>();

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/objects/MarshmallowPickup.h"
 #include "game/objects/RepositionTrigger.h"
 #include "game/objects/TriggerEvent.h"
 #include "game/objects/TriggerEventAmount.h"
+#include "game/persistence/GameProgressManager.h"
 #include "tests/support/GameTestWorld.h"
 
 namespace velbrook::hoistling {
@@ -130,4 +133,53 @@ TEST(RepositionTriggerSceneTest, PutsACrateAtTheTargetTurnedAsItAndStillSimulate
 }
 
 }  // namespace
+
+namespace {
+
+struct PickCase {
+  std::string tag;
+  bool byChildCollider;
+  bool picks;
+};
+
+// Index 2 of the marshmallow keys: the level's second marshmallow.
+constexpr size_t kSecondOfStaircase = 2;
+
+class MarshmallowPickupSceneTest : public ::testing::TestWithParam<PickCase> {};
+
+// A character's body, or a trigger child of it such as her collar, picks the marshmallow: the
+// key is marked picked and the marshmallow goes. A crate falls through it.
+TEST_P(MarshmallowPickupSceneTest, IsPickedByACharacterOnly) {
+  const PickCase& c = GetParam();
+  GameTestWorld w;
+  auto& pickup = MakeArea<MarshmallowPickup>(w);
+  pickup.marshmallowName = "E05_004_BuildStaircase2";
+  Counter picked(pickup.onPicked);
+  Rigidbody2D& load = Drop(w, c.tag);
+  if (c.byChildCollider) {
+    load.gameObject().GetComponent<BoxCollider2D>()->SetEnabled(false);
+    GameObject& collar = w.Create("Collar", &load.gameObject());
+    auto& box = collar.AddComponent<BoxCollider2D>();
+    box.SetSize({0.3f, 0.3f});
+    box.SetIsTrigger(true);
+  }
+  w.RunFor(1.5);
+  EXPECT_EQ(pickup.picked(), c.picks);
+  EXPECT_EQ(picked.count, c.picks ? 1 : 0);
+  EXPECT_EQ(pickup.gameObject().activeSelf(), !c.picks);
+  if (c.picks) {
+    EXPECT_TRUE(GameProgressManager::MarshmallowsPicked()[kSecondOfStaircase]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pickers, MarshmallowPickupSceneTest,
+                         ::testing::Values(PickCase{"Vuraduzid", false, true},
+                                           PickCase{"Mouse", true, true},
+                                           PickCase{"PuzzleCrate", false, false}),
+                         [](const ::testing::TestParamInfo<PickCase>& info) {
+                           return info.param.tag + (info.param.byChildCollider ? "Child" : "Body");
+                         });
+
+}  // namespace
+
 }  // namespace velbrook::hoistling
