@@ -13,7 +13,7 @@ class SpriteRenderer;
 namespace velbrook::hoistling {
 
 // On each item root of a pile: whether the item is offered, and the name the collectible file
-// knows it by.
+// and the collectible atlas know it by.
 class AssemblyItemManager : public engine::Behaviour {
  public:
   bool isCollected = false;
@@ -22,6 +22,10 @@ class AssemblyItemManager : public engine::Behaviour {
   engine::Ref<engine::SpriteRenderer> SpriteRendere;
   std::string ItemName;
   bool dontUse = false;
+
+  // Shows the collectible's picture from the episode's (or the sticker) atlas; without an
+  // `AssetBundleLoader` in the scene the item keeps the sprite it was built with.
+  void LoadSpriteFromBundle();
 
   static void Describe(engine::TypeDescriber<AssemblyItemManager>& d);
 };

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
+#include "game/collectibles/CollectibleSaveFile.h"
 #include "game/workshop/AssemblyItemManager.h"
-#include "game/workshop/CollectedItems.h"
 #include "game/workshop/Pile.h"
 #include "game/workshop/PileManager.h"
 
@@ -60,10 +61,11 @@ void PileFillLoader::OnStart() {
 }
 
 std::vector<std::string> PileFillLoader::LoadFromSaveFile(int episode) {
-  auto names = ReadCollectedItems(episode);
-  if (names) return *names;
-  Log::Info("no save file found");
-  return {};
+  if (!Files::Exists(CollectibleSaveFile::Path())) {
+    Log::Info("no save file found");
+    return {};
+  }
+  return CollectibleSaveFile::CollectedNames(episode);
 }
 
 void PileFillLoader::ActivatePileContent(const std::vector<std::string>& collected) {
@@ -82,9 +84,11 @@ void PileFillLoader::ActivatePileContent(const std::vector<std::string>& collect
       item.isCollected = false;
       return;
     }
-    item.isCollected = Lists(collected, name) || Lists(collected, item.ItemName);
-    if (item.isSticker && Lists(collected, SheetName(item.sheet))) item.isCollected = true;
-    if (item.isCollected) contentLoaded = true;
+    item.isCollected = Lists(collected, name) || Lists(collected, item.ItemName) ||
+                       (item.isSticker && Lists(collected, SheetName(item.sheet)));
+    if (!item.isCollected) return;
+    contentLoaded = true;
+    item.LoadSpriteFromBundle();
   });
   if (contentLoaded) return;
   Log::Info("no collectibles are found - Loading all content");

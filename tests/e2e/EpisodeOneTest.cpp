@@ -23,7 +23,9 @@ using engine::Json;
 // The first four levels of episode 1, in the order the episode plays them.
 const std::array<std::string, 4> kLevels = {"E01_001_MouseGoesHome", "E01_002_CrateAndCheese",
                                             "E01_003_PondRescue", "E01_004_BathTime"};
-// Where the episode ends, after its last level.
+// Where the child builds the robot, after the last level.
+const std::string kWorkshop = "E01_006_RobotWorkshop";
+// Where the episode ends, after the workshop.
 const std::string kClosingScene = "E01_005_HomeAgain";
 
 // A level opened first hands the crane over on this frame; every solution is timed for it.
@@ -137,7 +139,7 @@ class EpisodeOneDeveloperKey : public testing::TestWithParam<size_t> {};
 // does: the goal's chime plays and the closing cutscene carries the mouse into the next level.
 TEST_P(EpisodeOneDeveloperKey, WinsTheLevel) {
   size_t level = GetParam();
-  const std::string& next = level + 1 < kLevels.size() ? kLevels[level + 1] : kClosingScene;
+  const std::string& next = level + 1 < kLevels.size() ? kLevels[level + 1] : kWorkshop;
   Json script = {{"events", Json::array()}};
   script["events"].push_back(
       {{"frame", kHandOverWhenOpenedFirst + 30}, {"type", "key"}, {"key", "E"}});
@@ -206,23 +208,35 @@ TEST(EpisodeOne, TheCrateLevelIsNotWonByTheMouseAlone) {
   EXPECT_EQ(run.report.value("activeScene", ""), kLevels[1]);
 }
 
-// The episode's last level leads into its closing scene, which marks the episode finished and,
-// after its short cutscene, closes the mousehole and returns to the toolbox: no level is left
-// open and nothing complains about a missing next level.
-TEST(EpisodeOne, TheBathLevelsSolutionEndsTheEpisodeAtTheToolbox) {
+// The episode's last level leads into the robot workshop, and reaching it marks the episode
+// finished; the bath level is unloaded.
+TEST(EpisodeOne, TheBathLevelsSolutionLeadsIntoTheRobotWorkshop) {
   Json script = {{"events", Json::array()}};
   AppendSolution(script, kLevels[3], 0);
-  ProgramRun run = RunEpisodeLevel(kLevels[3], script, 34);
+  ProgramRun run = RunEpisodeLevel(kLevels[3], script, 30);
   ASSERT_EQ(run.status, 0) << run.output;
-  size_t closing = run.output.find(Activated(kLevels[3], kClosingScene));
+  EXPECT_NE(run.output.find(Activated(kLevels[3], kWorkshop)), std::string::npos) << run.output;
+  EXPECT_EQ(run.report.value("activeScene", ""), kWorkshop);
+  for (const Json& scene : run.report.value("scenes", Json::array()))
+    EXPECT_NE(scene.get<std::string>(), kLevels[3]);
+  EXPECT_EQ(run.prefs.value("ep1Finished", Json::object()).value("int", 0), 1);
+}
+
+// The finished robot leads into the closing scene, which after its short cutscene closes the
+// mousehole and returns to the toolbox: no level is left open and nothing complains about a
+// missing next level.
+TEST(EpisodeOne, TheWorkshopsSolutionEndsTheEpisodeAtTheToolbox) {
+  Json script = {{"events", Json::array()}};
+  AppendSolution(script, kWorkshop, 0);
+  ProgramRun run = RunEpisodeLevel(kWorkshop, script, 52);
+  ASSERT_EQ(run.status, 0) << run.output;
+  size_t closing = run.output.find(Activated(kWorkshop, kClosingScene));
   ASSERT_NE(closing, std::string::npos) << run.output;
   EXPECT_NE(run.output.find("LoadMainMenu ()", closing), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("failed to find next camera"), std::string::npos) << run.output;
-  std::vector<std::string> scenes;
-  for (const Json& scene : run.report.value("scenes", Json::array())) scenes.push_back(scene);
   EXPECT_FALSE(FramesOfSound(run, "ui_select").empty()) << "the toolbox did not open";
-  for (const std::string& scene : scenes) EXPECT_NE(scene.rfind("E01_", 0), 0u) << scene;
-  EXPECT_EQ(run.prefs.value("ep1Finished", Json::object()).value("int", 0), 1);
+  for (const Json& scene : run.report.value("scenes", Json::array()))
+    EXPECT_NE(scene.get<std::string>().rfind("E01_", 0), 0u) << scene;
 }
 
 // The closing scene opened first needs no input: it leads back to the toolbox. (Reaching it

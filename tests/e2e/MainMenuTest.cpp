@@ -30,6 +30,8 @@ constexpr uint64_t kSkipAt = 200, kToolboxAt = 500, kToolAt = 700;
 // which the hand-over comes later when the level is reached through the menu.
 constexpr uint64_t kFirstLevelFromTool = 744;
 constexpr uint64_t kBathFromChooser = 964;
+// The same for the robot workshop reached from the bath level played after the chooser.
+constexpr uint64_t kWorkshopFromBath = 1914;
 constexpr uint64_t kHandOverWhenOpenedFirst = 236;
 
 void Tap(Json& script, uint64_t frame, Point at) {
@@ -54,15 +56,20 @@ void AppendSolution(Json& script, const std::string& level, uint64_t shift) {
   }
 }
 
-// The whole program from the loading scene (no --scene), with `prefs` as the stored progress;
-// a language is stored unless `prefs` names one, so no first-start language screen comes.
-ProgramRun RunFromStart(const Json& script, Json prefs, int seconds) {
+// The whole program from the loading scene (no --scene), with `prefs` as the stored progress
+// and `collectibles` (unless empty) as the collectible save file; a language is stored unless
+// `prefs` names one, so no first-start language screen comes.
+ProgramRun RunFromStart(const Json& script, Json prefs, int seconds,
+                        const std::string& collectibles = "") {
   if (!prefs.contains("game_language")) prefs["game_language"] = {{"string", "English"}};
   TempFolder folder;
   const std::string& dir = folder.Path();
   EXPECT_TRUE(engine::Files::WriteAllText(dir + "/script.json", script.dump()));
   EXPECT_TRUE(engine::Files::CreateDirectories(dir + "/prefs"));
   EXPECT_TRUE(engine::Files::WriteAllText(dir + "/prefs/prefs.json", prefs.dump()));
+  if (!collectibles.empty()) {
+    EXPECT_TRUE(engine::Files::WriteAllText(dir + "/collectibleSaveObject.json", collectibles));
+  }
   ProgramOutput program =
       RunProgram("--headless --log --seconds " + std::to_string(seconds) + " --data-dir " + dir +
                  " --report " + dir + "/report.json --script " + dir + "/script.json");
@@ -134,17 +141,22 @@ TEST(MainMenu, AGreyHoleSpeaksAndLoadsNothing) {
   EXPECT_EQ(run.output.find("to: E01_"), std::string::npos) << run.output;
 }
 
-// Stored progress at the bath level: its hole in the chooser, its solution, and the closing
-// scene end the episode; the player is back at the toolbox, which offers the soldering iron.
+// Stored progress at the bath level, with every robot part collected before: its hole in the
+// chooser, its solution, the robot workshop's solution and the closing scene end the episode;
+// the player is back at the toolbox, which offers the soldering iron.
 TEST(MainMenu, FinishingTheLastLevelStoresTheEpisodeAndReturnsToTheToolbox) {
   Json script = ToTheTools();
   Tap(script, 900, kHole[3]);
   AppendSolution(script, "E01_004_BathTime", kBathFromChooser);
+  AppendSolution(script, "E01_006_RobotWorkshop", kWorkshopFromBath);
   Json prefs = {{"LevelReachedEp1", {{"int", 3}}}, {"LastLevelEp1", {{"int", 3}}}};
-  ProgramRun run = RunFromStart(script, prefs, 56);
+  ProgramRun run = RunFromStart(
+      script, prefs, 80,
+      R"({"collectedLists_ep1":["scrap_head","scrap_arm","scrap_spring","scrap_wheel"]})");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(FramesOf(run, "crane_unfold").front(), kHandOverWhenOpenedFirst + kBathFromChooser);
-  size_t closing = run.output.find("to: E01_005_HomeAgain");
+  EXPECT_NE(run.output.find("FINISH ASSEMBLY"), std::string::npos) << run.output;
+  size_t closing = run.output.find("from: E01_006_RobotWorkshop to: E01_005_HomeAgain");
   ASSERT_NE(closing, std::string::npos) << run.output;
   EXPECT_NE(run.output.find("LoadMainMenu ()", closing), std::string::npos) << run.output;
   EXPECT_EQ(Pref(run, "ep1Finished"), 1);

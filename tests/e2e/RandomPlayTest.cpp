@@ -40,7 +40,7 @@ const std::array<LevelCase, 4> kLevels = {
     LevelCase{"E01_001_MouseGoesHome", "E01_002_CrateAndCheese", 1.6f, 5.5f},
     LevelCase{"E01_002_CrateAndCheese", "E01_003_PondRescue", 1.3f, 6.7f},
     LevelCase{"E01_003_PondRescue", "E01_004_BathTime", 1.3f, 6.7f},
-    LevelCase{"E01_004_BathTime", "E01_005_HomeAgain", 1.3f, 6.7f}};
+    LevelCase{"E01_004_BathTime", "E01_006_RobotWorkshop", 1.3f, 6.7f}};
 
 ProgramRun RunProgram(const std::string& level, const Json& script, uint64_t frames,
                       uint32_t seed) {

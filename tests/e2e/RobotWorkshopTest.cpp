@@ -64,7 +64,7 @@ TEST_P(RobotWorkshop, IsBuiltScrewedAndSaved) {
 
   Json saved = ReadJson(dir + "/scrapfriend_creation.json");
   EXPECT_EQ(saved["attachedObjects"],
-            Json({"scrap_body", "scrap_head", "scrap_arm", "scrap_leg", "scrap_wheel"}));
+            Json({"scrap_body", "scrap_head", "scrap_arm", "scrap_spring", "scrap_wheel"}));
   EXPECT_EQ(saved["connectedBodyNames"],
             Json({"RootJoint", "scrap_body", "scrap_body", "scrap_body", "scrap_body"}));
   EXPECT_EQ(saved["currentConnectedHingeName"],
@@ -82,20 +82,20 @@ TEST_P(RobotWorkshop, IsBuiltScrewedAndSaved) {
 INSTANTIATE_TEST_SUITE_P(
     CollectibleFiles, RobotWorkshop,
     testing::Values(
-        Case{
-            "EveryPartCollected",
-            R"({"collectedLists_ep1":["Scrap_Body","scrap_head","scrap_arm","scrap_leg","SCRAP_WHEEL"]})"},
+        Case{"EveryPartCollected",
+             R"({"collectedLists_ep1":["Scrap_Head","scrap_arm","scrap_spring","SCRAP_WHEEL"]})"},
         Case{"NoFile", ""}, Case{"UnreadableFile", "{ not json"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-// Only what was collected lies out: with three parts collected the leg and the wheel stay in
-// the pile, so the robot cannot take them (the body's buttons show a few pixels of their colours).
+// Only what was collected lies out, besides the body every robot needs: with the head and the arm
+// collected the spring leg and the wheel stay in the pile, so the robot cannot take them (the
+// body's buttons show a few pixels of their colours).
 TEST(RobotWorkshopPiles, OfferOnlyTheCollectedParts) {
   TempFolder folder;
   const std::string& dir = folder.Path();
   ASSERT_TRUE(engine::Files::WriteAllText(
       dir + "/collectibleSaveObject.json",
-      R"({"collectedLists_ep1":["scrap_body","scrap_head","scrap_arm"],"collectedLists_ep2":["scrap_leg"]})"));
+      R"({"collectedLists_ep1":["scrap_head","scrap_arm"],"collectedLists_ep2":["scrap_spring"]})"));
   std::string command = std::string(HOISTLING_EXE) + " --headless --frames 300 --scene " +
                         kWorkshop + " --screenshot-every 300 --screenshot-dir " + dir +
                         " --data-dir " + dir + " > " + dir + "/out.txt 2>&1";
@@ -106,7 +106,7 @@ TEST(RobotWorkshopPiles, OfferOnlyTheCollectedParts) {
   ASSERT_TRUE(frame) << error;
   EXPECT_GT(CountNear(*frame, {0x8f, 0xb8, 0xde, 255}), 3000) << "no robot body";
   EXPECT_GT(CountNear(*frame, {0xf2, 0xa6, 0x5a, 255}), 500) << "no arm";
-  EXPECT_LT(CountNear(*frame, {0x7b, 0xc9, 0x6f, 255}), 300) << "the leg lies out";
+  EXPECT_LT(CountNear(*frame, {0x7b, 0xc9, 0x6f, 255}), 300) << "the spring leg lies out";
   EXPECT_LT(CountNear(*frame, {0x5d, 0x5d, 0x6e, 255}), 300) << "the wheel lies out";
 }
 

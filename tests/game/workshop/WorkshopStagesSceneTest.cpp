@@ -3,6 +3,9 @@
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Paths.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/collectibles/AssetBundleLoader.h"
 #include "game/workshop/AssemblyItemManager.h"
 #include "game/workshop/BuildFileSaver.h"
 #include "game/workshop/FlipTrigger.h"
@@ -166,7 +169,7 @@ TEST(WorkshopStagesSceneTest, PilesOfferWhatWasCollectedInTheEpisode) {
   };
   const Case cases[] = {
       {nullptr, {true, true, false, true, true}, "no save file found"},
-      {"not json", {true, true, false, true, true}, "is not a JSON object"},
+      {"not json", {true, true, false, true, true}, "it was kept aside"},
       {R"({"collectedLists_ep1":["wheel","GEAR"]})", {true, true, false, false, false}, nullptr},
       {R"({"collectedLists_ep1":["spring"]})",
        {true, true, false, true, true},
@@ -186,6 +189,53 @@ TEST(WorkshopStagesSceneTest, PilesOfferWhatWasCollectedInTheEpisode) {
       EXPECT_TRUE(w.Logged(c.logged)) << c.logged;
     }
     EXPECT_TRUE(w.Logged("The ItemName of unnamed has not been set"));
+  }
+}
+
+// A collected item shows its picture from the atlas the loader holds; a part whose picture is
+// missing keeps the one it was built with, a sticker loses its own.
+TEST(WorkshopStagesSceneTest, ACollectedItemTakesItsPictureFromTheCollectibleAtlas) {
+  struct Case {
+    const char* itemName;
+    bool isSticker;
+    bool withLoader;
+    const char* shown;  // the sprite's name (an atlas hands out copies); empty: no sprite
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"ship_fin", false, true, "Ship_Fin_0(Clone)", nullptr},
+      {"ship_wing", false, true, "Built", nullptr},
+      {"sticker_stars", true, true, "Sticker_Stars_0(Clone)", nullptr},
+      {"sticker_moons", true, true, "", "Failed to get sprite from atlas sticker_moons"},
+      {"ship_fin", false, false, "Built", nullptr},
+  };
+  for (const Case& c : cases) {
+    GameTestWorld w;
+    auto built = std::make_shared<Sprite>();
+    built->SetName("Built");
+    auto picture = std::make_shared<Sprite>();
+    picture->SetName("Ship_Fin_0");
+    auto sticker = std::make_shared<Sprite>();
+    sticker->SetName("Sticker_Stars_0");
+    if (c.withLoader) {
+      auto& loader = w.Create("Loader").AddComponent<AssetBundleLoader>();
+      loader.currentAtlas = SpriteAtlas::Create("Parts", {picture});
+      loader.stickerAtlas = SpriteAtlas::Create("Stickers", {sticker});
+      loader.spriteDictionary = {{"ship_fin", "Ship_Fin_0"}, {"sticker_stars", "Sticker_Stars_0"}};
+    }
+    GameObject& root = w.Create("Item");
+    auto& item = root.AddComponent<AssemblyItemManager>();
+    auto& renderer = w.Create("GFX", &root).AddComponent<SpriteRenderer>();
+    renderer.sprite = built;
+    item.SpriteRendere = &renderer;
+    item.ItemName = c.itemName;
+    item.isSticker = c.isSticker;
+    w.RunFrames(1);
+    item.LoadSpriteFromBundle();
+    EXPECT_EQ(renderer.sprite ? renderer.sprite->name() : "", c.shown) << c.itemName;
+    if (c.logged) {
+      EXPECT_TRUE(w.Logged(c.logged)) << c.logged;
+    }
   }
 }
 
