@@ -218,6 +218,7 @@ void EventSystem::Hover(GameObject* hit) {
 }
 
 void EventSystem::Press(const Pointer& p, GameObject* hit) {
+  navigatingByKeys_ = false;
   pressPosition_ = p.position;
   pressed_ = Receiver(hit);
   dragHandler_ = NearestWith<DragHandler>(hit);
@@ -279,6 +280,9 @@ void EventSystem::Navigate() {
   bool down = Pressed(in, KeyCode::DownArrow, GamepadButton::DpadDown);
   bool left = Pressed(in, KeyCode::LeftArrow, GamepadButton::DpadLeft);
   bool right = Pressed(in, KeyCode::RightArrow, GamepadButton::DpadRight);
+  bool submit = in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::Space) ||
+                in.gamepad().GetButtonDown(GamepadButton::A);
+  if (up || down || left || right || submit) navigatingByKeys_ = true;
   Selectable* s = SelectableOf(selected_.get());
   if (!s) {
     // The first direction pressed on a screen with nothing selected picks a start.
@@ -299,9 +303,7 @@ void EventSystem::Navigate() {
     next->Select();
     return;
   }
-  if (in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::Space) ||
-      in.gamepad().GetButtonDown(GamepadButton::A))
-    DeliverTo<SubmitHandler>(selected_.get(), [](SubmitHandler& h) { h.OnSubmit(); });
+  if (submit) DeliverTo<SubmitHandler>(selected_.get(), [](SubmitHandler& h) { h.OnSubmit(); });
 }
 
 void EventSystem::UpdateControls() {

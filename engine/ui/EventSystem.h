@@ -40,6 +40,9 @@ class EventSystem : public EngineSystem {
   // frame's pointer position.
   bool IsPointerOverGameObject() const { return overUi_; }
   GameObject* currentSelectedGameObject() const { return selected_.get(); }
+  // Whether the latest input to the interface was a direction or a submit from keys or a
+  // gamepad rather than a pointer press: what a selection highlight should follow.
+  bool navigatingByKeys() const { return navigatingByKeys_; }
   void SetSelectedGameObject(GameObject* object);
 
   // Replaces the physics query that finds world objects under a world point (tests, tools);
@@ -105,6 +108,7 @@ class EventSystem : public EngineSystem {
   bool eligibleForClick_ = false;
   bool overUi_ = false;
   bool hadPointer_ = false;
+  bool navigatingByKeys_ = false;
 };
 
 }  // namespace velbrook::engine

@@ -5,6 +5,7 @@
 #include "game/menus/ButtonBase.h"
 #include "game/menus/ButtonLevelSelect.h"
 #include "game/menus/ControlsSettingsView.h"
+#include "game/menus/CoopGameMenu.h"
 #include "game/menus/DumbMenuLoader.h"
 #include "game/menus/LanguageManager.h"
 #include "game/menus/LanguageSelector.h"
@@ -24,6 +25,7 @@
 #include "game/menus/SettingsButtonViewOpener.h"
 #include "game/menus/SettingsMenu.h"
 #include "game/menus/SettingsViewBase.h"
+#include "game/menus/SpaceShuttleMenuButton.h"
 #include "game/menus/ToolButton.h"
 #include "game/menus/UIManager.h"
 
@@ -57,6 +59,8 @@ void RegisterGameMenusModule(::velbrook::engine::Registrar& r) {
   r.Type<ParentsSettingsView>();
   r.Type<ResetGameSettingsView>();
   r.Type<UIManager>();
+  r.Type<CoopGameMenu>();
+  r.Type<SpaceShuttleMenuButton>();
 }
 
 }  // namespace velbrook::hoistling

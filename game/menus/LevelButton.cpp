@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/collectibles/LevelButtonMarshmallowCounter.h"
 #include "game/levels/LevelDataLookup.h"
 #include "game/levels/LevelObjectHolder.h"
 #include "game/menus/SelectedLook.h"
@@ -23,7 +24,9 @@ void LevelButton::Describe(TypeDescriber<LevelButton>& d) {
       .Field("mouseholeBG", &LevelButton::mouseholeBG)
       .Field("currentLevelMarker", &LevelButton::currentLevelMarker)
       .Field("mouseMask", &LevelButton::mouseMask)
-      .Field("_selectedLook", &LevelButton::_selectedLook);
+      .Field("_selectedLook", &LevelButton::_selectedLook)
+      .Field("LevelButtonMarshmallowCounter", &LevelButton::LevelButtonMarshmallowCounter)
+      .Method("UpdateMarshmallowCounter", &LevelButton::UpdateMarshmallowCounter);
 }
 
 void LevelButton::SetActive(const std::string& levelName, int index, bool currentLevel,
@@ -38,6 +41,7 @@ void LevelButton::SetActive(const std::string& levelName, int index, bool curren
   if (currentLevelMarker) currentLevelMarker->SetActive(currentLevel);
   locked_ = false;
   SetSelectable(true);
+  if (LevelButtonMarshmallowCounter) LevelButtonMarshmallowCounter->SetLevel(levelName, false);
   if (currentLevel) SetCurrent();
 }
 
@@ -48,6 +52,11 @@ void LevelButton::SetLocked(const std::string& levelName) {
   SetSelectable(false);
   locked_ = true;
   lvlName = levelName;
+  if (LevelButtonMarshmallowCounter) LevelButtonMarshmallowCounter->SetLevel(levelName, true);
+}
+
+void LevelButton::UpdateMarshmallowCounter() {
+  if (LevelButtonMarshmallowCounter) LevelButtonMarshmallowCounter->Refresh();
 }
 
 void LevelButton::SetCurrent() {

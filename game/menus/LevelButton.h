@@ -13,6 +13,7 @@ class Text;
 
 namespace velbrook::hoistling {
 
+class LevelButtonMarshmallowCounter;
 class SelectedLook;
 
 // One mouse hole of a level chooser: open with its number and the level's sky colour, or grey.
@@ -27,12 +28,14 @@ class LevelButton : public engine::Behaviour {
   engine::Ref<engine::GameObject> mouseMask;
   std::string lvlName;
   engine::Ref<SelectedLook> _selectedLook;
+  engine::Ref<hoistling::LevelButtonMarshmallowCounter> LevelButtonMarshmallowCounter;
 
   bool Locked() const { return locked_; }
   void SetLocked(const std::string& levelName);
   void SetActive(const std::string& levelName, int index, bool currentLevel,
                  const std::string& sceneName);
   void SetCurrent();
+  void UpdateMarshmallowCounter();
   void GoThroughMousehole();
   engine::GameObject* ButtonText() const;
 

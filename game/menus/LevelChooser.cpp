@@ -246,6 +246,7 @@ void LevelChooser::UpdateLevels() {
     control.onClick.AddListener([this, index, b] { StartLevelLoadProcess(index, b); });
     control.SetInteractable(true);
   }
+  RefreshCurrentCounter();
   if (anyCurrent) return;
   // Progress past the list (or a last level that cannot be played) leaves no current hole:
   // the mouse waits at the furthest open one.
@@ -257,6 +258,12 @@ void LevelChooser::UpdateLevels() {
   if (!at) return;
   at->SetCurrent();
   if (mouseHoleController) mouseHoleController->moveDirectlyToMouseHole(at->transform());
+}
+
+void LevelChooser::RefreshCurrentCounter() {
+  if (currentBtnIndex < 0 || currentBtnIndex >= static_cast<int>(levelButtons.size())) return;
+  if (LevelButton* current = levelButtons[currentBtnIndex].get())
+    current->UpdateMarshmallowCounter();
 }
 
 void LevelChooser::PlayReactionSound() {

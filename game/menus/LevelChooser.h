@@ -61,6 +61,7 @@ class LevelChooser : public engine::Behaviour {
   void SyncLayout();
   void LaySegment(engine::Transform& segment, engine::Transform& from, engine::Transform& to);
   void UpdateLevels();
+  void RefreshCurrentCounter();
   void PlayReactionSound();
   void StartLevelLoadProcess(int loadIndex, int btnIndex);
   void UnloadOtherScenes();

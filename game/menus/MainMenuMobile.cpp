@@ -12,6 +12,8 @@
 #include "game/audio/SFXSoundList.h"
 #include "game/menus/ButtonBase.h"
 #include "game/menus/LevelChooser.h"
+#include "game/menus/SelectedLook.h"
+#include "game/menus/ToolButton.h"
 
 namespace velbrook::hoistling {
 
@@ -56,6 +58,20 @@ void MainMenuMobile::GoToState(MenuState newState, bool instant) {
     PlayOnToolbox(toolboxOpen.get());
   }
   MainMenuBase::GoToState(newState, instant);
+  SelectFirstControl(newState);
+}
+
+// Keys and the gamepad start each screen from its main control: the closed toolbox, or the tool
+// to play next.
+void MainMenuMobile::SelectFirstControl(MenuState state) {
+  SelectedLook* look = nullptr;
+  if (state == MenuState::MainMenu && toolboxClosed)
+    look = toolboxClosed->GetComponent<SelectedLook>();
+  if (state == MenuState::ChooseStory) {
+    for (int e = 1; e <= 4; ++e)
+      if (ToolButton* tool = ToolOf(e); tool && tool->isActive) look = tool->GetSelectedLook();
+  }
+  SelectedLook::Initialize(look);
 }
 
 void MainMenuMobile::CancelClick() {

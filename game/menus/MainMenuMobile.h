@@ -37,6 +37,7 @@ class MainMenuMobile : public MainMenuBase {
   static void Describe(engine::TypeDescriber<MainMenuMobile>& d);
 
  private:
+  void SelectFirstControl(MenuState state);
   void StartToolboxLine();
   void StopToolboxLine();
   void PlayOnToolbox(SFXSoundList* sound);

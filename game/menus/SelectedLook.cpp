@@ -2,9 +2,9 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Input.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SFXSoundList.h"
 
@@ -21,9 +21,10 @@ Ref<SelectedLook>& Current() {
   return Engine::Current().RunState<CurrentLook>().look;
 }
 
-// A finger on the screen or the mouse button held: the selection came from a press.
-bool PointerSelects() {
-  return Input::touchCount() > 0 || Input::GetMouseButton(0);
+// Keys or a gamepad, not a finger or the mouse, were used last.
+bool NavigatingByKeys() {
+  EventSystem* events = EventSystem::current();
+  return events && events->navigatingByKeys();
 }
 }  // namespace
 
@@ -55,11 +56,16 @@ void SelectedLook::Initialize(SelectedLook* initialSelection) {
 }
 
 void SelectedLook::Select() {
+  if (selecting_) return;
+  selecting_ = true;
   if (SelectedLook* old = Current().get(); old && old != this) old->Deselect();
   Current() = this;
   OnSelectEvent.Invoke();
   OnSelected.Invoke();
-  SetLook(!(HideStarOnMobileDevices && PointerSelects()));
+  SetLook(ShowsLook());
+  // Keys and the gamepad move on from the look the game selected, not from an older control.
+  if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(&gameObject());
+  selecting_ = false;
 }
 
 void SelectedLook::Deselect() {
@@ -77,7 +83,7 @@ void SelectedLook::OnDeselect() {
 }
 
 void SelectedLook::OnEnable() {
-  if (HideStarOnMobileDevices) SetLook(false);
+  if (HideStarOnMobileDevices) SetLook(Current().get() == this && ShowsLook());
   // Added once per activation and taken off again, so a look switched on and off many times
   // still plays its effect once per click.
   if (!HasClickEffect || !button || clickToken_) return;
@@ -92,6 +98,11 @@ void SelectedLook::OnDisable() {
 
 void SelectedLook::OnDestroy() {
   if (Current().get() == this) Current() = nullptr;
+}
+
+// With HideStarOnMobileDevices the look follows keys and the gamepad only.
+bool SelectedLook::ShowsLook() const {
+  return !HideStarOnMobileDevices || NavigatingByKeys();
 }
 
 void SelectedLook::SetLook(bool selected) {

@@ -19,8 +19,8 @@ namespace velbrook::hoistling {
 class SFXSoundList;
 
 // The highlight of a selectable menu control: objects shown or hidden and a scale while it is
-// the game's one selected look. A selection made by a finger or the mouse hides the highlight
-// (with HideStarOnMobileDevices), one made by keys or a gamepad shows it.
+// the game's one selected look. With HideStarOnMobileDevices the highlight shows only while the
+// player uses keys or a gamepad, never after a finger or the mouse.
 class SelectedLook : public engine::Behaviour, public engine::SelectHandler {
  public:
   std::vector<engine::Ref<engine::GameObject>> showWhileSelected;
@@ -52,9 +52,12 @@ class SelectedLook : public engine::Behaviour, public engine::SelectHandler {
   static void Describe(engine::TypeDescriber<SelectedLook>& d);
 
  private:
+  bool ShowsLook() const;
   void SetLook(bool selected);
   void PlayClickEffect();
   bool lookSet_ = false;
+  // Set while Select runs, so the event system's select hook does not run it again.
+  bool selecting_ = false;
   int clickToken_ = 0;
 };
 

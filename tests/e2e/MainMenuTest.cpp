@@ -165,5 +165,50 @@ TEST(MainMenu, FinishingTheLastLevelStoresTheEpisodeAndReturnsToTheToolbox) {
   EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
 }
 
+// The buttons of one way of playing without a pointer.
+struct NoPointer {
+  const char* name;
+  const char* type;
+  const char* field;
+  const char* right;
+  const char* left;
+  const char* press;
+};
+
+void Press(Json& script, uint64_t frame, const NoPointer& way, const char* button) {
+  script["events"].push_back({{"frame", frame}, {"type", way.type}, {way.field, button}});
+}
+
+class KeysOnly : public ::testing::TestWithParam<NoPointer> {};
+
+// Without a finger: the first direction picks the intro's skip button, the title screen starts
+// on the toolbox and the toolbox on the screwdriver, the chooser on the current hole (2); one
+// step left and a press bring level 1.
+TEST_P(KeysOnly, TheToolboxAndTheChooserLeadIntoALevel) {
+  const NoPointer& way = GetParam();
+  Json script = {{"events", {{{"frame", 1}, {"type", "padConnected"}, {"on", true}}}}};
+  Press(script, kSkipAt, way, way.right);
+  Press(script, kSkipAt + 10, way, way.press);
+  Press(script, kToolboxAt, way, way.press);
+  Press(script, kToolAt, way, way.press);
+  Press(script, 950, way, way.left);
+  Press(script, 960, way, way.press);
+  Json prefs = {{"LevelReachedEp1", {{"int", 1}}}, {"LastLevelEp1", {{"int", 1}}}};
+  ProgramRun run = RunFromStart(script, prefs, 22);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(FramesOf(run, "menu_hole_clicked").size(), 1u) << run.output;
+  EXPECT_NE(run.output.find("Scene active, from: mainScene to: E01_001_MouseGoesHome"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("E01_002_CrateAndCheese"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, KeysOnly,
+    ::testing::Values(NoPointer{"Keyboard", "key", "key", "RightArrow", "LeftArrow", "Return"},
+                      NoPointer{"Gamepad", "pad", "button", "DpadRight", "DpadLeft", "A"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace velbrook::test
