@@ -65,8 +65,10 @@ void AssetBundle::RegisterLoader(const TypeInfo& type, Loader loader) {
 }
 
 std::shared_ptr<Asset> AssetBundle::LoadAsset(const std::string& name, const TypeInfo& type) {
-  for (const auto& asset : loaded_)
-    if (asset->name() == name && std::type_index(typeid(*asset)) == type.type) return asset;
+  for (const auto& asset : loaded_) {
+    const Asset& held = *asset;
+    if (held.name() == name && std::type_index(typeid(held)) == type.type) return asset;
+  }
   auto loader = Loaders().find(&type);
   if (loader == Loaders().end()) {
     Log::Errorf("The asset bundle {} cannot load \"{}\": no loader reads the kind {}", name_, name,
