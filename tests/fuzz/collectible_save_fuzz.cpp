@@ -2,7 +2,6 @@
 
 #include "engine/core/Files.h"
 #include "game/collectibles/CollectibleSaveFile.h"
-#include "game/workshop/CollectedItems.h"
 #include "tests/fuzz/FuzzHost.h"
 
 using namespace velbrook;
@@ -13,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& host = fuzz::FuzzHost::Get();
   std::string file = host.WriteScratch(
       std::string("data/") + hoistling::CollectibleSaveFile::kFileName, fuzz::AsText(data, size));
-  for (int episode = 0; episode <= 5; ++episode) (void)hoistling::ReadCollectedItems(episode);
+  for (int episode = 0; episode <= 5; ++episode)
+    (void)hoistling::CollectibleSaveFile::CollectedNames(episode);
   hoistling::CollectibleSaveHolder holder = hoistling::CollectibleSaveFile::Load();
   hoistling::CollectibleSaveFile::Save(holder);
   for (int episode = 0; episode <= 5; ++episode)

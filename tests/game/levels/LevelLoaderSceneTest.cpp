@@ -122,6 +122,9 @@ TEST_F(LevelLoaderTest, AnEpisodeOutsideTheTableKeepsTheListAndSaysSo) {
   EXPECT_EQ(Loader().levels.size(), before);
 }
 
+// Stands for the first index past the level list being played, which grows with the test list.
+constexpr int kPastTheList = -1000;
+
 struct BadRequest {
   int index;
   int episode;
@@ -133,7 +136,8 @@ class LevelLoaderBadIndexTest : public LevelLoaderTest,
 // A level that does not exist is refused before anything changes: the level being played keeps
 // going, nothing is announced, and no impossible level is stored as reached or played.
 TEST_P(LevelLoaderBadIndexTest, IsRefusedBeforeAnythingChanges) {
-  const BadRequest& bad = GetParam();
+  BadRequest bad = GetParam();
+  if (bad.index == kPastTheList) bad.index = static_cast<int>(Loader().levels.size());
   int begins = 0;
   Loader().OnLevelLoadBegin.AddListener([&] { ++begins; });
   int episodeBefore = Loader().CurrentEpisodeNumber;
@@ -157,8 +161,8 @@ TEST_P(LevelLoaderBadIndexTest, IsRefusedBeforeAnythingChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, LevelLoaderBadIndexTest,
-                         ::testing::Values(BadRequest{11, 0}, BadRequest{-2, 0}, BadRequest{40, 10},
-                                           BadRequest{9, 1}));
+                         ::testing::Values(BadRequest{kPastTheList, 0}, BadRequest{-2, 0},
+                                           BadRequest{40, 10}, BadRequest{9, 1}));
 
 }  // namespace
 }  // namespace velbrook::test
