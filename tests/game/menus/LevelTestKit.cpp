@@ -1,4 +1,4 @@
-#include "tests/game/levels/LevelTestKit.h"
+#include "tests/game/menus/LevelTestKit.h"
 
 #include <unistd.h>
 
