@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/app/EngineModules.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
+#include "tests/support/TestModules.h"
 
 namespace velbrook::test {
 namespace fs = std::filesystem;
@@ -22,7 +22,8 @@ TestWorld::TestWorld(TestWorldOptions options) {
   e.seed = options.seed;
   e.width = static_cast<int>(options.screen.x);
   e.height = static_cast<int>(options.screen.y);
-  e.modules = EngineModules(options.modules);
+  e.modules = EngineTestModules();
+  e.modules.insert(e.modules.end(), options.modules.begin(), options.modules.end());
   engine_ = std::make_unique<Engine>(e);
 }
 

@@ -22,7 +22,7 @@ struct TestWorldOptions {
   bool loadProject = true;
   uint32_t seed = 0;
   Vector2 screen{1280, 720};
-  // Registrations after the engine's folders: the game's, then a test's own kinds.
+  // Registrations after the engine folders the binary links: the game's, then a test's own kinds.
   std::vector<Module> modules = {};
 };
 

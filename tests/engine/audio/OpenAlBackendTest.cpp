@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 
-#include "engine/app/EngineModules.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -14,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "tests/support/TestModules.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::engine {
@@ -124,7 +124,7 @@ TEST(AudioWithoutDeviceTest, AWindowedRunFallsBackToSilenceAndKeepsTime) {
         EngineOptions options;
         options.headless = false;
         options.loadProject = false;
-        options.modules = EngineModules();
+        options.modules = test::EngineTestModules();
         Engine engine(options);
         Scene& scene = engine.scenes().CreateScene("Test");
         auto& source = GameObject::Create("Source", &scene).AddComponent<AudioSource>();

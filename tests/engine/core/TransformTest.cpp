@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "tests/support/TestNames.h"
 #include "tests/support/TestWorld.h"
 
@@ -199,23 +198,6 @@ TEST(TransformFollowers, ADestroyedMovedTransformIsNotVisited) {
   int before = counter.told;
   Transform::TellFollowers();
   EXPECT_EQ(counter.told, before) << "the released transform left the list";
-}
-
-TEST(TransformFollowers, AReplacementTransformKeepsTheFollowers) {
-  TestWorld w;
-  GameObject& g = w.Create("G");
-  MoveCounter counter;
-  g.transform().AddFollower(counter);
-  Transform::TellFollowers();
-  counter.told = 0;
-  g.AddComponent<RectTransform>();
-  Transform::TellFollowers();
-  EXPECT_EQ(counter.told, 1);
-  EXPECT_EQ(counter.followed(), &g.transform());
-  g.transform().SetPosition({3, 0, 0});
-  Transform::TellFollowers();
-  EXPECT_EQ(counter.told, 2);
-  g.transform().RemoveFollower(counter);
 }
 
 struct IPokeable {

@@ -173,6 +173,29 @@ TEST(RectTransform, AddingOneReplacesThePlainTransformInPlace) {
   EXPECT_EQ(&RectTransform::Ensure(g), &rt);
 }
 
+// Counts the moves it is told of.
+struct CountingFollower : TransformFollower {
+  int told = 0;
+  void OnTransformMoved() override { ++told; }
+};
+
+TEST(TransformFollowers, AReplacementTransformKeepsTheFollowers) {
+  TestWorld w;
+  GameObject& g = w.Create("G");
+  CountingFollower counter;
+  g.transform().AddFollower(counter);
+  Transform::TellFollowers();
+  counter.told = 0;
+  g.AddComponent<RectTransform>();
+  Transform::TellFollowers();
+  EXPECT_EQ(counter.told, 1);
+  EXPECT_EQ(counter.followed(), &g.transform());
+  g.transform().SetPosition({3, 0, 0});
+  Transform::TellFollowers();
+  EXPECT_EQ(counter.told, 2);
+  g.transform().RemoveFollower(counter);
+}
+
 TEST(CanvasScaler, MatchBlendsWidthAndHeightLogarithmically) {
   TestWorld w;
   CanvasScaler& s = w.Create("S").AddComponent<CanvasScaler>();

@@ -1,4 +1,4 @@
-#include "tests/game/levels/LevelTestKit.h"
+#include "tests/game/cutscenes/LevelTestKit.h"
 
 #include <unistd.h>
 

@@ -21,7 +21,7 @@
 #include "game/persistence/GameProgressManager.h"
 #include "game/progress/LevelProgressManager.h"
 #include "game/progress/SimpleProgressTrigger.h"
-#include "tests/game/levels/LevelTestKit.h"
+#include "tests/game/cutscenes/LevelTestKit.h"
 
 namespace velbrook::hoistling {
 
