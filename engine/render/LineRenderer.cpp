@@ -7,6 +7,32 @@
 #include "engine/render/Geometry.h"
 
 namespace velbrook::engine {
+namespace {
+
+bool SameGradient(const Gradient& a, const Gradient& b) {
+  auto sameColor = [](const GradientColorKey& x, const GradientColorKey& y) {
+    return x.color == y.color && x.time == y.time;
+  };
+  auto sameAlpha = [](const GradientAlphaKey& x, const GradientAlphaKey& y) {
+    return x.alpha == y.alpha && x.time == y.time;
+  };
+  return a.mode == b.mode && std::ranges::equal(a.colorKeys, b.colorKeys, sameColor) &&
+         std::ranges::equal(a.alphaKeys, b.alphaKeys, sameAlpha);
+}
+
+// The kept band's one batch, added to `out` as if built there.
+void AddBand(MeshBuilder& out, const MeshBuilder& band) {
+  if (band.batchCount() == 0) return;
+  out.Begin(nullptr);
+  auto base = static_cast<uint32_t>(out.vertexCount());
+  for (size_t i = 0; i < band.vertexCount(); ++i)
+    out.AddVertex(band.positions()[i], band.uvs()[i], band.colors()[i]);
+  const std::vector<uint32_t>& indices = band.indices();
+  for (size_t i = 0; i + 2 < indices.size(); i += 3)
+    out.AddTriangle(indices[i] + base, indices[i + 1] + base, indices[i + 2] + base);
+}
+
+}  // namespace
 
 void LineRenderer::Describe(TypeDescriber<LineRenderer>& d) {
   d.Base<Renderer>()
@@ -30,20 +56,40 @@ Vector3 LineRenderer::GetPosition(int index) const {
   return index >= 0 && size_t(index) < positions.size() ? positions[size_t(index)] : Vector3(0);
 }
 
-bool LineRenderer::WorldBounds(Vector3& min, Vector3& max) {
+bool LineRenderer::BuiltFromCurrent() const {
+  const BuiltFrom& b = builtFrom_;
   // In world space the transform does not matter.
-  BoundsInputs inputs{useWorldSpace ? nullptr : &transform(),
-                      useWorldSpace ? 0 : transform().worldStamp().value(),
-                      startWidth,
-                      endWidth,
-                      useWorldSpace,
-                      loop};
-  if (!boundsKnown_ || !(inputs == boundsInputs_) || positions != boundsPositions_) {
-    boundsInputs_ = inputs;
-    boundsPositions_.assign(positions.begin(), positions.end());
-    boundsAny_ = Renderer::WorldBounds(boundsMin_, boundsMax_);
-    boundsKnown_ = true;
-  }
+  const Transform* t = useWorldSpace ? nullptr : &transform();
+  uint64_t version = useWorldSpace ? 0 : transform().worldStamp().value();
+  return built_ && b.transform == t && b.worldVersion == version && b.startWidth == startWidth &&
+         b.endWidth == endWidth && b.startColor == startColor && b.endColor == endColor &&
+         b.useWorldSpace == useWorldSpace && b.loop == loop &&
+         SameGradient(b.colorGradient, colorGradient) && b.positions == positions;
+}
+
+void LineRenderer::Refresh() {
+  if (BuiltFromCurrent()) return;
+  BuiltFrom& b = builtFrom_;
+  b.transform = useWorldSpace ? nullptr : &transform();
+  b.worldVersion = useWorldSpace ? 0 : transform().worldStamp().value();
+  b.startWidth = startWidth, b.endWidth = endWidth;
+  b.startColor = startColor, b.endColor = endColor;
+  b.colorGradient = colorGradient;
+  b.useWorldSpace = useWorldSpace, b.loop = loop;
+  b.positions.assign(positions.begin(), positions.end());
+  built_ = true;
+  band_.Clear();
+  Build(band_);
+  boundsAny_ = band_.Bounds(boundsMin_, boundsMax_);
+}
+
+void LineRenderer::Emit(MeshBuilder& out) {
+  Refresh();
+  AddBand(out, band_);
+}
+
+bool LineRenderer::WorldBounds(Vector3& min, Vector3& max) {
+  Refresh();
   min = boundsMin_;
   max = boundsMax_;
   return boundsAny_;
@@ -76,7 +122,7 @@ Vector3 LineRenderer::PointAt(float distance) const {
   return world_.back();
 }
 
-void LineRenderer::Emit(MeshBuilder& out) {
+void LineRenderer::Build(MeshBuilder& out) {
   if (positions.size() < 2) return;
   world_.clear();
   for (const Vector3& p : positions)

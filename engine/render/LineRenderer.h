@@ -36,24 +36,32 @@ class LineRenderer : public Renderer {
   static void Describe(TypeDescriber<LineRenderer>& d);
 
  private:
-  // What the bounds depend on; while it stays the same the bounds are not computed again.
-  struct BoundsInputs {
+  // What the band depends on, as of its last build; while it stays the same the band is not
+  // built again, and drawing it copies the kept triangles.
+  struct BuiltFrom {
     const Transform* transform = nullptr;
     uint64_t worldVersion = 0;
     float startWidth = 0, endWidth = 0;
+    Color startColor, endColor;
+    Gradient colorGradient;
     bool useWorldSpace = false, loop = false;
-    bool operator==(const BoundsInputs&) const = default;
+    std::vector<Vector3> positions;
   };
-  BoundsInputs boundsInputs_;
-  std::vector<Vector3> boundsPositions_;
-  bool boundsKnown_ = false, boundsAny_ = false;
+  BuiltFrom builtFrom_;
+  bool built_ = false;
+  MeshBuilder band_;
+  bool boundsAny_ = false;
   Vector3 boundsMin_{0}, boundsMax_{0};
-  // Kept from frame to frame, so that drawing allocates nothing.
+  // Kept from build to build, so that building allocates nothing.
   std::vector<Vector3> world_;
   std::vector<float> along_;
   std::vector<geometry::StrokePoint> points_;
   std::vector<float> cuts_;
 
+  bool BuiltFromCurrent() const;
+  // Builds the band again when what it depends on changed.
+  void Refresh();
+  void Build(MeshBuilder& out);
   // The colour at a fraction of the length.
   Color32 ColorAt(float t) const;
   // The key times strictly inside the line, sorted, without repeats.

@@ -14,6 +14,8 @@ namespace {
 // Rows a band has: small enough that the threads share the frame out evenly, large enough
 // that setting up a triangle again in every band it crosses costs little.
 constexpr int kBandRows = 16;
+// Commands with more triangles than this are binned into bands before drawing.
+constexpr uint32_t kBinnedTriangles = 64;
 
 // x * y / 255, rounded, for bytes.
 inline uint32_t Mul255(uint32_t x, uint32_t y) {
@@ -255,6 +257,7 @@ bool SoftwareRasteriser::Draw(const FrameSnapshot& frame) {
   pixels_.resize(size_t(width_) * size_t(height_) * 4);
   SizeCoverage(frame);
   FindCommandRows(frame);
+  BinTriangles(frame);
   int bands = (height_ + kBandRows - 1) / kBandRows;
   workers_.Run(bands, [&](int band) {
     DrawBand(frame, band * kBandRows, std::min(height_, (band + 1) * kBandRows));
@@ -276,7 +279,12 @@ void SoftwareRasteriser::SizeCoverage(const FrameSnapshot& frame) {
 
 void SoftwareRasteriser::FindCommandRows(const FrameSnapshot& frame) {
   commandRows_.clear();
+  commandUniform_.clear();
   for (const DrawCommand& cmd : frame.commands) {
+    const ScreenVertex* verts = cmd.vertexCount == 0 ? nullptr : &frame.vertices[cmd.firstVertex];
+    bool uniform = std::all_of(verts, verts + cmd.vertexCount,
+                               [&](const ScreenVertex& v) { return v.color == verts[0].color; });
+    commandUniform_.push_back(uniform);
     float top = INFINITY, bottom = -INFINITY;
     uint32_t used = cmd.vertexCount == 0 ? 0 : cmd.indexCount - cmd.indexCount % 3;
     for (uint32_t i = 0; i < used; ++i) {
@@ -285,6 +293,48 @@ void SoftwareRasteriser::FindCommandRows(const FrameSnapshot& frame) {
     }
     auto row = [&](float y) { return int(std::clamp(y, 0.0f, float(height_))); };
     commandRows_.emplace_back(row(std::floor(top)), row(std::ceil(bottom)));
+  }
+}
+
+void SoftwareRasteriser::BinTriangles(const FrameSnapshot& frame) {
+  commandBins_.assign(frame.commands.size(), -1);
+  int bands = (height_ + kBandRows - 1) / kBandRows;
+  size_t used = 0;
+  for (size_t c = 0; c < frame.commands.size(); ++c) {
+    const DrawCommand& cmd = frame.commands[c];
+    if (cmd.vertexCount == 0 || cmd.indexCount / 3 <= kBinnedTriangles) continue;
+    if (bins_.size() <= used) bins_.emplace_back();
+    BandBins& bin = bins_[used];
+    commandBins_[c] = int(used++);
+    const ScreenVertex* verts = &frame.vertices[cmd.firstVertex];
+    const uint32_t* idx = &frame.indices[cmd.firstIndex];
+    uint32_t count = cmd.indexCount - cmd.indexCount % 3;
+    // The bands [first, last] a triangle's rows may reach; none when it is off the frame.
+    auto reach = [&](uint32_t t, int& first, int& last) {
+      float top = std::min({verts[idx[t]].y, verts[idx[t + 1]].y, verts[idx[t + 2]].y});
+      float bottom = std::max({verts[idx[t]].y, verts[idx[t + 1]].y, verts[idx[t + 2]].y});
+      if (!(bottom >= 0 && top < float(height_))) return false;
+      first = int(std::max(0.0f, std::floor(top))) / kBandRows;
+      last = int(std::min(float(height_ - 1), std::ceil(bottom))) / kBandRows;
+      return true;
+    };
+    bin.start.assign(size_t(bands) + 1, 0);
+    for (uint32_t t = 0; t < count; t += 3) {
+      int first, last;
+      if (!reach(t, first, last)) continue;
+      for (int b = first; b <= last; ++b) ++bin.start[size_t(b) + 1];
+    }
+    for (int b = 0; b < bands; ++b) bin.start[size_t(b) + 1] += bin.start[size_t(b)];
+    bin.triangles.resize(bin.start.back());
+    for (uint32_t t = 0; t < count; t += 3) {
+      int first, last;
+      if (!reach(t, first, last)) continue;
+      // Each band's start moves on as it fills (and is moved back below), so a band's
+      // triangles keep their order.
+      for (int b = first; b <= last; ++b) bin.triangles[bin.start[size_t(b)]++] = t;
+    }
+    for (int b = bands; b > 0; --b) bin.start[size_t(b)] = bin.start[size_t(b) - 1];
+    bin.start[0] = 0;
   }
 }
 
@@ -348,7 +398,7 @@ void SoftwareRasteriser::DrawOnePass(const FrameSnapshot& frame, size_t passInde
       clip.x1 = std::min(clip.x1, int(std::ceil(cmd.clip.xMax())));
       clip.y1 = std::min(clip.y1, int(std::ceil(cmd.clip.yMax())));
     }
-    if (clip.x0 < clip.x1 && clip.y0 < clip.y1) DrawOne(frame, cmd, clip, cover);
+    if (clip.x0 < clip.x1 && clip.y0 < clip.y1) DrawOne(frame, i, clip, cover, y0 / kBandRows);
   }
 }
 
@@ -427,14 +477,14 @@ void SoftwareRasteriser::Rows(const Edges& edges, Span&& span) {
   }
 }
 
-void SoftwareRasteriser::DrawOne(const FrameSnapshot& frame, const DrawCommand& cmd, Clip clip,
-                                 const MaskCoverage& cover) {
+void SoftwareRasteriser::DrawOne(const FrameSnapshot& frame, size_t command, Clip clip,
+                                 const MaskCoverage& cover, int band) {
+  const DrawCommand& cmd = frame.commands[command];
   if (cmd.indexCount < 3 || cmd.vertexCount == 0) return;
   const ScreenVertex* verts = &frame.vertices[cmd.firstVertex];
   const uint32_t* idx = &frame.indices[cmd.firstIndex];
   Color32 first = verts[0].color;
-  bool uniform = true;
-  for (uint32_t i = 1; i < cmd.vertexCount && uniform; ++i) uniform = verts[i].color == first;
+  bool uniform = commandUniform_[command];
   const Bitmap* texture = cmd.texture.get();
   auto run = [&](auto textured, auto blend, auto mask, auto plain) {
     constexpr bool kTextured = decltype(textured)::value;
@@ -445,9 +495,9 @@ void SoftwareRasteriser::DrawOne(const FrameSnapshot& frame, const DrawCommand& 
     const int tw = texture ? texture->width() : 1, th = texture ? texture->height() : 1;
     const Sampler tex{texture ? texture->data() : nullptr, tw, th};
     const Rgba tint{first.r, first.g, first.b, first.a};
-    for (uint32_t t = 0; t + 2 < cmd.indexCount; t += 3) {
+    auto triangle = [&](uint32_t t) {
       Edges edges;
-      if (!SetUp(verts[idx[t]], verts[idx[t + 1]], verts[idx[t + 2]], clip, edges)) continue;
+      if (!SetUp(verts[idx[t]], verts[idx[t + 1]], verts[idx[t + 2]], clip, edges)) return;
       const ScreenVertex* const* corner = edges.corner;
       const float inv = edges.inv;
       // Texture coordinates step linearly along a row, in 16.16 texels.
@@ -530,7 +580,14 @@ void SoftwareRasteriser::DrawOne(const FrameSnapshot& frame, const DrawCommand& 
           Blend<kBlend>(d, s);
         }
       });
+    };
+    if (commandBins_[command] < 0) {
+      for (uint32_t t = 0; t + 2 < cmd.indexCount; t += 3) triangle(t);
+      return;
     }
+    const BandBins& bin = bins_[size_t(commandBins_[command])];
+    for (uint32_t i = bin.start[size_t(band)]; i < bin.start[size_t(band) + 1]; ++i)
+      triangle(bin.triangles[i]);
   };
   bool plain = uniform && first == Color32{255, 255, 255, 255};
   auto withPlain = [&](auto textured, auto blend, auto mask) {

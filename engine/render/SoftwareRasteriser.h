@@ -37,13 +37,15 @@ class SoftwareRasteriser {
   struct Edges;
   void SizeCoverage(const FrameSnapshot& frame);
   void FindCommandRows(const FrameSnapshot& frame);
+  // Sorts the triangles of each large command into the bands their rows reach.
+  void BinTriangles(const FrameSnapshot& frame);
   void DrawBand(const FrameSnapshot& frame, int y0, int y1);
   // Whether the pass's viewport takes in every pixel of the frame.
   bool Covers(const DrawPass& pass) const;
   void Fill(int x0, int y0, int x1, int y1, Color32 c);
   void DrawOnePass(const FrameSnapshot& frame, size_t passIndex, int y0, int y1);
-  void DrawOne(const FrameSnapshot& frame, const DrawCommand& cmd, Clip clip,
-               const MaskCoverage& cover);
+  void DrawOne(const FrameSnapshot& frame, size_t command, Clip clip, const MaskCoverage& cover,
+               int band);
   // False when the triangle covers no pixel of the clip.
   static bool SetUp(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, Clip clip,
                     Edges& edges);
@@ -59,6 +61,16 @@ class SoftwareRasteriser {
   std::vector<MaskCoverage> coverage_;
   // Rows [first, last) that each command's vertices reach, so bands skip the others at once.
   std::vector<std::pair<int, int>> commandRows_;
+  // Whether all of a command's vertices have the first one's colour; found once, not per band.
+  std::vector<uint8_t> commandUniform_;
+  // For a command of many triangles, the first index of each triangle whose rows reach a band,
+  // band by band in drawing order: a band then sets up only its own triangles, not all of them.
+  struct BandBins {
+    std::vector<uint32_t> start;  // per band, into `triangles`; one more at the end
+    std::vector<uint32_t> triangles;
+  };
+  std::vector<int> commandBins_;  // per command: index into bins_, or -1 for no bins
+  std::vector<BandBins> bins_;
   BandWorkers workers_;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteMask.h"
@@ -42,6 +44,12 @@ void BuildScene(TestWorld& w) {
   line.startColor = {1, 0, 0, 1};
   line.endColor = {0, 0, 1, 1};
   line.SetWidth(0.2f);
+  // Enough triangles to be sorted into bands, running off the top and bottom of the frame.
+  auto& wave = w.Create("Wave").AddComponent<LineRenderer>();
+  for (int i = 0; i < 200; ++i)
+    wave.positions.push_back({-8 + 0.08f * float(i), 6 * std::sin(float(i) * 0.15f), 0});
+  wave.SetColor({0, 1, 0, 1});
+  wave.SetWidth(0.15f);
 }
 
 TEST(DrawerParity, BuiltInRasteriserAndSdlRendererDrawTheSameFrame) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -84,6 +86,62 @@ TEST(ShapeDrawing, LineFollowsItsPointsInWorldOrLocalSpace) {
   frame = RenderFrame(w);
   EXPECT_EQ(PixelAt(*frame, Sx(-2), Sy(2)), kRed);
   EXPECT_EQ(PixelAt(*frame, Sx(-2), Sy(0)), kBlack);
+}
+
+// The band is kept from frame to frame; any change to what it depends on shows at once.
+TEST(ShapeDrawing, LineIsBuiltAgainWhenWhatItDependsOnChanges) {
+  TestWorld w;
+  MainCamera(w);
+  GameObject& g = w.Create("Line");
+  auto& line = g.AddComponent<LineRenderer>();
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    Vector2 at;
+    Color32 expected;
+  };
+  const Case cases[] = {
+      {"point moved",
+       [&] {
+         line.SetPosition(1, {0, 0, 0});
+       },
+       {2, 0},
+       kBlack},
+      {"object moved",
+       [&] {
+         g.transform().SetPosition({0, 2, 0});
+       },
+       {-2, 2},
+       kRed},
+      {"colour",
+       [&] {
+         line.SetColor({1, 1, 1, 1});
+       },
+       {-2, 0},
+       kWhite},
+      {"width", [&] { line.SetWidth(1); }, {-2, 0.4f}, kRed},
+      {"gradient",
+       [&] {
+         line.colorGradient.colorKeys = {{{0, 0, 0, 1}, 0}};
+       },
+       {-2, 0},
+       kBlack},
+      {"loop", [&] { line.loop = true; }, {-1.5f, 1.5f}, kRed},
+  };
+  for (const Case& c : cases) {
+    g.transform().SetPosition({0, 0, 0});
+    line.useWorldSpace = false;
+    line.loop = false;
+    line.positions = {{-3, 0, 0}, {3, 0, 0}, {0, 3, 0}};
+    line.SetWidth(0.3f);
+    line.SetColor({1, 0, 0, 1});
+    line.colorGradient = {};
+    auto before = RenderFrame(w);
+    ASSERT_NE(PixelAt(*before, Sx(c.at.x), Sy(c.at.y)), c.expected) << c.name;
+    c.change();
+    auto after = RenderFrame(w);
+    EXPECT_EQ(PixelAt(*after, Sx(c.at.x), Sy(c.at.y)), c.expected) << c.name;
+  }
 }
 
 // The band is cut at the gradient's keys: a fixed gradient draws only up to its opaque key,
