@@ -89,7 +89,7 @@ void CollectableController::OnEnable() {
   if (LevelLoader* loader = LevelLoader::Instance())
     levelLoadToken_ = loader->OnLevelLoadBegin.AddListener([this] { RegisterEpisodeSwitch(); });
   atlasRequestToken_ = SpriteAtlasManager::AddRequestHandler(
-      [this](const std::string& tag, const SpriteAtlasManager::AtlasCallback& callback) {
+      [](const std::string& tag, const SpriteAtlasManager::AtlasCallback& callback) {
         auto it = std::find(atlasNames.begin() + 1, atlasNames.end(), tag);
         if (it == atlasNames.end()) return false;
         auto bundle = FindOrLoadBundle(bundleNames[size_t(it - atlasNames.begin())]);
