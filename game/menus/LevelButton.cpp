@@ -32,7 +32,7 @@ void LevelButton::Describe(TypeDescriber<LevelButton>& d) {
 void LevelButton::SetActive(const std::string& levelName, int index, bool currentLevel,
                             const std::string& sceneName) {
   std::shared_ptr<LevelObjectHolder> data = LevelDataLookup::ForScene(sceneName).currentLevel;
-  if (mouseholeBG) mouseholeBG->color = data ? data->skyColor : Color(1, 1, 1, 1);
+  if (mouseholeBG) mouseholeBG->color = data ? data->skyColor : Color{1, 1, 1, 1};
   if (levelNameText) {
     levelNameText->SetText(std::to_string(index));
     levelNameText->gameObject().SetActive(true);
@@ -46,7 +46,7 @@ void LevelButton::SetActive(const std::string& levelName, int index, bool curren
 }
 
 void LevelButton::SetLocked(const std::string& levelName) {
-  if (mouseholeBG) mouseholeBG->color = Color(kLockedGrey, kLockedGrey, kLockedGrey, 1);
+  if (mouseholeBG) mouseholeBG->color = Color{kLockedGrey, kLockedGrey, kLockedGrey, 1};
   if (levelNameText) levelNameText->gameObject().SetActive(false);
   if (currentLevelMarker) currentLevelMarker->SetActive(false);
   SetSelectable(false);
