@@ -70,7 +70,12 @@ TEST_F(FilesTest, FailedWriteLogsThePathAndLeavesNoTemporary) {
 // deletes afterwards sees them done, and a write that failed is reported by the next wait.
 TEST_F(FilesTest, BackgroundWritesAreDoneBeforeTheNextFileOperation) {
   std::string a = folder / "a.json", b = folder / "b.json";
-  for (int i = 0; i < 50; ++i) Files::WriteAllTextInBackground(a, "a" + std::to_string(i));
+  // Appended rather than "a" + ..., which GCC 12's release build misreads as an overlap.
+  for (int i = 0; i < 50; ++i) {
+    std::string text = "a";
+    text += std::to_string(i);
+    Files::WriteAllTextInBackground(a, text);
+  }
   Files::WriteAllTextInBackground(b, "b");
   EXPECT_EQ(Files::ReadAllText(a), "a49");
   EXPECT_EQ(Files::ListFiles(folder.Path()), (std::vector<std::string>{a, b}));
