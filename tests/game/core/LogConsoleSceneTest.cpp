@@ -13,13 +13,16 @@ using hoistling::LogConsole;
 
 TEST(LogConsole, KeepsTheNewestLinesFirstAndCutsTo4000PastTheLimit) {
   GameTestWorld w;
-  w.CreateWith<LogConsole>("LogConsole");
+  LogConsole& console = w.CreateWith<LogConsole>("LogConsole");
   w.RunFrames(1);
+  // Release builds start with the console deaf; the cut is the same once it listens.
+  console.recieveLog = true;
   LogConsole::myLog.clear();
   std::string line(99, 'x');
   size_t before = 0;
   std::string last;
-  while (LogConsole::myLog.size() >= before) {
+  for (int lines = 0; LogConsole::myLog.size() >= before; ++lines) {
+    ASSERT_LT(lines, 1000) << "the console never cut its text";
     before = LogConsole::myLog.size();
     last = std::to_string(before / 100 % 10) + line;
     Log::Info(last);
