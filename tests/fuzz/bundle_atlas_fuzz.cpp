@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/core/Reflection.h"
 #include "engine/render/SpriteAtlas.h"
 #include "tests/fuzz/FuzzHost.h"
 
