@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/HeadlessGame.h"
 #include "engine/app/EngineModules.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
@@ -44,11 +45,8 @@ constexpr float kFloorX = 200;
 
 struct Level {
   Level() {
-    Log::SetOutputEnabled(false);
     hoistling::StaticState::ResetAll();
-    EngineOptions options;
-    options.modules = EngineModules(velbrook::hoistling::GameModules());
-    options.headless = true;
+    EngineOptions options = bench::HeadlessGame();
     engine = std::make_unique<Engine>(options);
     auto load = engine->scenes().LoadSceneAsync("E10_004_Breakables", LoadSceneMode::Single);
     while (!load->isDone()) engine->Frame(kFrame);

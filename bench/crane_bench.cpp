@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/HeadlessGame.h"
 #include "engine/app/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -78,12 +79,9 @@ std::vector<std::vector<FingerEvent>> BuildLoop() {
 class Session {
  public:
   explicit Session(bool drawing) {
-    Log::SetOutputEnabled(false);
     // Each session is a fresh run of the game, statics included.
     hoistling::StaticState::ResetAll();
-    EngineOptions options;
-    options.modules = EngineModules(velbrook::hoistling::GameModules());
-    options.headless = true;
+    EngineOptions options = bench::HeadlessGame();
     engine_ = std::make_unique<Engine>(options);
     auto load = engine_->scenes().LoadSceneAsync("E10_001_CraneTest", LoadSceneMode::Single);
     while (!load->isDone()) engine_->Frame(kFrame);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/HeadlessGame.h"
 #include "engine/app/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -53,11 +54,8 @@ std::map<int, double>& Medians() {
 
 void BM_RestingCrates(benchmark::State& state) {
   int crates = int(state.range(0));
-  Log::SetOutputEnabled(false);
   hoistling::StaticState::ResetAll();
-  EngineOptions options;
-  options.modules = EngineModules(velbrook::hoistling::GameModules());
-  options.headless = true;
+  EngineOptions options = bench::HeadlessGame();
   Engine engine(options);
   auto load = engine.scenes().LoadSceneAsync("E10_001_CraneTest", LoadSceneMode::Single);
   while (!load->isDone()) engine.Frame(kFrame);

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/CountingAllocator.h"
+#include "bench/HeadlessGame.h"
 #include "engine/app/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -95,11 +96,8 @@ std::map<std::string, LevelResult>& Results() {
 class LevelRun {
  public:
   LevelRun(const std::string& level, bool drawing) : drawing_(drawing) {
-    Log::SetOutputEnabled(false);
     hoistling::StaticState::ResetAll();
-    EngineOptions options;
-    options.modules = EngineModules(velbrook::hoistling::GameModules());
-    options.headless = true;
+    EngineOptions options = bench::HeadlessGame();
     engine_ = std::make_unique<Engine>(options);
     StartFromAnyScene(*engine_);
     engine_->scenes().LoadSceneAsync(level, LoadSceneMode::Single);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/HeadlessGame.h"
 #include "engine/app/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -58,11 +59,8 @@ std::map<std::string, Longest>& Results() {
 class MenuRun {
  public:
   MenuRun() {
-    Log::SetOutputEnabled(false);
     hoistling::StaticState::ResetAll();
-    EngineOptions options;
-    options.modules = EngineModules(velbrook::hoistling::GameModules());
-    options.headless = true;
+    EngineOptions options = bench::HeadlessGame();
     engine_ = std::make_unique<Engine>(options);
     engine_->scenes().LoadSceneAsync("LoadingScene_start", LoadSceneMode::Single);
     render_ = engine_->GetSystem<RenderSystem>();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/HeadlessGame.h"
 #include "engine/app/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -65,10 +66,7 @@ bool BuildScene() {
 }
 
 void BM_SoftwareFrame500Sprites5Masks(benchmark::State& state) {
-  Log::SetOutputEnabled(false);
-  EngineOptions options;
-  options.modules = EngineModules(velbrook::hoistling::GameModules());
-  options.headless = true;
+  EngineOptions options = bench::HeadlessGame();
   Engine engine(options);
   if (!BuildScene()) {
     state.SkipWithError("atlas sprites are missing: build the content target first");

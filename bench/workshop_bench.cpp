@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "bench/HeadlessGame.h"
 #include "engine/app/EngineModules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -33,14 +34,6 @@ using hoistling::Draggable;
 using hoistling::DraggableTrigger;
 using hoistling::GlueGunEffect;
 
-EngineOptions Headless() {
-  Log::SetOutputEnabled(false);
-  EngineOptions options;
-  options.modules = EngineModules(velbrook::hoistling::GameModules());
-  options.headless = true;
-  return options;
-}
-
 Scene& MakeView() {
   Scene& scene = SceneManager::Get().CreateScene("Bench");
   GameObject& camera = GameObject::Create("Main Camera", &scene);
@@ -57,7 +50,7 @@ Vector3 Scribble(int i) {
 }
 
 void BM_GlueLine30000Points(benchmark::State& state) {
-  Engine engine(Headless());
+  Engine engine(bench::HeadlessGame());
   Scene& scene = MakeView();
   GameObject& templateLine = GameObject::Create("GlueLine", &scene);
   auto& line = templateLine.AddComponent<LineRenderer>();
@@ -131,7 +124,7 @@ Draggable& MakePart(Scene& scene, Vector3 at) {
 }
 
 void BM_DragOverSixtyParts(benchmark::State& state) {
-  Engine engine(Headless());
+  Engine engine(bench::HeadlessGame());
   Scene& scene = MakeView();
   Draggable& held = MakePart(scene, {-6.0f, -3.0f, 0});
   for (int i = 1; i < 60; ++i)

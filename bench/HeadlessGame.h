@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/app/EngineModules.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/GameModules.h"
+
+namespace velbrook::bench {
+
+// A quiet headless engine running the whole game's modules, as every game benchmark starts one.
+inline engine::EngineOptions HeadlessGame() {
+  engine::Log::SetOutputEnabled(false);
+  engine::EngineOptions options;
+  options.modules = engine::EngineModules(hoistling::GameModules());
+  options.headless = true;
+  return options;
+}
+
+}  // namespace velbrook::bench
