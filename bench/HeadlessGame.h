@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/app/EngineModules.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Engine.h"
 #include "game/GameModules.h"
 
 namespace velbrook::bench {

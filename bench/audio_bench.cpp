@@ -11,11 +11,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenAlAudioBackend.h"
-#include "engine/core/Assets.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Engine.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/object/GameObject.h"
 
 namespace {
 using namespace velbrook::engine;

@@ -5,13 +5,13 @@
 
 #include "bench/CountingAllocator.h"
 #include "engine/app/EngineModules.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Files.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Wait.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Engine.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/loop/Wait.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace {
 using namespace velbrook::engine;

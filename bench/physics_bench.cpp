@@ -26,10 +26,10 @@
 #include <vector>
 
 #include "engine/app/EngineModules.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/loop/Engine.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/locale/LocalizationSettings.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"

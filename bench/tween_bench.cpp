@@ -6,9 +6,9 @@
 #include "engine/anim/TweenSystem.h"
 #include "engine/anim/Tweens.h"
 #include "engine/app/EngineModules.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/loop/Engine.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/object/GameObject.h"
 
 namespace {
 using namespace velbrook::engine;

@@ -6,7 +6,7 @@ execute_process(COMMAND git -C "${SOURCE_DIR}" describe --always --dirty --abbre
 if(NOT git_status EQUAL 0 OR build_id STREQUAL "")
   set(build_id "unknown")
 endif()
-set(text "#include \"engine/core/BuildInfo.h\"
+set(text "#include \"engine/core/files/BuildInfo.h\"
 
 namespace velbrook::engine {
 

@@ -1,7 +1,7 @@
 #include "engine/app/App.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/loop/Engine.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/object/GameObject.h"
 #include "game/GameModules.h"
 #include "game/core/StaticLoader.h"
 

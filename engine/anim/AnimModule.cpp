@@ -7,7 +7,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/anim/TweenSystem.h"
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 
 namespace velbrook::engine {
 

@@ -7,10 +7,10 @@
 #include <limits>
 #include <typeindex>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Json.h"
 #include "engine/core/TweenTargets.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Json.h"
+#include "engine/core/reflection/TypeRegistry.h"
 
 namespace velbrook::engine {
 namespace {

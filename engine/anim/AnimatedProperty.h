@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Object.h"
+#include "engine/core/object/Object.h"
 
 namespace velbrook::engine {
 

@@ -1,7 +1,7 @@
 #include "engine/anim/AnimationBindings.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/object/GameObject.h"
 
 namespace velbrook::engine {
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "engine/anim/AnimationContent.h"
-#include "engine/core/Assets.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::engine {
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/anim/AnimatedProperty.h"
-#include "engine/core/Asset.h"
 #include "engine/core/Curve.h"
-#include "engine/core/Enum.h"
-#include "engine/core/Value.h"
+#include "engine/core/files/Asset.h"
+#include "engine/core/object/Value.h"
+#include "engine/core/reflection/Enum.h"
 
 namespace velbrook::engine {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/core/Files.h"
-#include "engine/core/Paths.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/reflection/TypeInfo.h"
 
 namespace velbrook::engine::anim_content {
 

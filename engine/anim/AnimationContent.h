@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "engine/core/reflection/Json.h"
 
 namespace velbrook::engine {
 class LoadContext;

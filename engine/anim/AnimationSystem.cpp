@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/LegacyAnimation.h"
-#include "engine/core/Engine.h"
+#include "engine/core/loop/Engine.h"
 
 namespace velbrook::engine {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/EngineSystem.h"
+#include "engine/core/loop/EngineSystem.h"
 
 namespace velbrook::engine {
 

@@ -8,8 +8,8 @@
 #include "engine/anim/AnimationBindings.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/StateMachineBehaviour.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Enum.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/reflection/Enum.h"
 
 namespace velbrook::engine {
 

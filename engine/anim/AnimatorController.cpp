@@ -4,9 +4,9 @@
 
 #include "engine/anim/AnimationContent.h"
 #include "engine/anim/StateMachineBehaviour.h"
-#include "engine/core/Assets.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Validator.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/files/Validator.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::engine {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
-#include "engine/core/Asset.h"
-#include "engine/core/Enum.h"
-#include "engine/core/JsonFwd.h"
+#include "engine/core/files/Asset.h"
+#include "engine/core/reflection/Enum.h"
+#include "engine/core/reflection/JsonFwd.h"
 
 namespace velbrook::engine {
 

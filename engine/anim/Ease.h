@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/TypeInfo.h"
+#include "engine/core/reflection/TypeInfo.h"
 
 namespace velbrook::engine {
 

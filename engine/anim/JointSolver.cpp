@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Transform.h"
+#include "engine/core/object/Transform.h"
 
 namespace velbrook::engine {
 

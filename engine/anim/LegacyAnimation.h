@@ -6,7 +6,7 @@
 
 #include "engine/anim/AnimationBindings.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/core/Behaviour.h"
+#include "engine/core/object/Behaviour.h"
 
 namespace velbrook::engine {
 

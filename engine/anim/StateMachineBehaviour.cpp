@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "engine/core/CodecJson.h"
+#include "engine/core/reflection/CodecJson.h"
 
 namespace velbrook::engine {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/JsonFwd.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/reflection/JsonFwd.h"
+#include "engine/core/reflection/TypeRegistry.h"
 
 namespace velbrook::engine {
 

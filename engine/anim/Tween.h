@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/anim/Ease.h"
-#include "engine/core/Enum.h"
+#include "engine/core/reflection/Enum.h"
 
 namespace velbrook::engine {
 

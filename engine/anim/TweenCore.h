@@ -8,7 +8,7 @@
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
+#include "engine/core/object/Object.h"
 
 namespace velbrook::engine {
 

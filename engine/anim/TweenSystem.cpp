@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "engine/anim/TweenValue.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Engine.h"
 
 namespace velbrook::engine {
 namespace {

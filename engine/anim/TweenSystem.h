@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/TweenCore.h"
-#include "engine/core/EngineSystem.h"
+#include "engine/core/loop/EngineSystem.h"
 
 namespace velbrook::engine {
 

@@ -3,8 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Curve.h"
-#include "engine/core/Transform.h"
 #include "engine/core/TweenTargets.h"
+#include "engine/core/object/Transform.h"
 
 namespace velbrook::engine::tween_value {
 namespace {

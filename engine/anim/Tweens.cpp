@@ -5,7 +5,7 @@
 
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/Random.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Transform.h"
 
 namespace velbrook::engine {
 namespace {

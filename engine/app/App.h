@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/loop/Engine.h"
 
 namespace velbrook::engine {
 

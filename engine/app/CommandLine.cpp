@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "engine/app/InputScript.h"
-#include "engine/core/Application.h"
+#include "engine/core/loop/Application.h"
 
 namespace velbrook::engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/loop/Engine.h"
 
 namespace velbrook::engine {
 

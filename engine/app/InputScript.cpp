@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "engine/core/Application.h"
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/loop/Application.h"
+#include "engine/core/reflection/Json.h"
 #include "engine/render/Camera.h"
 
 namespace velbrook::engine {

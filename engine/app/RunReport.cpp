@@ -4,11 +4,11 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Files.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Json.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/loop/Engine.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Json.h"
 
 namespace velbrook::engine {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Input.h"
+#include "engine/core/loop/Input.h"
 
 namespace velbrook::engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/Log.h"
+#include "engine/core/files/Log.h"
 
 namespace velbrook::engine {
 namespace {

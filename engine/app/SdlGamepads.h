@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/Input.h"
+#include "engine/core/loop/Input.h"
 
 namespace velbrook::engine {
 

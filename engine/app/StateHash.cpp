@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/object/GameObject.h"
 
 namespace velbrook::engine {
 namespace {

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <typeindex>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Engine.h"
+#include "engine/core/reflection/TypeInfo.h"
 
 namespace velbrook::engine {
 namespace fs = std::filesystem;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Asset.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/files/Asset.h"
+#include "engine/core/reflection/TypeInfo.h"
 
 namespace velbrook::engine {
 

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "engine/core/Assets.h"
-#include "engine/core/Files.h"
-#include "engine/core/Paths.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Paths.h"
 
 namespace velbrook::engine {
 namespace {

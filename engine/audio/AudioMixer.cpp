@@ -5,12 +5,12 @@
 #include <cmath>
 #include <filesystem>
 
-#include "engine/core/Assets.h"
-#include "engine/core/Files.h"
-#include "engine/core/JsonFile.h"
-#include "engine/core/Log.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Validator.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/files/Validator.h"
+#include "engine/core/reflection/JsonFile.h"
 
 namespace velbrook::engine {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Asset.h"
-#include "engine/core/JsonFwd.h"
+#include "engine/core/files/Asset.h"
+#include "engine/core/reflection/JsonFwd.h"
 
 namespace velbrook::engine {
 

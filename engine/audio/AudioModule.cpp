@@ -4,7 +4,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 
 namespace velbrook::engine {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/TweenTargets.h"
+#include "engine/core/object/Behaviour.h"
 
 namespace velbrook::engine {
 

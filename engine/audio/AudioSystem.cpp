@@ -8,8 +8,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/OpenAlAudioBackend.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Engine.h"
 
 namespace velbrook::engine {
 namespace {

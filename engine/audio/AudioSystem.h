@@ -7,8 +7,8 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioVoice.h"
-#include "engine/core/EngineSystem.h"
-#include "engine/core/Event.h"
+#include "engine/core/loop/EngineSystem.h"
+#include "engine/core/object/Event.h"
 
 namespace velbrook::engine {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Log.h"
+#include "engine/core/files/Log.h"
 
 namespace velbrook::engine {
 namespace {

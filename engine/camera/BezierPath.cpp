@@ -6,8 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/camera/CameraState.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::engine {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/reflection/Enum.h"
 
 namespace velbrook::engine {
 

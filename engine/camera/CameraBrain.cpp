@@ -5,8 +5,8 @@
 #include "engine/anim/Ease.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/camera/VirtualCameraSystem.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 
 namespace velbrook::engine {

@@ -5,7 +5,7 @@
 #include "engine/camera/DollyCart.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/camera/VirtualCameraSystem.h"
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 
 namespace velbrook::engine {
 

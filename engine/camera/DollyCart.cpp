@@ -1,8 +1,8 @@
 #include "engine/camera/DollyCart.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::engine {
 

@@ -3,8 +3,8 @@
 #include "engine/camera/DollyCart.h"
 #include "engine/camera/VirtualCameraExtension.h"
 #include "engine/camera/VirtualCameraSystem.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::engine {
 

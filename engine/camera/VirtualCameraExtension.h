@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/camera/CameraState.h"
-#include "engine/core/Behaviour.h"
+#include "engine/core/object/Behaviour.h"
 
 namespace velbrook::engine {
 

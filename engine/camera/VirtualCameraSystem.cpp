@@ -4,8 +4,8 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Engine.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/loop/Engine.h"
 
 namespace velbrook::engine {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/EngineSystem.h"
+#include "engine/core/loop/EngineSystem.h"
 
 namespace velbrook::engine {
 

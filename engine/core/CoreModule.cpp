@@ -1,9 +1,9 @@
 #include "engine/core/CoreModule.h"
 
-#include "engine/core/Assets.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Registrar.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/loop/SceneLoader.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Registrar.h"
 
 namespace velbrook::engine {
 

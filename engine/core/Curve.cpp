@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::engine {
 namespace {

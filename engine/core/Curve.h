@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/Codec.h"
-#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/core/reflection/Codec.h"
+#include "engine/core/reflection/Enum.h"
 
 namespace velbrook::engine {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/core/Engine.h"
+#include "engine/core/loop/Engine.h"
 
 namespace velbrook::engine {
 namespace {

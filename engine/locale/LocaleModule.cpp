@@ -1,6 +1,6 @@
 #include "engine/locale/LocaleModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "engine/locale/LocalizationSettings.h"
 
 namespace velbrook::engine {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/reflection/Json.h"
 
 namespace velbrook::engine {
 namespace {

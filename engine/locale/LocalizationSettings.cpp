@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Assets.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Files.h"
-#include "engine/core/Log.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Validator.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/files/Validator.h"
+#include "engine/core/loop/Engine.h"
 
 namespace velbrook::engine {
 namespace {

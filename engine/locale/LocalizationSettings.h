@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/AsyncOperation.h"
-#include "engine/core/EngineSystem.h"
-#include "engine/core/Event.h"
+#include "engine/core/loop/AsyncOperation.h"
+#include "engine/core/loop/EngineSystem.h"
+#include "engine/core/object/Event.h"
 #include "engine/locale/Locale.h"
 #include "engine/locale/LocaleTables.h"
 

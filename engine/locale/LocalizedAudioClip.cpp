@@ -1,7 +1,7 @@
 #include "engine/locale/LocalizedAudioClip.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Json.h"
+#include "engine/core/reflection/Json.h"
 #include "engine/locale/LocalizationSettings.h"
 
 namespace velbrook::engine {

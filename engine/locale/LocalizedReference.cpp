@@ -1,7 +1,7 @@
 #include "engine/locale/LocalizedReference.h"
 
-#include "engine/core/CodecJson.h"
-#include "engine/core/Engine.h"
+#include "engine/core/loop/Engine.h"
+#include "engine/core/reflection/CodecJson.h"
 #include "engine/locale/LocalizationSettings.h"
 
 namespace velbrook::engine {

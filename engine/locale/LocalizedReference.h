@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Codec.h"
+#include "engine/core/reflection/Codec.h"
 
 namespace velbrook::engine {
 

@@ -1,6 +1,6 @@
 #include "engine/locale/LocalizedString.h"
 
-#include "engine/core/Json.h"
+#include "engine/core/reflection/Json.h"
 #include "engine/locale/LocalizationSettings.h"
 
 namespace velbrook::engine {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/core/Application.h"
-#include "engine/core/CodecJson.h"
+#include "engine/core/loop/Application.h"
+#include "engine/core/reflection/CodecJson.h"
 
 namespace velbrook::engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/Enum.h"
+#include "engine/core/reflection/Enum.h"
 
 namespace velbrook::engine {
 

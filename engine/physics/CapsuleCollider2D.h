@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Enum.h"
+#include "engine/core/reflection/Enum.h"
 #include "engine/physics/Collider2D.h"
 
 namespace velbrook::engine {

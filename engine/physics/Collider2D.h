@@ -7,10 +7,10 @@
 
 #include <box2d/b2_fixture.h>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "engine/core/Project.h"
-#include "engine/core/Transform.h"
+#include "engine/core/files/Project.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Transform.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 
 class b2Body;

@@ -6,7 +6,7 @@
 
 #include <cassert>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsMath.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/TypeInfo.h"
 #include "engine/physics/Contact2D.h"
 #include "engine/physics/PhysicsMath.h"
 #include "engine/physics/Rigidbody2D.h"

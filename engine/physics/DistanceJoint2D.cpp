@@ -4,7 +4,7 @@
 #include <box2d/b2_distance_joint.h>
 #include <box2d/b2_world.h>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::engine {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
-#include "engine/core/Project.h"
+#include "engine/core/files/Project.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/reflection/Enum.h"
 
 class b2Body;
 class b2Fixture;

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::engine {
 

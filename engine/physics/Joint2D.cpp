@@ -3,9 +3,9 @@
 #include <box2d/b2_joint.h>
 #include <box2d/b2_world.h>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/PhysicsMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Ref.h"
 
 class b2Body;
 class b2Joint;

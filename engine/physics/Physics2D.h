@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/Project.h"
+#include "engine/core/files/Project.h"
 
 namespace velbrook::engine {
 

@@ -1,6 +1,6 @@
 #include "engine/physics/PhysicsMaterial2D.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::engine {
 

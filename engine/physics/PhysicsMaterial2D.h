@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Asset.h"
+#include "engine/core/files/Asset.h"
 
 namespace velbrook::engine {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Transform.h"
+#include "engine/core/object/Transform.h"
 
 namespace velbrook::engine::physics {
 

@@ -1,6 +1,6 @@
 #include "engine/physics/PhysicsModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/BuoyancyEffector2D.h"

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/loop/Engine.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Effector2D.h"
 #include "engine/physics/Joint2D.h"

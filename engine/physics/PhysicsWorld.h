@@ -6,8 +6,8 @@
 #include <box2d/b2_world.h>
 
 #include "engine/core/ChangeStamp.h"
-#include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
+#include "engine/core/loop/EngineSystem.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/LayerContactFilter.h"
 

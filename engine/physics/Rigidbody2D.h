@@ -5,11 +5,11 @@
 
 #include <box2d/b2_math.h>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
-#include "engine/core/Project.h"
-#include "engine/core/Transform.h"
+#include "engine/core/files/Project.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/reflection/Enum.h"
 
 class b2Body;
 class b2Joint;

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <future>
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "engine/core/Paths.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/reflection/Json.h"
 
 namespace velbrook::engine {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/JsonFwd.h"
+#include "engine/core/reflection/JsonFwd.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 

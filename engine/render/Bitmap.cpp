@@ -14,8 +14,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/Files.h"
-#include "engine/core/Log.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Log.h"
 
 namespace velbrook::engine {
 namespace {

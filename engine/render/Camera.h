@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "engine/core/Project.h"
+#include "engine/core/files/Project.h"
+#include "engine/core/object/Behaviour.h"
 
 namespace velbrook::engine {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/core/reflection/Enum.h"
 #include "engine/render/Bitmap.h"
 
 namespace velbrook::engine {

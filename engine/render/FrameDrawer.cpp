@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/files/Log.h"
 
 namespace velbrook::engine {
 namespace {

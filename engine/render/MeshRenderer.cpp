@@ -1,7 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
-#include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::engine {
 

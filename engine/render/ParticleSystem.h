@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Enum.h"
+#include "engine/core/reflection/Enum.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 

@@ -1,7 +1,7 @@
 #include "engine/render/RenderModule.h"
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Engine.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"

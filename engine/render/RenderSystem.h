@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/EngineSystem.h"
-#include "engine/core/Project.h"
-#include "engine/core/Ref.h"
+#include "engine/core/files/Project.h"
+#include "engine/core/loop/EngineSystem.h"
+#include "engine/core/object/Ref.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDrawer.h"
 #include "engine/render/SoftwareRasteriser.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/core/reflection/Enum.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Renderer.h"
 

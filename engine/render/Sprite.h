@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Asset.h"
 #include "engine/core/Math.h"
+#include "engine/core/files/Asset.h"
 #include "engine/render/Bitmap.h"
 
 namespace velbrook::engine {

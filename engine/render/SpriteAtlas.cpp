@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Files.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Engine.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/AtlasFile.h"
 
 namespace velbrook::engine {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/object/Behaviour.h"
 #include "engine/render/Sprite.h"
 
 namespace velbrook::engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::engine {
 

@@ -1,7 +1,7 @@
 #include "engine/sequencer/ActivationTrack.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/sequencer/BindingRef.h"
 #include "engine/sequencer/Playable.h"
 #include "engine/sequencer/TrackRegistry.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Codec.h"
+#include "engine/core/reflection/Codec.h"
 #include "engine/sequencer/PlayableAsset.h"
 #include "engine/sequencer/TrackAsset.h"
 

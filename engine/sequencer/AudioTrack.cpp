@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/sequencer/BindingRef.h"
 #include "engine/sequencer/Playable.h"
 #include "engine/sequencer/TrackRegistry.h"

@@ -1,6 +1,6 @@
 #include "engine/sequencer/BindingRef.h"
 
-#include "engine/core/CodecJson.h"
+#include "engine/core/reflection/CodecJson.h"
 
 namespace velbrook::engine {
 

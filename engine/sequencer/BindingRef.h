@@ -3,9 +3,9 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/core/Codec.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/reflection/Codec.h"
 
 namespace velbrook::engine {
 

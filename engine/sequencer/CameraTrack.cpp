@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/sequencer/Playable.h"
 #include "engine/sequencer/PlayableGraph.h"
 #include "engine/sequencer/TimelineClip.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Enum.h"
+#include "engine/core/reflection/Enum.h"
 #include "engine/sequencer/ExposedReference.h"
 #include "engine/sequencer/PlayableAsset.h"
 #include "engine/sequencer/TrackAsset.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/CodecJson.h"
+#include "engine/core/reflection/CodecJson.h"
 #include "engine/sequencer/BindingRef.h"
 
 namespace velbrook::engine {

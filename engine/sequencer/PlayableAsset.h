@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/reflection/TypeRegistry.h"
 #include "engine/sequencer/PlayableBehaviour.h"
 
 namespace velbrook::engine {

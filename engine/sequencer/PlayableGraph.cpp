@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/sequencer/BindingRef.h"
 #include "engine/sequencer/ExposedReference.h"
 #include "engine/sequencer/INotificationReceiver.h"

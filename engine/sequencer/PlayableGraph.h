@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
 #include "engine/sequencer/Playable.h"
 
 namespace velbrook::engine {

@@ -1,6 +1,6 @@
 #include "engine/sequencer/SequencerModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "engine/sequencer/ActivationTrack.h"
 #include "engine/sequencer/AnimationTrack.h"
 #include "engine/sequencer/AudioTrack.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Asset.h"
+#include "engine/core/files/Asset.h"
 
 namespace velbrook::engine {
 

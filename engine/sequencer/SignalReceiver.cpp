@@ -1,6 +1,6 @@
 #include "engine/sequencer/SignalReceiver.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::engine {
 

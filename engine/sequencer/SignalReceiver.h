@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Event.h"
 #include "engine/sequencer/INotificationReceiver.h"
 #include "engine/sequencer/SignalAsset.h"
 

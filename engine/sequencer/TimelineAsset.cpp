@@ -6,13 +6,13 @@
 #include <array>
 #include <filesystem>
 
-#include "engine/core/Assets.h"
-#include "engine/core/Files.h"
-#include "engine/core/Log.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneLoader.h"
-#include "engine/core/Validator.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/files/Validator.h"
+#include "engine/core/loop/SceneLoader.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/sequencer/TrackRegistry.h"
 
 namespace velbrook::engine {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Asset.h"
-#include "engine/core/JsonFwd.h"
+#include "engine/core/files/Asset.h"
+#include "engine/core/reflection/JsonFwd.h"
 #include "engine/sequencer/SignalAsset.h"
 #include "engine/sequencer/TrackAsset.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/object/Object.h"
 #include "engine/sequencer/SignalAsset.h"
 #include "engine/sequencer/TimelineClip.h"
 

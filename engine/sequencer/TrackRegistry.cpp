@@ -1,6 +1,6 @@
 #include "engine/sequencer/TrackRegistry.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/files/Log.h"
 
 namespace velbrook::engine {
 namespace {

@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/reflection/TypeRegistry.h"
 #include "engine/sequencer/PlayableAsset.h"
 #include "engine/sequencer/TrackAsset.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/ui/RectTransform.h"
 
 namespace velbrook::engine {

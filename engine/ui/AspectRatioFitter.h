@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Enum.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/reflection/Enum.h"
 
 namespace velbrook::engine {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/loop/Engine.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
+#include "engine/core/reflection/TypeRegistry.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/object/Behaviour.h"
 #include "engine/render/ScreenOverlay.h"
 
 namespace velbrook::engine {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/reflection/Enum.h"
 
 namespace velbrook::engine {
 

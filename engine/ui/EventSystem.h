@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/EngineSystem.h"
-#include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/loop/EngineSystem.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/Ref.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace velbrook::engine {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/TweenTargets.h"
+#include "engine/core/object/Behaviour.h"
 #include "engine/render/DrawList.h"
 
 namespace velbrook::engine {

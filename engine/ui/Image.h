@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Enum.h"
+#include "engine/core/reflection/Enum.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 

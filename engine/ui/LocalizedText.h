@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/object/Behaviour.h"
 #include "engine/locale/LocalizedString.h"
 
 namespace velbrook::engine {

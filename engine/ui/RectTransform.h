@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/Math.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Transform.h"
 
 namespace velbrook::engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Enum.h"
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/reflection/Enum.h"
 #include "engine/ui/Selectable.h"
 
 namespace velbrook::engine {

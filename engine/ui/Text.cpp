@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/ui/RectTransform.h"
 
 namespace velbrook::engine {

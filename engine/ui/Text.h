@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Enum.h"
+#include "engine/core/reflection/Enum.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextRasteriser.h"
 

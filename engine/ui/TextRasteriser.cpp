@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/Log.h"
+#include "engine/core/files/Log.h"
 
 namespace velbrook::engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/ui/Graphic.h"
 
 namespace velbrook::engine {

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <limits>
 
-#include "engine/core/Assets.h"
-#include "engine/core/CodecJson.h"
-#include "engine/core/Files.h"
-#include "engine/core/JsonFile.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Validator.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/files/Validator.h"
+#include "engine/core/reflection/CodecJson.h"
+#include "engine/core/reflection/JsonFile.h"
 #include "engine/render/AtlasFile.h"
 #include "engine/render/Sprite.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/anim/Ease.h"
-#include "engine/core/Asset.h"
-#include "engine/core/JsonFwd.h"
 #include "engine/core/Math.h"
+#include "engine/core/files/Asset.h"
+#include "engine/core/reflection/JsonFwd.h"
 
 namespace velbrook::engine {
 

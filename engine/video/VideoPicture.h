@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
 #include "engine/video/VideoModes.h"
 
 namespace velbrook::engine {

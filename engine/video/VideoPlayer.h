@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/Ref.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoModes.h"
 #include "engine/video/VideoPicture.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/EngineSystem.h"
-#include "engine/core/Ref.h"
+#include "engine/core/loop/EngineSystem.h"
+#include "engine/core/object/Ref.h"
 
 namespace velbrook::engine {
 

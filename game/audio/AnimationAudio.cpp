@@ -1,6 +1,6 @@
 #include "game/audio/AnimationAudio.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/LocalizedSoundBase.h"
 #include "game/audio/SFXSoundList.h"

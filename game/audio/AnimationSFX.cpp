@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Assets.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::hoistling {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/core/loop/Routine.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/Ref.h"
 #include "game/core/Singleton.h"
 
 namespace velbrook::engine {

@@ -1,6 +1,6 @@
 #include "game/audio/GameAudioModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "game/audio/AnimationAudio.h"
 #include "game/audio/AnimationSFX.h"
 #include "game/audio/AudioManager.h"

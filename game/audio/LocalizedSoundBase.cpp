@@ -1,7 +1,7 @@
 #include "game/audio/LocalizedSoundBase.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/locale/LocalizationSettings.h"
 
 namespace velbrook::hoistling {

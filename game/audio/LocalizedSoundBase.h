@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Asset.h"
+#include "engine/core/files/Asset.h"
 #include "engine/locale/LocalizedAudioClip.h"
 
 namespace velbrook::engine {

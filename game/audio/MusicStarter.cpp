@@ -1,8 +1,8 @@
 #include "game/audio/MusicStarter.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Wait.h"
+#include "engine/core/loop/Wait.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/audio/AudioManager.h"
 
 namespace velbrook::hoistling {

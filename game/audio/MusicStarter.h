@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Routine.h"
+#include "engine/core/loop/Routine.h"
+#include "engine/core/object/Behaviour.h"
 
 namespace velbrook::engine {
 class AudioClip;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Asset.h"
+#include "engine/core/files/Asset.h"
 #include "game/audio/WeightedRandomAudio.h"
 
 namespace velbrook::hoistling {

@@ -1,6 +1,6 @@
 #include "game/audio/SFXSounds.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/audio/SFXSoundList.h"
 
 namespace velbrook::hoistling {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Asset.h"
+#include "engine/core/files/Asset.h"
 
 namespace velbrook::hoistling {
 

@@ -4,7 +4,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace velbrook::hoistling {

@@ -1,7 +1,7 @@
 #include "game/audio/WeightedRandomAudio.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::hoistling {
 

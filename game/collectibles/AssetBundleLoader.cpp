@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Scene.h"
+#include "engine/core/loop/Scene.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/collectibles/CollectableController.h"
 #include "game/levels/LevelLoader.h"

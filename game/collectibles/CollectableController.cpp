@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Random.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/collectibles/CollectibleSaveFile.h"
 #include "game/collectibles/LevelCollectibleController.h"

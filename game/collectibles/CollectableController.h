@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/DataTable.h"
+#include "engine/core/reflection/DataTable.h"
 #include "game/collectibles/CollectibleSaveHolder.h"
 #include "game/collectibles/CollectiblesInfo.h"
 #include "game/core/Singleton.h"

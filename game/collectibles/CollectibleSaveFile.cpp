@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "engine/core/JsonUtility.h"
-#include "engine/core/Log.h"
-#include "engine/core/Paths.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/reflection/Json.h"
+#include "engine/core/reflection/JsonUtility.h"
 
 namespace velbrook::hoistling {
 using namespace velbrook::engine;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Asset.h"
+#include "engine/core/files/Asset.h"
 #include "engine/render/Sprite.h"
 
 namespace velbrook::hoistling {

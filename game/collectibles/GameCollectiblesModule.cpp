@@ -1,6 +1,6 @@
 #include "game/collectibles/GameCollectiblesModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "game/collectibles/AssetBundleLoader.h"
 #include "game/collectibles/CollectableCelebration.h"
 #include "game/collectibles/CollectableController.h"

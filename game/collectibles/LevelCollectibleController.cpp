@@ -4,11 +4,11 @@
 #include <numeric>
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Scene.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Scene.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sequencer/PlayableDirector.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Ref.h"
 
 namespace velbrook::engine {
 class AssetBundle;

@@ -1,10 +1,10 @@
 #include "game/core/AppConfig.h"
 
-#include "engine/core/Application.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Input.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Application.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/loop/Input.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::hoistling {
 

@@ -1,6 +1,6 @@
 #include "game/core/GameCoreModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "game/core/AppConfig.h"
 #include "game/core/CrossSceneObjectManager.h"
 #include "game/core/LoadingScreenProgress.h"

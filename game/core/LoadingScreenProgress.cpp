@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/ui/Image.h"
 
 namespace velbrook::hoistling {

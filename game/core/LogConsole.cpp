@@ -1,10 +1,10 @@
 #include "game/core/LogConsole.h"
 
-#include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Application.h"
+#include "engine/core/loop/Input.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/ui/Text.h"
 #include "game/core/StaticState.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/MenuHooks.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/loop/Engine.h"
 
 namespace velbrook::hoistling {
 

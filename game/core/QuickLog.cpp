@@ -1,8 +1,8 @@
 #include "game/core/QuickLog.h"
 
-#include "engine/core/Md5.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Wait.h"
+#include "engine/core/files/Md5.h"
+#include "engine/core/loop/Wait.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/core/QLogItem.h"
 
 namespace velbrook::hoistling {

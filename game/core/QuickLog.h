@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/core/loop/Routine.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Ref.h"
 #include "game/core/Singleton.h"
 
 namespace velbrook::hoistling {

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Scene.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Scene.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Ref.h"
 
 namespace velbrook::hoistling {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Wait.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Wait.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/core/StaticState.h"
 
 namespace velbrook::hoistling {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AsyncOperation.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
-#include "engine/core/Routine.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/loop/AsyncOperation.h"
+#include "engine/core/loop/Routine.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Event.h"
 
 namespace velbrook::hoistling {
 

@@ -1,9 +1,9 @@
 #include "game/core/TransitionController.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Application.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Application.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Ref.h"
 
 namespace velbrook::engine {
 class Animator;

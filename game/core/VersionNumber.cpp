@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Application.h"
-#include "engine/core/BuildInfo.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/BuildInfo.h"
+#include "engine/core/loop/Application.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/ui/Text.h"
 
 namespace velbrook::hoistling {

@@ -1,6 +1,6 @@
 #include "game/core/WeightedRandomItems.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Ref.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Ref.h"
 
 namespace velbrook::engine {
 class MeshRenderer;

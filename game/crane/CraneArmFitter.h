@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/object/Transform.h"
 
 namespace velbrook::hoistling {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Asset.h"
 #include "engine/core/Math.h"
+#include "engine/core/files/Asset.h"
 
 namespace velbrook::hoistling {
 

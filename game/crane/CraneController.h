@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Curve.h"
-#include "engine/core/Event.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/core/loop/Routine.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Ref.h"
 #include "game/input/IControlState.h"
 #include "game/input/ITouchBase.h"
 

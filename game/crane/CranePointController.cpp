@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/crane/CraneArmAudio.h"
 #include "game/crane/CraneConfig.h"
 #include "game/crane/CraneOverExtender.h"

@@ -1,7 +1,7 @@
 #include "game/crane/CraneRopePhysicsModifier.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/input/InputManager.h"
 
 namespace velbrook::hoistling {

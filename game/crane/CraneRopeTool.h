@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/core/loop/Routine.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Ref.h"
 #include "game/core/HintObject.h"
 #include "game/crane/ICraneGrabable.h"
 #include "game/input/ITouchBase.h"

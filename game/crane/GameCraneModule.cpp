@@ -1,6 +1,6 @@
 #include "game/crane/GameCraneModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "game/crane/CraneArmAudio.h"
 #include "game/crane/CraneArmFitter.h"
 #include "game/crane/CraneConfig.h"

@@ -1,9 +1,9 @@
 #include "game/crane/LevelCraneMover.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SFXSoundList.h"
 #include "game/crane/CraneController.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/object/Behaviour.h"
 
 namespace velbrook::hoistling {
 

@@ -1,8 +1,8 @@
 #include "game/crane/LockCraneTool.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/crane/CraneController.h"
 #include "game/crane/CraneRopeTool.h"
 #include "game/crane/SceneCrane.h"

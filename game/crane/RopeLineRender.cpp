@@ -1,6 +1,6 @@
 #include "game/crane/RopeLineRender.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/LineRenderer.h"
 
 namespace velbrook::hoistling {

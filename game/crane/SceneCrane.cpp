@@ -1,6 +1,6 @@
 #include "game/crane/SceneCrane.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/object/GameObject.h"
 #include "game/crane/CraneController.h"
 #include "game/levels/LevelLoader.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
 #include "engine/sequencer/PlayableAsset.h"
 #include "engine/sequencer/PlayableBehaviour.h"
 #include "engine/sequencer/TrackAsset.h"

@@ -1,7 +1,7 @@
 #include "game/cutscenes/CutsceneBars.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/ui/Image.h"
 #include "game/crane/CraneController.h"
 

@@ -1,6 +1,6 @@
 #include "game/cutscenes/CutsceneBarsTrack.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/sequencer/TrackRegistry.h"
 #include "game/cutscenes/CutsceneBars.h"
 

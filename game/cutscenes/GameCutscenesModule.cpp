@@ -1,6 +1,6 @@
 #include "game/cutscenes/GameCutscenesModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "engine/sequencer/TrackRegistry.h"
 #include "game/cutscenes/AdvancedAnimationTrack.h"
 #include "game/cutscenes/AudioManagerTrack.h"

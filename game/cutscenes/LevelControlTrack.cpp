@@ -1,7 +1,7 @@
 #include "game/cutscenes/LevelControlTrack.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/sequencer/TrackRegistry.h"
 #include "game/levels/LevelLoader.h"
 

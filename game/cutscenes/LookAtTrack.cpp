@@ -1,8 +1,8 @@
 #include "game/cutscenes/LookAtTrack.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/sequencer/BindingRef.h"
 #include "engine/sequencer/Playable.h"
 #include "engine/sequencer/PlayableGraph.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
 #include "engine/sequencer/ExposedReference.h"
 #include "engine/sequencer/PlayableAsset.h"
 #include "engine/sequencer/PlayableBehaviour.h"

@@ -1,7 +1,7 @@
 #include "game/cutscenes/NewAudioTrack.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/sequencer/Playable.h"
 #include "engine/sequencer/TrackRegistry.h"
 #include "game/audio/AudioManager.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
 #include "engine/sequencer/PlayableAsset.h"
 #include "engine/sequencer/PlayableBehaviour.h"
 #include "engine/sequencer/TrackAsset.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/camera/BezierPath.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/sequencer/Playable.h"
 #include "engine/sequencer/PlayableGraph.h"
 #include "engine/sequencer/TrackRegistry.h"

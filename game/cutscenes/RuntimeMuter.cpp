@@ -1,7 +1,7 @@
 #include "game/cutscenes/RuntimeMuter.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/sequencer/PlayableDirector.h"
 #include "engine/sequencer/PlayableGraph.h"
 #include "engine/sequencer/TimelineAsset.h"

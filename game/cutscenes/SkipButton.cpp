@@ -1,8 +1,8 @@
 #include "game/cutscenes/SkipButton.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/cutscenes/TimelineSceneManager.h"
 
 namespace velbrook::hoistling {

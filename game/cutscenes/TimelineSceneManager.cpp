@@ -4,9 +4,9 @@
 #include <array>
 
 #include "engine/camera/CameraBrain.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/loop/Input.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/sequencer/CameraTrack.h"
 #include "engine/sequencer/PlayableDirector.h"
 #include "engine/sequencer/TimelineAsset.h"

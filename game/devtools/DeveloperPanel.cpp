@@ -1,6 +1,6 @@
 #include "game/devtools/DeveloperPanel.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/collectibles/CollectableController.h"
 #include "game/persistence/GameProgressManager.h"
 

@@ -1,6 +1,6 @@
 #include "game/devtools/GameDevtoolsModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "game/devtools/DeveloperPanel.h"
 #include "game/devtools/KeyEvents.h"
 #include "game/devtools/LevelStartEvents.h"

@@ -1,7 +1,7 @@
 #include "game/devtools/KeyEvents.h"
 
-#include "engine/core/Input.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/loop/Input.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::hoistling {
 

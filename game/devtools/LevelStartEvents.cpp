@@ -1,7 +1,7 @@
 #include "game/devtools/LevelStartEvents.h"
 
-#include "engine/core/Reflection.h"
-#include "engine/core/Wait.h"
+#include "engine/core/loop/Wait.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::hoistling {
 

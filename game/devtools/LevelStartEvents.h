@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
-#include "engine/core/Routine.h"
+#include "engine/core/loop/Routine.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Event.h"
 
 namespace velbrook::hoistling {
 

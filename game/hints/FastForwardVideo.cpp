@@ -1,7 +1,7 @@
 #include "game/hints/FastForwardVideo.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace velbrook::hoistling {

@@ -1,6 +1,6 @@
 #include "game/hints/GameHintsModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "game/hints/FastForwardVideo.h"
 #include "game/hints/HintActionStep.h"
 #include "game/hints/HintAnimation.h"

@@ -1,8 +1,8 @@
 #include "game/hints/HintAnimation.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::hoistling {
 

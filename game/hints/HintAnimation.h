@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
 #include "game/hints/HintActionBase.h"
 
 namespace velbrook::engine {

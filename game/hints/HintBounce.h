@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/anim/Tween.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/object/Transform.h"
 #include "game/hints/HintActionBase.h"
 
 namespace velbrook::hoistling {

@@ -1,8 +1,8 @@
 #include "game/hints/HintButton.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/ui/Button.h"
 #include "game/hints/HintPresenter.h"
 

@@ -4,9 +4,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Wait.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/loop/Wait.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 

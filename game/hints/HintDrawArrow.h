@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Curve.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Transform.h"
+#include "engine/core/loop/Routine.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/object/Transform.h"
 #include "game/hints/HintActionBase.h"
 
 namespace velbrook::engine {

@@ -1,6 +1,6 @@
 #include "game/hints/HintEventIdle.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::hoistling {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/core/object/Event.h"
 #include "game/hints/HintIdleAction.h"
 
 namespace velbrook::hoistling {

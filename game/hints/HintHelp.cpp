@@ -1,8 +1,8 @@
 #include "game/hints/HintHelp.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/input/InputManager.h"
 
 namespace velbrook::hoistling {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/object/Behaviour.h"
 #include "game/hints/HintActionStep.h"
 #include "game/input/ITouchBase.h"
 

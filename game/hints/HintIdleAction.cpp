@@ -1,9 +1,9 @@
 #include "game/hints/HintIdleAction.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/core/HintObject.h"
 #include "game/input/IControlState.h"
 #include "game/levels/LevelLoader.h"

@@ -1,7 +1,7 @@
 #include "game/hints/HintInteractableIdle.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SFXSoundList.h"
 

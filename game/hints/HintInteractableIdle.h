@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/object/Transform.h"
 #include "game/hints/HintIdleAction.h"
 
 namespace velbrook::hoistling {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Clock.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/hints/HintActionStep.h"
 #include "game/input/InputManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
 #include "game/hints/HintActionBase.h"
 
 namespace velbrook::engine {

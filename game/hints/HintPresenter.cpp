@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Clock.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Wait.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/loop/Wait.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/sequencer/PlayableDirector.h"
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"

@@ -1,6 +1,6 @@
 #include "game/hints/HintTimeline.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/sequencer/PlayableDirector.h"
 
 namespace velbrook::hoistling {

@@ -1,6 +1,6 @@
 #include "game/hints/PlatformVideo.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/video/VideoClip.h"
 #include "game/audio/LocalizedSoundBase.h"
 

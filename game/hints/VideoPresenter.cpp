@@ -1,8 +1,8 @@
 #include "game/hints/VideoPresenter.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/ui/Canvas.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/audio/AudioManager.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/Enum.h"
+#include "engine/core/reflection/Enum.h"
 
 namespace velbrook::hoistling {
 

@@ -1,6 +1,6 @@
 #include "game/input/GameInputModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "game/input/InputManager.h"
 #include "game/input/SwitchControls.h"
 

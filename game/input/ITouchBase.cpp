@@ -1,6 +1,6 @@
 #include "game/input/ITouchBase.h"
 
-#include "engine/core/Component.h"
+#include "engine/core/object/Component.h"
 
 namespace velbrook::hoistling {
 

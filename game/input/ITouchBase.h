@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Input.h"
 #include "engine/core/Math.h"
+#include "engine/core/loop/Input.h"
 
 namespace velbrook::engine {
 class Transform;

@@ -4,11 +4,11 @@
 #include <exception>
 #include <stdexcept>
 
-#include "engine/core/Application.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Application.h"
+#include "engine/core/loop/Engine.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/Input.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/loop/Input.h"
+#include "engine/core/object/Ref.h"
 #include "game/core/Singleton.h"
 #include "game/input/ITouchBase.h"
 

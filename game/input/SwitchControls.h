@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/object/Event.h"
 #include "game/core/Singleton.h"
 
 namespace velbrook::hoistling {

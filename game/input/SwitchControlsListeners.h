@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/Ref.h"
 #include "game/input/SwitchControls.h"
 
 namespace velbrook::hoistling {

@@ -1,7 +1,7 @@
 #include "game/levels/CrossSceneHolder.h"
 
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/core/CrossSceneObjectManager.h"
 
 namespace velbrook::hoistling {

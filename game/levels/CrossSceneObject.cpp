@@ -1,6 +1,6 @@
 #include "game/levels/CrossSceneObject.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/core/CrossSceneObjectManager.h"
 #include "game/levels/LevelLoader.h"
 

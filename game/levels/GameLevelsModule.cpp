@@ -1,6 +1,6 @@
 #include "game/levels/GameLevelsModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "game/levels/BackgroundFader.h"
 #include "game/levels/CrossSceneHolder.h"
 #include "game/levels/CrossSceneObject.h"

@@ -1,8 +1,8 @@
 #include "game/levels/KeepObjectAlive.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/flippable/FlippableLevelObject.h"
 

@@ -1,6 +1,6 @@
 #include "game/levels/LevelDataLookup.h"
 
-#include "engine/core/Assets.h"
+#include "engine/core/files/Assets.h"
 
 namespace velbrook::hoistling {
 

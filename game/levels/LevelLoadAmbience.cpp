@@ -4,10 +4,10 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Wait.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/loop/Wait.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/levels/LevelLoader.h"
 
 namespace velbrook::hoistling {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/Assets.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Input.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Wait.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/loop/Input.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/loop/Wait.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/LocalizedSoundBase.h"
 #include "game/core/MenuHooks.h"

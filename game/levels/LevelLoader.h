@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/core/loop/Routine.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/Ref.h"
 #include "game/core/Singleton.h"
 #include "game/levels/SceneCharacters.h"
 #include "game/persistence/PKeys.h"

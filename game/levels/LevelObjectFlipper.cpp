@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/core/MenuHooks.h"
 #include "game/levels/LevelLoader.h"
 #include "game/levels/flippable/FlippableLevelObject.h"

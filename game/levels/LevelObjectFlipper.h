@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/Enum.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/reflection/Enum.h"
 
 namespace velbrook::hoistling {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Asset.h"
 #include "engine/core/Math.h"
+#include "engine/core/files/Asset.h"
 
 namespace velbrook::hoistling {
 

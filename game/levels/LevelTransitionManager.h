@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Ref.h"
 
 namespace velbrook::engine {
 class Animator;

@@ -1,7 +1,7 @@
 #include "game/levels/SceneCharacters.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/Scene.h"
+#include "engine/core/loop/Scene.h"
+#include "engine/core/object/Component.h"
 
 namespace velbrook::hoistling {
 

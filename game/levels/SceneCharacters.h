@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
 
 namespace velbrook::engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "game/levels/SceneNameText.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/ui/Text.h"
 #include "game/levels/LevelLoader.h"
 

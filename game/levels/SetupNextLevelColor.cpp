@@ -1,8 +1,8 @@
 #include "game/levels/SetupNextLevelColor.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Scene.h"
+#include "engine/core/loop/Scene.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "game/levels/LevelDataLookup.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Assets.h"
-#include "engine/core/AsyncOperation.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/AsyncOperation.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::hoistling {
 

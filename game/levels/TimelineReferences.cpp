@@ -1,7 +1,7 @@
 #include "game/levels/TimelineReferences.h"
 
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::hoistling {
 

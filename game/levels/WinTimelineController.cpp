@@ -1,6 +1,6 @@
 #include "game/levels/WinTimelineController.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/levels/TimelineReferences.h"
 
 namespace velbrook::hoistling {

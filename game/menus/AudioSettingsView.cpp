@@ -1,6 +1,6 @@
 #include "game/menus/AudioSettingsView.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/ui/Slider.h"
 #include "game/audio/AudioManager.h"
 

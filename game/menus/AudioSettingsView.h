@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Enum.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/reflection/Enum.h"
 #include "game/menus/SettingsViewBase.h"
 
 namespace velbrook::engine {

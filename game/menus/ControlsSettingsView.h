@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Ref.h"
 #include "game/menus/SettingsViewBase.h"
 
 namespace velbrook::hoistling {

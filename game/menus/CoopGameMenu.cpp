@@ -1,7 +1,7 @@
 #include "game/menus/CoopGameMenu.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/audio/LocalizedSound.h"
 #include "game/persistence/GameProgressManager.h"
 

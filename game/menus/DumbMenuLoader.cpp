@@ -1,8 +1,8 @@
 #include "game/menus/DumbMenuLoader.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "game/core/TransitionController.h"
 #include "game/crane/CraneController.h"

@@ -1,6 +1,6 @@
 #include "game/menus/GameMenusModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "game/menus/AudioSettingsView.h"
 #include "game/menus/ButtonBase.h"
 #include "game/menus/ButtonLevelSelect.h"

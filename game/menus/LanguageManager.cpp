@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/locale/LocalizationSettings.h"
 #include "game/core/StaticState.h"
 #include "game/persistence/GameProgressManager.h"

@@ -1,7 +1,7 @@
 #include "game/menus/LanguageSelector.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/menus/LanguageSelectorController.h"
 
 namespace velbrook::hoistling {

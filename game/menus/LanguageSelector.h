@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Ref.h"
 #include "engine/locale/SystemLanguage.h"
 #include "engine/ui/PointerHandler.h"
 

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/object/Transform.h"
 #include "engine/locale/SystemLanguage.h"
 
 namespace velbrook::engine {

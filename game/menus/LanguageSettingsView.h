@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
 #include "engine/locale/SystemLanguage.h"
 #include "game/menus/SettingsViewBase.h"
 

@@ -1,9 +1,9 @@
 #include "game/menus/LevelRestartButton.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Scene.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Scene.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Selectable.h"
 #include "game/crane/CraneController.h"

@@ -1,6 +1,6 @@
 #include "game/menus/LocalizationInitializer.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/files/Log.h"
 #include "game/menus/LanguageManager.h"
 
 namespace velbrook::hoistling {

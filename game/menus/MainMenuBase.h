@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/core/loop/Routine.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/reflection/Enum.h"
 
 namespace velbrook::engine {
 class Animator;

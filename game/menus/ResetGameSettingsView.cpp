@@ -1,7 +1,7 @@
 #include "game/menus/ResetGameSettingsView.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/menus/LanguageManager.h"

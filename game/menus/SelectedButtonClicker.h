@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/core/loop/Routine.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/Ref.h"
 
 namespace velbrook::engine {
 class Button;

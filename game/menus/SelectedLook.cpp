@@ -1,8 +1,8 @@
 #include "game/menus/SelectedLook.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/loop/Engine.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/audio/AudioManager.h"

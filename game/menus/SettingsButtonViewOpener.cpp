@@ -1,7 +1,7 @@
 #include "game/menus/SettingsButtonViewOpener.h"
 
-#include "engine/core/Reflection.h"
-#include "engine/core/Wait.h"
+#include "engine/core/loop/Wait.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/ui/Button.h"
 #include "game/menus/SelectedLook.h"
 #include "game/menus/SettingsMenu.h"

@@ -1,6 +1,6 @@
 #include "game/menus/SettingsMenu.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/ui/Button.h"
 #include "game/menus/MainMenuBase.h"
 #include "game/menus/ResetGameSettingsView.h"

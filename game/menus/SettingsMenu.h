@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Ref.h"
 #include "game/core/Singleton.h"
 
 namespace velbrook::engine {

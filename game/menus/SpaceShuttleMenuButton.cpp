@@ -1,7 +1,7 @@
 #include "game/menus/SpaceShuttleMenuButton.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/ui/Button.h"
 #include "game/menus/ButtonBase.h"
 #include "game/menus/ToolButton.h"

@@ -1,9 +1,9 @@
 #include "game/menus/ToolButton.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

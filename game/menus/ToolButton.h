@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/anim/Tween.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Ref.h"
 
 namespace velbrook::engine {
 class Button;

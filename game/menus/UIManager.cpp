@@ -1,6 +1,6 @@
 #include "game/menus/UIManager.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"

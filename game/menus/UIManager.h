@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Enum.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/reflection/Enum.h"
 #include "game/core/Singleton.h"
 
 namespace velbrook::engine {

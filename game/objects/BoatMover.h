@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/anim/Tween.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace velbrook::hoistling {

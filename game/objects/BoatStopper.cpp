@@ -1,6 +1,6 @@
 #include "game/objects/BoatStopper.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/objects/BoatMover.h"
 
 namespace velbrook::hoistling {

@@ -1,7 +1,7 @@
 #include "game/objects/BoatTrigger.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "game/objects/BoatMover.h"
 #include "game/objects/BoatStopper.h"

@@ -3,11 +3,11 @@
 #include <limits>
 #include <memory>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Curve.h"
-#include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/Ref.h"
 
 namespace velbrook::engine {
 class Collider2D;

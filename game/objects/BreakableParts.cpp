@@ -1,7 +1,7 @@
 #include "game/objects/BreakableParts.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/audio/SFXSoundList.h"
 #include "game/objects/BreakableEffect.h"

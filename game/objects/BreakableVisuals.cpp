@@ -1,7 +1,7 @@
 #include "game/objects/BreakableVisuals.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SFXSoundList.h"

@@ -1,7 +1,7 @@
 #include "game/objects/CharacterInfo.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/input/IControlState.h"
 #include "game/levels/LevelLoader.h"
 

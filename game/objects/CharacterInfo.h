@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Enum.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/reflection/Enum.h"
 
 namespace velbrook::hoistling {
 

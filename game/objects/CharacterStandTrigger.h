@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/object/Transform.h"
 #include "game/progress/ProgressTrigger.h"
 
 namespace velbrook::hoistling {

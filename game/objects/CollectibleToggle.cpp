@@ -1,7 +1,7 @@
 #include "game/objects/CollectibleToggle.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/persistence/GameProgressManager.h"
 
 namespace velbrook::hoistling {

@@ -1,7 +1,7 @@
 #include "game/objects/CollisionUtility.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Clock.h"
 #include "engine/physics/Contact2D.h"
 #include "engine/physics/Rigidbody2D.h"
 

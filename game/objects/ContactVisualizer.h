@@ -6,7 +6,7 @@
 #include "engine/anim/Sequence.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
 #include "game/core/HintObject.h"
 
 namespace velbrook::engine {

@@ -1,8 +1,8 @@
 #include "game/objects/CraneMovableCollider.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Project.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Project.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/objects/CraneMovableObject.h"
 
 namespace velbrook::hoistling {

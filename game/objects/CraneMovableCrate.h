@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/anim/Tween.h"
-#include "engine/core/Enum.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/reflection/Enum.h"
 #include "game/crane/ICraneHeavyLoad.h"
 #include "game/crane/IWreckingBallPhysics.h"
 #include "game/objects/CraneMovableObject.h"

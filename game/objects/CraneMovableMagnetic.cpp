@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Contact2D.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SFXSoundList.h"

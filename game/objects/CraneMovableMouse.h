@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/core/Project.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/core/files/Project.h"
+#include "engine/core/loop/Routine.h"
+#include "engine/core/object/Ref.h"
 #include "game/crane/ICraneHeavyLoad.h"
 #include "game/objects/CraneMovableObject.h"
 #include "game/objects/MouseState.h"

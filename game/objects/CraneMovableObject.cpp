@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/loop/Input.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/crane/CraneRopeTool.h"
 #include "game/objects/CraneMovableCollider.h"

@@ -1,7 +1,7 @@
 #include "game/objects/CraneMovableThing.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/crane/CraneRopeTool.h"

@@ -1,7 +1,7 @@
 #include "game/objects/CraneMoveableColliderRainGutter.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/objects/CraneMovableRainGutter.h"
 

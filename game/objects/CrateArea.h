@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
 #include "game/progress/ProgressTrigger.h"
 
 namespace velbrook::hoistling {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
 #include "game/progress/ProgressTrigger.h"
 
 namespace velbrook::hoistling {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/core/loop/Routine.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Ref.h"
 
 namespace velbrook::hoistling {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Enum.h"
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/reflection/Enum.h"
 
 namespace velbrook::hoistling {
 

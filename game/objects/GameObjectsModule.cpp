@@ -1,7 +1,7 @@
 #include "game/objects/GameObjectsModule.h"
 
 #include "engine/anim/StateMachineBehaviour.h"
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "game/objects/BoatMover.h"
 #include "game/objects/BoatStopper.h"
 #include "game/objects/BoatTrigger.h"

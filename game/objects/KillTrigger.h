@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Enum.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/reflection/Enum.h"
 
 namespace velbrook::hoistling {
 

@@ -1,8 +1,8 @@
 #include "game/objects/Magnet.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Effector2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/audio/SFXSoundList.h"

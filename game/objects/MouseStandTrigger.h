@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/object/Transform.h"
 #include "game/progress/ProgressTrigger.h"
 
 namespace velbrook::hoistling {

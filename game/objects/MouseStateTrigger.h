@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/object/Behaviour.h"
 #include "game/objects/MouseState.h"
 
 namespace velbrook::hoistling {

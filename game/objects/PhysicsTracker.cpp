@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::hoistling {
 

@@ -1,6 +1,6 @@
 #include "game/objects/PullObject.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/objects/ElasticPull.h"
 
 namespace velbrook::hoistling {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/Ref.h"
 #include "game/objects/CraneMovableThing.h"
 
 namespace velbrook::hoistling {

@@ -2,10 +2,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
-#include "engine/core/Wait.h"
+#include "engine/core/loop/Wait.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SFXSoundList.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Transform.h"
+#include "engine/core/loop/Routine.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/object/Transform.h"
 
 namespace velbrook::hoistling {
 

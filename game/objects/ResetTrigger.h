@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/object/Transform.h"
 
 namespace velbrook::engine {
 class Rigidbody2D;

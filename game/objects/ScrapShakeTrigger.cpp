@@ -1,7 +1,7 @@
 #include "game/objects/ScrapShakeTrigger.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "game/input/InputManager.h"
 #include "game/objects/CraneMovableThing.h"

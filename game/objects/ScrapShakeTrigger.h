@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/Ref.h"
 #include "game/input/ITouchBase.h"
 #include "game/progress/ProgressTrigger.h"
 

@@ -1,8 +1,8 @@
 #include "game/objects/Slingshot.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SliderJoint2D.h"
 #include "engine/physics/SpringJoint2D.h"

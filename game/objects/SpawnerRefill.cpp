@@ -1,8 +1,8 @@
 #include "game/objects/SpawnerRefill.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Wait.h"
+#include "engine/core/loop/Wait.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "game/levels/flippable/FlippableLevelObject.h"
 

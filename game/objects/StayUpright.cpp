@@ -1,7 +1,7 @@
 #include "game/objects/StayUpright.h"
 
 #include "engine/core/Math.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/objects/CraneMovableMouse.h"
 
 namespace velbrook::hoistling {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Event.h"
 
 namespace velbrook::hoistling {
 

@@ -2,10 +2,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Sequence.h"
-#include "engine/core/Enum.h"
-#include "engine/core/Project.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/core/files/Project.h"
+#include "engine/core/loop/Routine.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/reflection/Enum.h"
 #include "game/objects/CraneMovableObject.h"
 
 namespace velbrook::hoistling {

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Transform.h"
 
 namespace velbrook::hoistling {
 

@@ -5,7 +5,7 @@
 
 #include "engine/anim/Sequence.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
 
 namespace velbrook::engine {
 class Animator;

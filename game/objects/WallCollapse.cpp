@@ -1,9 +1,9 @@
 #include "game/objects/WallCollapse.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
 #include "engine/core/Random.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/loop/Input.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/SpringJoint2D.h"
 #include "engine/render/Camera.h"

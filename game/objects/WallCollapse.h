@@ -5,7 +5,7 @@
 
 #include "engine/core/Curve.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
 #include "game/progress/ProgressTrigger.h"
 
 namespace velbrook::engine {

@@ -1,9 +1,9 @@
 #include "game/objects/WallCollapseEffect.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/objects/BreakableVisuals.h"

@@ -1,7 +1,7 @@
 #include "game/objects/seesawPhysicsModifier.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/objects/CraneMovableCrate.h"
 

@@ -1,6 +1,6 @@
 #include "game/persistence/GamePersistenceModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "game/persistence/GameProgressManager.h"
 #include "game/persistence/PrefsManager.h"
 

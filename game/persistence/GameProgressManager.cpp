@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Files.h"
-#include "engine/core/Log.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Prefs.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/files/Prefs.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/core/StaticLoader.h"
 #include "game/core/StaticState.h"
 #include "game/persistence/PrefsManager.h"

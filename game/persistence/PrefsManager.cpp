@@ -2,8 +2,8 @@
 
 #include "game/persistence/PKeys.h"
 
-#include "engine/core/Prefs.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Prefs.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::hoistling {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Enum.h"
+#include "engine/core/reflection/Enum.h"
 #include "game/core/Singleton.h"
 
 namespace velbrook::hoistling {

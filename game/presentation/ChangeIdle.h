@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Ref.h"
 
 namespace velbrook::engine {
 class Animator;

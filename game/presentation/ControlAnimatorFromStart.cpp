@@ -1,7 +1,7 @@
 #include "game/presentation/ControlAnimatorFromStart.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::hoistling {
 

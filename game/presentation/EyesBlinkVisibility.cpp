@@ -1,6 +1,6 @@
 #include "game/presentation/EyesBlinkVisibility.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/presentation/EyesBlink.h"
 
 namespace velbrook::hoistling {

@@ -1,6 +1,6 @@
 #include "game/presentation/GamePresentationModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "game/presentation/AnimatableSortingGroup.h"
 #include "game/presentation/AnimatedTextureOffset.h"
 #include "game/presentation/Billboard.h"

@@ -1,8 +1,8 @@
 #include "game/presentation/RandomColor.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace velbrook::hoistling {

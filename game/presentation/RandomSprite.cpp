@@ -1,7 +1,7 @@
 #include "game/presentation/RandomSprite.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 

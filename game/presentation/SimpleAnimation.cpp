@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/core/Clock.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,7 +1,7 @@
 #include "game/presentation/SimpleMover.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::hoistling {
 

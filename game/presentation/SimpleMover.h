@@ -2,8 +2,8 @@
 
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tween.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/object/Behaviour.h"
 
 namespace velbrook::hoistling {
 

@@ -1,7 +1,7 @@
 #include "game/presentation/SkyboxFader.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 
 namespace velbrook::hoistling {

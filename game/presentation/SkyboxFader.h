@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/anim/Ease.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/object/Behaviour.h"
 
 namespace velbrook::hoistling {
 

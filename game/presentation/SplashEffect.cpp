@@ -1,9 +1,9 @@
 #include "game/presentation/SplashEffect.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Collider2D.h"
 
 namespace velbrook::hoistling {

@@ -2,8 +2,8 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/JointSolver.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::hoistling {
 

@@ -1,7 +1,7 @@
 #include "game/presentation/forceDeactivate.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::hoistling {
 

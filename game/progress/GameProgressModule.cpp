@@ -1,6 +1,6 @@
 #include "game/progress/GameProgressModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "game/progress/EnterProgressTrigger.h"
 #include "game/progress/LevelProgressManager.h"
 #include "game/progress/SimpleProgressTrigger.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Input.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Wait.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Input.h"
+#include "engine/core/loop/Wait.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/sequencer/PlayableDirector.h"
 #include "game/levels/LevelLoader.h"
 

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/locale/SystemLanguage.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "game/startup/GameStartupModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "game/startup/GameIntroManager.h"
 #include "game/startup/LoadingSceneBehavior.h"
 

@@ -1,8 +1,8 @@
 #include "game/workshop/ActivationAreaTrigger.h"
 #include "game/audio/SFXSoundList.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "game/audio/AudioManager.h"
 #include "game/workshop/DropAreaTrigger.h"

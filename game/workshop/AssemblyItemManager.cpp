@@ -1,7 +1,7 @@
 #include "game/workshop/AssemblyItemManager.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/collectibles/AssetBundleLoader.h"

@@ -2,9 +2,9 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/hints/HintManager.h"
 #include "game/workshop/AssemblySaver.h"
 #include "game/workshop/Draggable.h"

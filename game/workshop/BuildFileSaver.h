@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/JsonFwd.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/reflection/JsonFwd.h"
 #include "game/workshop/AssemblySaver.h"
 
 namespace velbrook::hoistling {

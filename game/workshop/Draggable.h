@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/core/loop/Routine.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/Ref.h"
 #include "game/core/HintObject.h"
 
 namespace velbrook::engine {

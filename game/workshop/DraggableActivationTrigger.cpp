@@ -1,7 +1,7 @@
 #include "game/workshop/DraggableActivationTrigger.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "game/workshop/DraggableTrigger.h"
 #include "game/workshop/ScrewdriverAuto.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "game/audio/AudioManager.h"
 #include "game/workshop/DraggableEffect.h"

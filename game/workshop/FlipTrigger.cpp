@@ -1,8 +1,8 @@
 #include "game/workshop/FlipTrigger.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Collider2D.h"
 
 namespace velbrook::hoistling {

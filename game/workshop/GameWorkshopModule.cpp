@@ -1,6 +1,6 @@
 #include "game/workshop/GameWorkshopModule.h"
 
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Registrar.h"
 #include "game/workshop/ActivationAreaTrigger.h"
 #include "game/workshop/AssemblyItemManager.h"
 #include "game/workshop/AssemblyManager.h"

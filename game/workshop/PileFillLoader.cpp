@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/Files.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/collectibles/CollectibleSaveFile.h"
 #include "game/workshop/AssemblyItemManager.h"
 #include "game/workshop/Pile.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/Ref.h"
 #include "game/core/HintObject.h"
 
 namespace velbrook::hoistling {

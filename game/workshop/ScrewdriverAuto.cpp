@@ -2,8 +2,8 @@
 
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/anim/Tweens.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/workshop/Draggable.h"
 #include "game/workshop/DraggableTrigger.h"

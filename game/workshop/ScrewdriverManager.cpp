@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/audio/AudioManager.h"
 #include "game/workshop/AssemblyManager.h"
 #include "game/workshop/Draggable.h"

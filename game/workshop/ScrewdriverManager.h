@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
 #include "game/core/HintObject.h"
 
 namespace velbrook::hoistling {

@@ -1,9 +1,9 @@
 #include "game/workshop/Solder.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::hoistling {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/object/Behaviour.h"
 
 namespace velbrook::hoistling {
 

@@ -1,6 +1,6 @@
 #include "game/workshop/SolderManager.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/LocalizedSoundBase.h"
 #include "game/workshop/AssemblyManager.h"

@@ -1,7 +1,7 @@
 #include "game/workshop/ToolActivatorButton.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/ui/Image.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/LocalizedSoundBase.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/reflection/Json.h"
 #include "tests/e2e/LevelRun.h"
 #include "tests/support/TempFolder.h"
 

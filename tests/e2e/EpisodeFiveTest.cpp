@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Json.h"
+#include "engine/core/reflection/Json.h"
 #include "tests/e2e/LevelRun.h"
 
 namespace velbrook::test {

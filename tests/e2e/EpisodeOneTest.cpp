@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/reflection/Json.h"
 #include "engine/render/Bitmap.h"
 #include "tests/e2e/LevelRun.h"
 #include "tests/support/TempFolder.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "tests/e2e/LevelRun.h"
 #include "tests/support/TempFolder.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdio>
 
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "tests/support/TempFolder.h"
 
 namespace velbrook::test {

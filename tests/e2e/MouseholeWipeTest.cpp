@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/render/Bitmap.h"
 #include "tests/support/TempFolder.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "tests/e2e/LevelRun.h"
 #include "tests/support/TempFolder.h"
 

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/reflection/Json.h"
 #include "tests/e2e/LevelRun.h"
 
 namespace velbrook::test {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Paths.h"
+#include "engine/core/files/Paths.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/support/TestWorld.h"

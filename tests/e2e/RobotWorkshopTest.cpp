@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/reflection/Json.h"
 #include "engine/render/Bitmap.h"
 #include "tests/e2e/LevelRun.h"
 #include "tests/support/TempFolder.h"

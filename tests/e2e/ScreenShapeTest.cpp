@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "engine/render/Bitmap.h"
 #include "tests/support/TempFolder.h"
 

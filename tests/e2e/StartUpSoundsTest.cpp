@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/reflection/Json.h"
 #include "tests/support/TempFolder.h"
 
 namespace velbrook::test {

@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "engine/app/EngineModules.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Paths.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/loop/Engine.h"
 #include "game/GameModules.h"
 
 namespace velbrook::fuzz {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Json.h"
+#include "engine/core/reflection/Json.h"
 
 namespace velbrook::fuzz {
 

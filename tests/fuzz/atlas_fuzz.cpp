@@ -1,7 +1,7 @@
 #include <atomic>
 #include <string>
 
-#include "engine/core/Paths.h"
+#include "engine/core/files/Paths.h"
 #include "engine/render/AtlasFile.h"
 #include "tests/fuzz/FuzzHost.h"
 

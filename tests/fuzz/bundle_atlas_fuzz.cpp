@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/SpriteAtlas.h"
 #include "tests/fuzz/FuzzHost.h"
 

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "game/collectibles/CollectibleSaveFile.h"
 #include "tests/fuzz/FuzzHost.h"
 

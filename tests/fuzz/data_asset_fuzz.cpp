@@ -1,6 +1,6 @@
-#include "engine/core/Asset.h"
-#include "engine/core/Assets.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/files/Asset.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/reflection/TypeInfo.h"
 #include "tests/fuzz/FuzzHost.h"
 
 using namespace velbrook;

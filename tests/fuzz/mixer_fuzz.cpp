@@ -1,5 +1,5 @@
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/reflection/TypeInfo.h"
 #include "tests/fuzz/FuzzHost.h"
 
 using namespace velbrook;

@@ -1,10 +1,10 @@
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneLoader.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/loop/Engine.h"
+#include "engine/core/loop/Scene.h"
+#include "engine/core/loop/SceneLoader.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/TypeInfo.h"
 #include "tests/fuzz/FuzzHost.h"
 
 using namespace velbrook;

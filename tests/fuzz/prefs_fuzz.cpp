@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "engine/core/Prefs.h"
+#include "engine/core/files/Prefs.h"
 #include "tests/fuzz/FuzzHost.h"
 
 using namespace velbrook;

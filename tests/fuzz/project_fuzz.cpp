@@ -1,5 +1,5 @@
-#include "engine/core/Project.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/files/Project.h"
+#include "engine/core/reflection/TypeInfo.h"
 #include "tests/fuzz/FuzzHost.h"
 
 using namespace velbrook;

@@ -1,4 +1,4 @@
-#include "engine/core/TypeInfo.h"
+#include "engine/core/reflection/TypeInfo.h"
 #include "engine/sequencer/TimelineAsset.h"
 #include "tests/fuzz/FuzzHost.h"
 

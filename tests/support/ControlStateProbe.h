@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/input/IControlState.h"
 
 namespace velbrook::hoistling {

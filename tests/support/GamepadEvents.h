@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Input.h"
+#include "engine/core/loop/Input.h"
 
 namespace velbrook::test {
 

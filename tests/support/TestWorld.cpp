@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/core/Paths.h"
-#include "engine/core/Prefs.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/files/Prefs.h"
+#include "engine/core/loop/SceneManager.h"
 #include "tests/support/TestModules.h"
 
 namespace velbrook::test {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/loop/Engine.h"
+#include "engine/core/loop/Input.h"
+#include "engine/core/loop/Scene.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/object/GameObject.h"
 #include "tests/support/TempFolder.h"
 
 namespace velbrook::test {

@@ -1,6 +1,6 @@
 #include "game/levels/flippable/FlipUpDownHide.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::hoistling {
 

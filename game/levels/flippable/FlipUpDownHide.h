@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/core/object/Event.h"
 #include "game/levels/flippable/FlippableLevelObject.h"
 
 namespace velbrook::hoistling {

@@ -1,8 +1,8 @@
 #include "game/levels/flippable/FlipUpDownMove.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/reflection/Reflection.h"
 #include "game/audio/SFXSounds.h"
 
 namespace velbrook::hoistling {

@@ -1,9 +1,9 @@
 #include "game/levels/flippable/FlippableBackground.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Transform.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/object/Transform.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/SFXSounds.h"
 

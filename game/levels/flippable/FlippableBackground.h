@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/reflection/Enum.h"
 #include "game/levels/flippable/FlippableLevelObject.h"
 
 namespace velbrook::engine {

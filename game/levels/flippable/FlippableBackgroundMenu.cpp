@@ -1,6 +1,6 @@
 #include "game/levels/flippable/FlippableBackgroundMenu.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace velbrook::hoistling {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/anim/Ease.h"
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/Ref.h"
 #include "game/levels/flippable/FlippableLevelObject.h"
 
 namespace velbrook::engine {

@@ -1,6 +1,6 @@
 #include "game/levels/flippable/FlippableDeactivator.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Collider2D.h"
 
 namespace velbrook::hoistling {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/core/object/Ref.h"
 #include "game/levels/flippable/FlippableLevelObject.h"
 
 namespace velbrook::engine {

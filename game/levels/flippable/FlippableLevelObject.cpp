@@ -1,8 +1,8 @@
 #include "game/levels/flippable/FlippableLevelObject.h"
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SFXSoundList.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/anim/Ease.h"
-#include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/object/Event.h"
 #include "game/levels/flippable/FlippableLevelObject.h"
 
 namespace velbrook::hoistling {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Transform.h"
+#include "engine/core/object/Transform.h"
 #include "tests/engine/anim/AnimTestKit.h"
 #include "tests/support/TestWorld.h"
 

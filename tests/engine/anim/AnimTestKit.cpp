@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::test {
 

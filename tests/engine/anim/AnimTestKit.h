@@ -6,10 +6,10 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Json.h"
-#include "engine/core/Registrar.h"
 #include "engine/core/TweenTargets.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/reflection/Json.h"
+#include "engine/core/reflection/Registrar.h"
 
 namespace velbrook::test {
 

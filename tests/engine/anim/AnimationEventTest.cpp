@@ -5,7 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/LegacyAnimation.h"
-#include "engine/core/Clock.h"
+#include "engine/core/loop/Clock.h"
 #include "tests/engine/anim/AnimTestKit.h"
 #include "tests/support/TestWorld.h"
 

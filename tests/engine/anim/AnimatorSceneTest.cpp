@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Reflection.h"
+#include "engine/core/reflection/Registrar.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::test {

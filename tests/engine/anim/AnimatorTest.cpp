@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/reflection/Reflection.h"
 #include "tests/engine/anim/AnimTestKit.h"
 #include "tests/support/TestWorld.h"
 

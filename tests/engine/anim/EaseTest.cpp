@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/CodecJson.h"
 #include "engine/core/Curve.h"
+#include "engine/core/reflection/CodecJson.h"
 
 namespace velbrook::engine {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/JointSolver.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/object/GameObject.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::test {

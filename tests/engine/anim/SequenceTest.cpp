@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Clock.h"
+#include "engine/core/loop/Clock.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::test {

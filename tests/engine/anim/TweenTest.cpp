@@ -6,7 +6,7 @@
 
 #include "engine/anim/TweenSystem.h"
 #include "engine/anim/Tweens.h"
-#include "engine/core/Clock.h"
+#include "engine/core/loop/Clock.h"
 #include "tests/support/CountingNew.h"
 #include "tests/support/TestWorld.h"
 

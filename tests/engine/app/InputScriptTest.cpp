@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/Files.h"
-#include "engine/core/Input.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/loop/Input.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::test {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <limits>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/object/GameObject.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::engine {

@@ -4,9 +4,9 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Assets.h"
-#include "engine/core/Files.h"
-#include "engine/core/Paths.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Paths.h"
 #include "tests/engine/audio/SoundFiles.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestWorld.h"

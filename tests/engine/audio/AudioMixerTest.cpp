@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Assets.h"
-#include "engine/core/Json.h"
-#include "engine/core/Log.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/reflection/Json.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::engine {

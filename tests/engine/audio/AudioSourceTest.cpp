@@ -8,9 +8,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Assets.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Json.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/reflection/Json.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::engine {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/camera/DollyCart.h"
-#include "engine/core/Clock.h"
+#include "engine/core/loop/Clock.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::test {

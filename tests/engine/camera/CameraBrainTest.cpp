@@ -7,7 +7,7 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/camera/VirtualCameraExtension.h"
-#include "engine/core/Clock.h"
+#include "engine/core/loop/Clock.h"
 #include "engine/render/Camera.h"
 #include "tests/support/TestWorld.h"
 

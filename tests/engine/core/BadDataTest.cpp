@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/loop/SceneLoader.h"
+#include "engine/core/reflection/Json.h"
 #include "tests/engine/core/CoreProbe.h"
 #include "tests/support/TestWorld.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ChangeStamp.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::test {

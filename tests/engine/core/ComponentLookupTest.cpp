@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::test {

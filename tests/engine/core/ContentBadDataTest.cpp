@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "engine/core/Assets.h"
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "engine/core/Paths.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/loop/SceneLoader.h"
+#include "engine/core/reflection/Json.h"
 #include "tests/engine/core/CoreProbe.h"
 #include "tests/support/TestWorld.h"
 

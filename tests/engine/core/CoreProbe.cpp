@@ -1,6 +1,6 @@
 #include "tests/engine/core/CoreProbe.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 
 namespace velbrook::test {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Asset.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Enum.h"
-#include "engine/core/Event.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Registrar.h"
+#include "engine/core/files/Asset.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/Event.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/object/Ref.h"
+#include "engine/core/reflection/Enum.h"
+#include "engine/core/reflection/Registrar.h"
 
 namespace velbrook::test {
 

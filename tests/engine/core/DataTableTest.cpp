@@ -1,4 +1,4 @@
-#include "engine/core/DataTable.h"
+#include "engine/core/reflection/DataTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "engine/core/Log.h"
+#include "engine/core/files/Log.h"
 #include "tests/support/TempFolder.h"
 
 namespace velbrook::engine {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Application.h"
-#include "engine/core/Input.h"
+#include "engine/core/loop/Application.h"
+#include "engine/core/loop/Input.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::test {

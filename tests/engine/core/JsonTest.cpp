@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Json.h"
+#include "engine/core/reflection/Json.h"
 
 namespace velbrook::engine {
 namespace {

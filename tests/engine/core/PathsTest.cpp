@@ -1,4 +1,4 @@
-#include "engine/core/Paths.h"
+#include "engine/core/files/Paths.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,4 +1,4 @@
-#include "engine/core/Prefs.h"
+#include "engine/core/files/Prefs.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,8 +13,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Files.h"
-#include "engine/core/Log.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Log.h"
 #include "tests/support/TempFolder.h"
 
 namespace velbrook::engine {

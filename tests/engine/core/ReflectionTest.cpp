@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/JsonUtility.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/core/loop/SceneLoader.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/JsonUtility.h"
+#include "engine/core/reflection/Reflection.h"
 #include "tests/engine/core/CoreProbe.h"
 #include "tests/support/TestWorld.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Clock.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Wait.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/loop/Wait.h"
+#include "engine/core/object/GameObject.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::test {

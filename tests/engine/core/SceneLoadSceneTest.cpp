@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/object/GameObject.h"
 #include "tests/engine/core/CoreProbe.h"
 #include "tests/support/TestWorld.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/object/GameObject.h"
 #include "tests/support/TestNames.h"
 #include "tests/support/TestWorld.h"
 

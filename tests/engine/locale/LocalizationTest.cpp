@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Application.h"
-#include "engine/core/Files.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Registrar.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/loop/Application.h"
+#include "engine/core/loop/SceneLoader.h"
+#include "engine/core/reflection/Reflection.h"
+#include "engine/core/reflection/Registrar.h"
 #include "engine/locale/LocalizedAudioClip.h"
 #include "engine/locale/LocalizedString.h"
 #include "tests/engine/audio/SoundFiles.h"

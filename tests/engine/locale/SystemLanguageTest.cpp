@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Application.h"
-#include "engine/core/CodecJson.h"
+#include "engine/core/loop/Application.h"
+#include "engine/core/reflection/CodecJson.h"
 
 namespace velbrook::engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Contact2D.h"
 #include "engine/physics/Joint2D.h"

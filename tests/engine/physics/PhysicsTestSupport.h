@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/object/GameObject.h"
 #include "tests/engine/physics/EventCounter.h"
 
 namespace velbrook::test {

@@ -8,8 +8,8 @@
 
 #include <filesystem>
 
-#include "engine/core/Files.h"
-#include "engine/core/Log.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Log.h"
 #include "tests/support/TempFolder.h"
 
 namespace velbrook::engine {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Assets.h"
-#include "engine/core/Json.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/reflection/Json.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"

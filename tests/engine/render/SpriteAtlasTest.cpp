@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/core/Files.h"
+#include "engine/core/files/Files.h"
 #include "tests/support/TestWorld.h"
 
 namespace velbrook::test {

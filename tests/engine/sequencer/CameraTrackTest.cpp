@@ -2,7 +2,7 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/sequencer/CameraTrack.h"
 #include "engine/sequencer/PlayableDirector.h"
 #include "engine/sequencer/PlayableGraph.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/Registrar.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
+#include "engine/core/reflection/Registrar.h"
 #include "engine/sequencer/PlayableDirector.h"
 #include "engine/sequencer/TimelineAsset.h"
 #include "tests/support/TestWorld.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/sequencer/PlayableDirector.h"
 #include "engine/sequencer/PlayableGraph.h"
 #include "engine/sequencer/TimelineAsset.h"

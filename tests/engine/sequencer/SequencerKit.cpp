@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Reflection.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/sequencer/Playable.h"
 #include "engine/sequencer/PlayableGraph.h"
 #include "engine/sequencer/TimelineClip.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Json.h"
-#include "engine/core/Registrar.h"
+#include "engine/core/reflection/Json.h"
+#include "engine/core/reflection/Registrar.h"
 #include "engine/sequencer/PlayableAsset.h"
 #include "engine/sequencer/PlayableBehaviour.h"
 #include "engine/sequencer/TimelineAsset.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/sequencer/PlayableDirector.h"
 #include "engine/sequencer/PlayableGraph.h"
 #include "engine/sequencer/SignalReceiver.h"

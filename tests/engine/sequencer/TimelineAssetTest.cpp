@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Assets.h"
-#include "engine/core/Log.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/files/Log.h"
 #include "engine/sequencer/ActivationTrack.h"
 #include "engine/sequencer/GroupTrack.h"
 #include "engine/sequencer/SignalTrack.h"

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/sequencer/AudioTrack.h"
 #include "engine/sequencer/ExposedReference.h"
 #include "engine/sequencer/PlayableDirector.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "engine/core/Paths.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/reflection/Json.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/video/VideoPlayer.h"
 #include "tests/engine/render/RenderFixture.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Assets.h"
-#include "engine/core/Clock.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Json.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"

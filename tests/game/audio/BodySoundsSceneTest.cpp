@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Assets.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/audio/PitchRotation.h"
 #include "game/audio/ShakeSound.h"

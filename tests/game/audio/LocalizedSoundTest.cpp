@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Application.h"
-#include "engine/core/Paths.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/loop/Application.h"
 #include "engine/locale/LocalizationSettings.h"
 #include "tests/engine/audio/SoundFiles.h"
 #include "tests/support/TempFolder.h"

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/core/Files.h"
-#include "engine/core/Paths.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/loop/SceneManager.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/collectibles/AssetBundleLoader.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Files.h"
-#include "engine/core/Log.h"
-#include "engine/core/Paths.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Log.h"
+#include "engine/core/files/Paths.h"
 #include "tests/support/TempFolder.h"
 
 namespace velbrook::hoistling {

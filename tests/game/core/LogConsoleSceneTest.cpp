@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/files/Log.h"
 #include "game/core/LogConsole.h"
 #include "tests/support/GameTestWorld.h"
 

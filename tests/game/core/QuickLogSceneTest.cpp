@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Md5.h"
+#include "engine/core/files/Md5.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/QLogItem.h"

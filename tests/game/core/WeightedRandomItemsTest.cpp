@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/files/Log.h"
 #include "game/core/WeightedRandomItems.h"
 
 namespace velbrook::hoistling {

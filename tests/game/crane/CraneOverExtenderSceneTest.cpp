@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/Assets.h"
-#include "engine/core/Json.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/reflection/Json.h"
 #include "game/crane/CraneOverExtender.h"
 #include "game/crane/CranePointController.h"
 #include "tests/support/GameTestWorld.h"

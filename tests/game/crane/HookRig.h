@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Assets.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/loop/SceneLoader.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/audio/AudioManager.h"
 #include "game/crane/CraneRope.h"

@@ -1,8 +1,8 @@
 #include "tests/game/cutscenes/CutsceneTestKit.h"
 
-#include "engine/core/Json.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/reflection/Json.h"
+#include "engine/core/reflection/Reflection.h"
+#include "engine/core/reflection/TypeInfo.h"
 
 namespace velbrook::hoistling {
 

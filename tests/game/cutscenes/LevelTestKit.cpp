@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "engine/camera/CameraBrain.h"
-#include "engine/core/Assets.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "game/core/StaticLoader.h"
 #include "game/levels/LevelLoader.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Registrar.h"
+#include "engine/core/object/Behaviour.h"
+#include "engine/core/object/GameObject.h"
+#include "engine/core/reflection/Registrar.h"
 #include "tests/support/ControlStateProbe.h"
 #include "tests/support/GameTestWorld.h"
 

@@ -7,7 +7,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/DollyCart.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/Json.h"
+#include "engine/core/reflection/Json.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"

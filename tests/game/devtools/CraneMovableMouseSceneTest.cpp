@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Clock.h"
-#include "engine/core/CodecJson.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/reflection/CodecJson.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "game/audio/AudioManager.h"
 #include "game/objects/MouseScreamer.h"

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Assets.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/hints/FastForwardVideo.h"

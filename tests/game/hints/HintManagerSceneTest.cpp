@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Clock.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/object/GameObject.h"
 #include "game/hints/HintActionStep.h"
 #include "game/hints/HintHelp.h"
 #include "game/hints/HintManager.h"

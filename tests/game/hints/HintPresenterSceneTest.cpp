@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/core/Assets.h"
-#include "engine/core/Clock.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

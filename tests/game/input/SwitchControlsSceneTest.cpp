@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/files/Log.h"
 #include "game/input/SwitchControls.h"
 #include "tests/support/GameTestWorld.h"
 #include "tests/support/GamepadEvents.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/SceneManager.h"
+#include "engine/core/loop/SceneManager.h"
 #include "game/core/CrossSceneObjectManager.h"
 #include "game/levels/CrossSceneHolder.h"
 #include "game/levels/CrossSceneObject.h"

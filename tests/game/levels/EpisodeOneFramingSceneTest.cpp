@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/loop/SceneManager.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/core/StaticLoader.h"
 #include "game/levels/LevelLoader.h"

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "engine/core/Files.h"
-#include "engine/core/Paths.h"
-#include "engine/core/Prefs.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Paths.h"
+#include "engine/core/files/Prefs.h"
 #include "game/levels/LevelLoader.h"
 #include "game/persistence/GameProgressManager.h"
 #include "tests/support/GameTestWorld.h"

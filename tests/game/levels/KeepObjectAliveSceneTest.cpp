@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/SceneManager.h"
+#include "engine/core/loop/SceneManager.h"
 #include "game/levels/KeepObjectAlive.h"
 #include "tests/support/GameTestWorld.h"
 

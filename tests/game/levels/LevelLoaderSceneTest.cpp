@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Prefs.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/files/Prefs.h"
+#include "engine/core/loop/SceneManager.h"
 #include "game/levels/LevelLoader.h"
 #include "game/persistence/GameProgressManager.h"
 #include "tests/support/GameTestWorld.h"

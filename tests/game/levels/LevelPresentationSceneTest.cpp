@@ -7,7 +7,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Json.h"
+#include "engine/core/reflection/Json.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sequencer/AnimationTrack.h"
 #include "engine/sequencer/PlayableDirector.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Application.h"
+#include "engine/core/loop/Application.h"
 #include "engine/locale/LocalizationSettings.h"
 #include "game/menus/LanguageManager.h"
 #include "game/persistence/PrefsManager.h"

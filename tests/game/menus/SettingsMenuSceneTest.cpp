@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Prefs.h"
+#include "engine/core/files/Prefs.h"
 #include "engine/locale/LocalizationSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Clock.h"
-#include "engine/core/Prefs.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/files/Prefs.h"
+#include "engine/core/loop/Clock.h"
+#include "engine/core/loop/SceneManager.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/core/StaticLoader.h"
 #include "game/levels/LevelLoader.h"

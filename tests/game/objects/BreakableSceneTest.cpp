@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Clock.h"
+#include "engine/core/loop/Clock.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Contact2D.h"
 #include "engine/physics/Rigidbody2D.h"

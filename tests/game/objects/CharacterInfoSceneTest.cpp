@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/loop/SceneManager.h"
 #include "game/levels/LevelLoader.h"
 #include "game/objects/CharacterInfo.h"
 #include "tests/game/objects/MouseRig.h"

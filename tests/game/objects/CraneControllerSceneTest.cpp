@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/loop/SceneManager.h"
 #include "engine/render/LineRenderer.h"
 #include "game/crane/CraneController.h"
 #include "game/crane/CranePointController.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Project.h"
+#include "engine/core/files/Project.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Assets.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Project.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/core/files/Assets.h"
+#include "engine/core/files/Project.h"
+#include "engine/core/loop/SceneLoader.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/objects/CharacterInfo.h"

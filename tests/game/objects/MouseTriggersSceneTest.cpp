@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/Json.h"
+#include "engine/core/reflection/Json.h"
 #include "game/objects/CharacterStandTrigger.h"
 #include "game/objects/MouseStandTrigger.h"
 #include "game/objects/MouseStateTrigger.h"

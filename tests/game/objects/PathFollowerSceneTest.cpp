@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/camera/BezierPath.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/render/LineRenderer.h"
 #include "game/objects/CustomPathFollow.h"
 #include "game/objects/FollowPath.h"

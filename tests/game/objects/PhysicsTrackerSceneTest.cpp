@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Clock.h"
+#include "engine/core/loop/Clock.h"
 #include "game/objects/PhysicsTracker.h"
 #include "tests/support/GameTestWorld.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Files.h"
-#include "engine/core/Prefs.h"
+#include "engine/core/files/Files.h"
+#include "engine/core/files/Prefs.h"
 #include "game/persistence/PKeys.h"
 #include "game/persistence/PrefsManager.h"
 #include "tests/support/GameTestWorld.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/presentation/AnimatedTextureOffset.h"

@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/object/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/presentation/RandomSprite.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Project.h"
+#include "engine/core/files/Project.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
