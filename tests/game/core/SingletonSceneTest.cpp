@@ -52,5 +52,19 @@ TEST(Singleton, AfterItsObjectIsDestroyedTheNextInstanceSearchesAgain) {
   EXPECT_EQ(Manager::Instance(), &b);
 }
 
+TEST(Singleton, EachEngineKeepsItsOwnInstance) {
+  GameTestWorld first;
+  Manager& a = first.CreateWith<Manager>("A");
+  first.RunFrames(1);
+  GameTestWorld second;
+  EXPECT_FALSE(Manager::Exists()) << "the other engine's instance is not this one's";
+  Manager& b = second.CreateWith<Manager>("B");
+  second.RunFrames(1);
+  EXPECT_EQ(Manager::Instance(), &b);
+  first.engine().MakeCurrent();
+  EXPECT_EQ(Manager::Instance(), &a);
+  second.engine().MakeCurrent();
+}
+
 }  // namespace
 }  // namespace velbrook::test
