@@ -3,7 +3,6 @@
 #include "engine/core/reflection/Registrar.h"
 #include "game/devtools/DeveloperPanel.h"
 #include "game/devtools/KeyEvents.h"
-#include "game/devtools/LevelStartEvents.h"
 #include "game/devtools/ThrowMark.h"
 
 namespace velbrook::hoistling {
@@ -11,7 +10,6 @@ namespace velbrook::hoistling {
 void RegisterGameDevtoolsModule(::velbrook::engine::Registrar& r) {
   r.Type<DeveloperPanel>();
   r.Type<KeyEvents>();
-  r.Type<LevelStartEvents>();
   r.Type<ThrowMark>();
 }
 

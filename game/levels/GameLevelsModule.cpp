@@ -10,6 +10,7 @@
 #include "game/levels/LevelLoader.h"
 #include "game/levels/LevelObjectFlipper.h"
 #include "game/levels/LevelObjectHolder.h"
+#include "game/levels/LevelStartEvents.h"
 #include "game/levels/LevelTransitionManager.h"
 #include "game/levels/MouseholeExit.h"
 #include "game/levels/NextLevelGetter.h"
@@ -38,6 +39,7 @@ void RegisterGameLevelsModule(::velbrook::engine::Registrar& r) {
   r.Type<CrossSceneHolder>();
   r.Type<SceneNameText>();
   r.Type<KeepObjectAlive>();
+  r.Type<LevelStartEvents>();
   r.Type<FlipUpDownBasic>();
   r.Type<FlipUpDownHide>();
   r.Type<FlipUpDownMove>();

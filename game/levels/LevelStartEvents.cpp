@@ -1,4 +1,4 @@
-#include "game/devtools/LevelStartEvents.h"
+#include "game/levels/LevelStartEvents.h"
 
 #include "engine/core/loop/Wait.h"
 #include "engine/core/reflection/Reflection.h"
