@@ -43,7 +43,8 @@ TEST_P(AnimatableSortingGroupSceneTest, AnimatedValuesReachTheSortingGroup) {
 INSTANTIATE_TEST_SUITE_P(Values, AnimatableSortingGroupSceneTest,
                          ::testing::Values(SortingCase{3.7f, -1, 3, "Background"},
                                            SortingCase{-2.5f, 2, -2, "Foreground"},
-                                           SortingCase{0, 0, 0, "Background"}, SortingCase{4, 9, 4, "UI"}));
+                                           SortingCase{0, 0, 0, "Background"},
+                                           SortingCase{4, 9, 4, "UI"}));
 
 // Until an animation moves it, the group keeps the order it was authored with.
 TEST(AnimatableSortingGroupSceneTest, TheAuthoredOrderStaysUntilAnimated) {
