@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace velbrook::engine {
 
@@ -36,6 +37,7 @@ void RegisterUiModule(Registrar& r) {
   r.Type<Text>();
   r.Type<Toggle>();
   r.Type<ToggleGroup>();
+  r.Type<VerticalLayoutGroup>();
   r.System<EventSystem>(50);
 }
 
