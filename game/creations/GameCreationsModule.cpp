@@ -5,6 +5,7 @@
 #include "game/creations/CreationSaver.h"
 #include "game/creations/IntercomSaver.h"
 #include "game/creations/PlaceholderScrapFriendActivator.h"
+#include "game/creations/ScrapFriendCraneable.h"
 #include "game/creations/ScrapFriendLoader.h"
 #include "game/creations/ScrapFriendSaver.h"
 #include "game/creations/SpaceshipSaver.h"
@@ -17,6 +18,7 @@ void RegisterGameCreationsModule(::velbrook::engine::Registrar& r) {
   r.Type<CreationSaver>();
   r.Type<IntercomSaver>();
   r.Type<PlaceholderScrapFriendActivator>();
+  r.Type<ScrapFriendCraneable>();
   r.Type<ScrapFriendLoader>();
   r.Type<ScrapFriendSaver>();
   r.Type<SpaceshipSaver>();

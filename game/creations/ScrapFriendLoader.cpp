@@ -56,6 +56,14 @@ Rigidbody2D* BodyOf(GameObject& socket) {
   return socket.GetComponentInParent<Rigidbody2D>();
 }
 
+// The loader's child the body belongs to, which names copies apart from their templates.
+std::string CarrierName(const Rigidbody2D& body) {
+  const Transform* t = &body.transform();
+  while (t->parent() && !t->parent()->gameObject().GetComponent<ScrapFriendLoader>())
+    t = t->parent();
+  return t->gameObject().name();
+}
+
 }  // namespace
 
 void ScrapFriendLoader::Describe(TypeDescriber<ScrapFriendLoader>& d) {
@@ -127,7 +135,9 @@ void ScrapFriendLoader::PopulateChildren() {
 }
 
 void ScrapFriendLoader::activatePlaceHolderFriend() {
-  if (scrapFriendPlaceholder) scrapFriendPlaceholder->ActivateScrapFriend();
+  if (!scrapFriendPlaceholder) return;
+  Log::Info(gameObject().name() + ": no saved robot to rebuild; the ready-made one is shown");
+  scrapFriendPlaceholder->ActivateScrapFriend();
 }
 
 // Parts are joined in file order, root first, so a carrier is built before what hangs on it.
@@ -209,7 +219,7 @@ void ScrapFriendLoader::ActivateObject(const Entry& entry) {
   socketOf_[instance] = entry.socket;
   built_.emplace_back(part);
   if (part->isSticker && entry.carrier != kBaseName) return;
-  HangOnCarrier(*part, entry);
+  HangOnCarrier(*instance, *part, entry);
 }
 
 // The copy of a sticker goes onto its carrier and its picture onto the carrier's ball.
@@ -229,7 +239,8 @@ void ScrapFriendLoader::StickOn(GameObject& instance, Draggable& part, const Ent
   }
 }
 
-void ScrapFriendLoader::HangOnCarrier(Draggable& part, const Entry& entry) {
+void ScrapFriendLoader::HangOnCarrier(const GameObject& instance, Draggable& part,
+                                      const Entry& entry) {
   HingeJoint2D* joint = part.HJoint();
   Rigidbody2D* body = part.rbody.get();
   if (!joint || !body) return;
@@ -248,6 +259,8 @@ void ScrapFriendLoader::HangOnCarrier(Draggable& part, const Entry& entry) {
     }
   }
   if (carrier) {
+    Log::Infof("Rebuilt {} on {} of {}", instance.name(), entry.socket,
+               carrier == rootJoint.get() ? kBaseName : CarrierName(*carrier));
     joint->SetConnectedBody(carrier);
     joint->SetAnchor(entry.anchor);
     joint->SetConnectedAnchor(connectedAnchor);

@@ -70,7 +70,7 @@ class ScrapFriendLoader : public engine::Behaviour {
   void Show();
   void ActivateObject(const Entry& entry);
   void StickOn(engine::GameObject& instance, Draggable& part, const Entry& entry);
-  void HangOnCarrier(Draggable& part, const Entry& entry);
+  void HangOnCarrier(const engine::GameObject& instance, Draggable& part, const Entry& entry);
   std::vector<engine::GameObject*> Carriers(const Entry& entry) const;
   engine::GameObject* Child(const std::string& name) const;
 
