@@ -65,25 +65,31 @@ void ScrapFriendCraneable::AttachToCrane() {
 // from the hook, which configures it afresh.
 Routine ScrapFriendCraneable::AttachRoutine() {
   co_await wait::EndOfFrame();
-  CraneController* crane = FindCrane();
+  Ref<CraneController> crane = FindCrane();
   if (!crane || !crane->craneTool) {
     Log::Warning(gameObject().name() + ": no crane tagged \"Crane\" with a tool to hang on");
     co_return;
   }
   SetHookAnchor();
   co_await wait::Seconds(kAttachStep);
-  auto* thing = GetComponent<CraneMovableThing>();
-  CraneMovableCollider* pickup = thing ? thing->movableCollider.get() : nullptr;
-  if (!pickup) pickup = GetComponentInChildren<CraneMovableCollider>();
-  if (pickup && crane->craneTool) {
-    crane->craneTool->PickUp(*pickup);
-    if (crane->craneTool->pickedUpObject.get() == pickup)
-      Log::Info(gameObject().name() + " hangs on the hook");
-  }
+  // A hook that has just let go of its load takes the robot once it may grab again.
+  co_await wait::Until(
+      [crane] { return !crane || !crane->craneTool || crane->craneTool->dropCoolDownDone; });
+  if (!crane || !crane->craneTool) co_return;
+  Grab(*crane->craneTool);
   co_await wait::Seconds(kAttachStep);
   SetHookAnchor();
   co_await wait::Seconds(kAttachStep);
   AttachToPickup();
+}
+
+void ScrapFriendCraneable::Grab(CraneRopeTool& tool) {
+  auto* thing = GetComponent<CraneMovableThing>();
+  CraneMovableCollider* pickup = thing ? thing->movableCollider.get() : nullptr;
+  if (!pickup) pickup = GetComponentInChildren<CraneMovableCollider>();
+  if (!pickup) return;
+  tool.PickUp(*pickup);
+  if (tool.pickedUpObject.get() == pickup) Log::Info(gameObject().name() + " hangs on the hook");
 }
 
 void ScrapFriendCraneable::SetHookAnchor() {

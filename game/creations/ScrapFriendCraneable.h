@@ -11,6 +11,7 @@ class Transform;
 
 namespace velbrook::hoistling {
 
+class CraneRopeTool;
 class ScrapFriendLoader;
 
 // The robot friend as a crane load: a movable thing whose body the robot hangs from. Scene
@@ -35,6 +36,7 @@ class ScrapFriendCraneable : public engine::Behaviour {
   engine::Routine AttachOnStart();
   engine::Routine AttachRoutine();
   void AttachToPickup();
+  void Grab(CraneRopeTool& tool);
   void SetHookAnchor();
   void SetRobotVisible(bool visible);
 

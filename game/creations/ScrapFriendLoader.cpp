@@ -26,6 +26,8 @@ constexpr const char* kCopySuffix = "(Clone)";
 constexpr const char* kBallName = "Assembly_Joint_Ball";
 constexpr float kLevelDelay = 1;
 const Vector2 kLevelConnectedAnchor{0, 0.85f};
+// In a level the robot swings with the hook; free hinges would let heavy heads turn upside down.
+const JointAngleLimits2D kLevelSwing{-10, 10};
 
 const std::vector<std::string> kNeeded = {"attachedObjects",
                                           "objectPositionsX",
@@ -264,6 +266,10 @@ void ScrapFriendLoader::HangOnCarrier(const GameObject& instance, Draggable& par
     joint->SetConnectedBody(carrier);
     joint->SetAnchor(entry.anchor);
     joint->SetConnectedAnchor(connectedAnchor);
+    if (AnimateScrapFriend_Level) {
+      joint->SetLimits(kLevelSwing);
+      joint->SetUseLimits(true);
+    }
     joint->SetEnabled(true);
   }
   body->SetBodyType(RigidbodyType2D::Dynamic);

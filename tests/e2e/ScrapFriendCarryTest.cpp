@@ -4,13 +4,18 @@
 #include <vector>
 
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "tests/e2e/LevelRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace velbrook::test {
 namespace {
 
-const std::string kLevel = "E10_025_ScrapFriendCrane";
+const std::string kLevel = "E02_009_RobotLookout";
+
+std::string Solution(const std::string& level) {
+  return std::string(HOISTLING_SOURCE_DIR) + "/tests/e2e/solutions/" + level + ".json";
+}
 
 ProgramOutput RunInLevel(const std::string& dir) {
   return RunProgram("--headless --log --seconds 6 --scene " + kLevel + " --data-dir " + dir);
@@ -75,6 +80,34 @@ TEST(ScrapFriendCarry, AnUnusableFileGivesTheReadyMadeRobotAndIsKeptAside) {
         << level.output;
   }
 }
+
+struct CarryCase {
+  const char* level;
+  const char* outroClip;
+};
+
+class CarryingLevel : public testing::TestWithParam<CarryCase> {};
+
+// Won by its scripted touches, the level ends with its closing line and the robot on the hook:
+// carried onto the hill in one, taken up once the wall is down in the other.
+TEST_P(CarryingLevel, IsWonWithTheRobotOnTheHook) {
+  const CarryCase& c = GetParam();
+  ProgramRun run = RunLevel(c.level, ReadJson(Solution(c.level)), "--seconds 12");
+  ASSERT_EQ(run.status, 0) << run.output;
+  bool outro = false;
+  for (const engine::Json& sound : run.report.value("sounds", engine::Json::array()))
+    outro = outro || sound.value("clip", "") == c.outroClip;
+  EXPECT_TRUE(outro) << run.output;
+  EXPECT_NE(run.output.find("Movable_Scrapfriend hangs on the hook"), std::string::npos)
+      << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CarryingLevel,
+                         testing::Values(CarryCase{"E02_009_RobotLookout", "E02_L9_outro"},
+                                         CarryCase{"E02_002_WreckingBallRescue", "E02_L2_outro"}),
+                         [](const testing::TestParamInfo<CarryCase>& info) {
+                           return std::string(info.param.level).substr(0, 7);
+                         });
 
 }  // namespace
 }  // namespace velbrook::test
