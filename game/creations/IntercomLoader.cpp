@@ -1,6 +1,7 @@
 #include "game/creations/IntercomLoader.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
 #include "game/creations/CreationFile.h"
@@ -56,6 +57,7 @@ void IntercomLoader::ActivateObject(const std::string& name, Vector3 position, V
   GameObject* instance = Instance(name, duplicate);
   if (!instance) return;
   instance->SetActive(true);
+  Log::Info(gameObject().name() + " shows " + instance->name());
   instance->transform().SetLocalPosition(position);
   instance->transform().SetLocalScale(scale);
   if (auto* item = instance->GetComponentInChildren<AssemblyItemManager>())

@@ -1,6 +1,7 @@
 #include "game/creations/SpaceShipLoader.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SortingGroup.h"
@@ -62,6 +63,7 @@ void SpaceShipLoader::ActivateObject(const std::string& name, Vector3 position,
   GameObject* instance = Instance(name, duplicate);
   if (!instance) return;
   instance->SetActive(true);
+  Log::Info(gameObject().name() + " shows " + instance->name());
   Transform& t = instance->transform();
   t.SetLocalPosition(position);
   t.SetLocalEulerAngles(eularRotation);
