@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/sequencer/PlayableDirector.h"
 #include "game/audio/LocalizedSound.h"
 #include "game/creations/CreationFile.h"
 #include "game/creations/IntercomLoader.h"
@@ -160,6 +161,24 @@ TEST(ShowcasesSceneTest, TheStoryIsBuiltFromTheSavedStoryFile) {
   w.RunFrames(2);
   EXPECT_TRUE(loader.fileReadyToLoad);
   EXPECT_EQ(Names(reader.completeStoryList), (std::vector<std::string>{"once", "a", "then", "c"}));
+}
+
+// Asked again while telling, the story starts over and ends once, not twice over each other.
+TEST(ShowcasesSceneTest, ReadingTheStoryAgainStartsItOver) {
+  GameTestWorld w;
+  auto& reader = w.CreateWith<StoryReader>("Story");
+  reader.cutsceneTimeline = &w.CreateWith<PlayableDirector>("Closing");
+  reader.startDelay = 2;
+  reader.storyPieces = {{Line("once"), -1}};
+  reader.BuildStory({});
+  const char* closed = "PlayableDirector on \"Closing\" has no timeline to play";
+  reader.ReadStory();
+  w.RunFor(1);
+  reader.ReadStory();
+  w.RunFor(1.5);
+  EXPECT_EQ(w.LogCount(closed), 0u) << "the first telling went on";
+  w.RunFor(1);
+  EXPECT_EQ(w.LogCount(closed), 1u);
 }
 
 }  // namespace
