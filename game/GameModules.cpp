@@ -4,6 +4,7 @@
 #include "game/collectibles/GameCollectiblesModule.h"
 #include "game/core/GameCoreModule.h"
 #include "game/crane/GameCraneModule.h"
+#include "game/creations/GameCreationsModule.h"
 #include "game/cutscenes/GameCutscenesModule.h"
 #include "game/devtools/GameDevtoolsModule.h"
 #include "game/hints/GameHintsModule.h"
@@ -26,7 +27,7 @@ std::vector<::velbrook::engine::Module> GameModules() {
       RegisterGameCraneModule,       RegisterGameCollectiblesModule, RegisterGameProgressModule,
       RegisterGameStartupModule,     RegisterGameObjectsModule,      RegisterGameHintsModule,
       RegisterGameMenusModule,       RegisterGameWorkshopModule,     RegisterGameCutscenesModule,
-      RegisterGameDevtoolsModule,
+      RegisterGameCreationsModule,   RegisterGameDevtoolsModule,
   };
 }
 
