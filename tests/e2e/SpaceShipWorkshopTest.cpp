@@ -42,6 +42,9 @@ TEST_P(SpaceShipWorkshop, IsBuiltNailedAndSaved) {
   auto count = [&](const char* clip) { return std::count(sounds.begin(), sounds.end(), clip); };
   EXPECT_GE(count("crate_bump"), 1) << "the dropped fin never arrived home";
   EXPECT_EQ(count("tool_hammer"), 9) << "three blows on each of three nails";
+  EXPECT_GE(count("ship_intro"), 1) << "the workshop never said what to do";
+  EXPECT_EQ(count("tool_click_long"), 1) << "the first press of the tool button explains it";
+  EXPECT_EQ(count("ship_done"), 1) << "the last fixed joint is not praised";
   std::string next = LevelAfter(kSpaceShipWorkshop);
   if (!next.empty()) {
     Json scenes = report.value("scenes", Json::array());

@@ -43,6 +43,9 @@ TEST_P(StoryWorkshop, IsBuiltGluedAndSaved) {
   auto count = [&](const char* clip) { return std::count(sounds.begin(), sounds.end(), clip); };
   EXPECT_GE(count("crate_bump"), 1) << "the dropped key never arrived home";
   EXPECT_EQ(count("tool_glue"), 1) << "the gun starts gluing when it is taken";
+  EXPECT_GE(count("story_intro"), 1) << "the workshop never said what to do";
+  EXPECT_EQ(count("tool_click_long"), 1) << "the first press of the tool button explains it";
+  EXPECT_EQ(count("story_done"), 1) << "the last fixed joint is not praised";
   std::string next = LevelAfter(kStoryWorkshop);
   if (!next.empty()) {
     Json scenes = report.value("scenes", Json::array());
