@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Files.h"
 #include "tests/e2e/WorkshopRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -66,6 +67,27 @@ INSTANTIATE_TEST_SUITE_P(
                          "intercom_dial","INTERCOM_ANTENNA"]})"},
                     IntercomCase{"NoFile", ""}, IntercomCase{"UnreadableFile", "{ not json"}),
     [](const testing::TestParamInfo<IntercomCase>& info) { return std::string(info.param.name); });
+
+// In episode 2 a part lies out only when it was collected in the episode: the speaker and the
+// dial fly out, while the button (collected in another episode) and the antenna stay in the pile.
+TEST(IntercomWorkshopPiles, OfferOnlyThePartsCollectedInTheEpisode) {
+  TempFolder folder;
+  const std::string& dir = folder.Path();
+  ASSERT_TRUE(
+      engine::Files::WriteAllText(dir + "/collectibleSaveObject.json",
+                                  R"({"collectedLists_ep2":["intercom_speaker","intercom_dial"],)"
+                                  R"("collectedLists_ep1":["intercom_button"]})"));
+  ProgramOutput run =
+      RunProgram("--headless --frames 300 --scene " + kIntercomWorkshop +
+                 " --screenshot-every 300 --screenshot-dir " + dir + " --data-dir " + dir);
+  ASSERT_EQ(run.status, 0) << run.output;
+  auto shot = WorkshopShot(dir, 300);
+  ASSERT_TRUE(shot);
+  EXPECT_GT(PixelsNear(*shot, {0x7f, 0xb2, 0xe5, 255}), 1500) << "no speaker";
+  EXPECT_GT(PixelsNear(*shot, {0xb5, 0x8b, 0xe0, 255}), 1500) << "no dial";
+  EXPECT_LT(PixelsNear(*shot, {0xf2, 0xd1, 0x6b, 255}), 100) << "the button lies out";
+  EXPECT_LT(PixelsNear(*shot, {0x8f, 0xd1, 0x7b, 255}), 100) << "the antenna lies out";
+}
 
 }  // namespace
 }  // namespace velbrook::test
