@@ -86,7 +86,17 @@ HammerNail* Hammer::Nearest() const {
   return best;
 }
 
+// Switched off, the hammer hears no nail leave; those it left behind meanwhile go now.
+void Hammer::ForgetNailsLeftBehind() {
+  std::erase_if(nails, [&](const Ref<HammerNail>& nail) {
+    if (!nail) return true;
+    auto* collider = nail->gameObject().GetComponent<Collider2D>();
+    return !clickCollider || !collider || !clickCollider->IsTouching(*collider);
+  });
+}
+
 void Hammer::OnUpdate() {
+  ForgetNailsLeftBehind();
   HammerNail* nearest = Nearest();
   if (!nearest || nearest == currentNail.get()) return;
   if (currentNail) currentNail->SetUnchoosable();

@@ -58,6 +58,7 @@ class Hammer : public engine::Behaviour {
 
  private:
   bool Holds(const HammerNail* nail) const;
+  void ForgetNailsLeftBehind();
   HammerNail* Nearest() const;
   void SetCamPriorities(int priority);
   void StopAnimation(bool enabled);

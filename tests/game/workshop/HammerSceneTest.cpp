@@ -18,7 +18,7 @@ using test::GameTestWorld;
 // A click-driven hammer with a nail-finding trigger at its head, two three-step nails and the
 // manager that hands the hammer from nail to nail.
 struct HammerBench {
-  explicit HammerBench(GameTestWorld& w) {
+  explicit HammerBench(GameTestWorld& w, std::vector<float> nailsAt = {0.0f, 0.4f}) {
     GameObject& logic = w.Create("Logic");
     assembly = &logic.AddComponent<AssemblyManager>();
     finishButton = &w.Create("FinishButton");
@@ -42,7 +42,7 @@ struct HammerBench {
     hammer->clickCollider = &head;
     manager->hammer = hammer;
 
-    for (float x : {0.0f, 0.4f}) {
+    for (float x : nailsAt) {
       GameObject& n = w.Create("Nail");
       n.SetTag("Boat");
       n.transform().SetPosition({x, 0, 0});
@@ -109,6 +109,24 @@ TEST(HammerSceneTest, LetGoOverNailsItSettlesOnTheNearestAndThreeTapsDriveEachIn
   EXPECT_TRUE(far->completed);
   EXPECT_TRUE(bench.finishButton->activeSelf());
   EXPECT_FALSE(bench.part->CanDrag);
+}
+
+// A nail the hammer leaves on its way to the chosen one is not offered when the hammer is handed
+// back over the driven nail.
+TEST(HammerSceneTest, ANailLeftBehindOnTheWayIsNotOfferedAgain) {
+  GameTestWorld w;
+  HammerBench bench(w, {0.0f, 0.8f});
+  for (HammerNail* nail : bench.nails) nail->Init(bench.manager);
+  bench.HammerTo({0.5f, 0, 0});
+  w.RunFrames(3);
+  ASSERT_EQ(bench.hammer->currentNail.get(), bench.nails[1]);
+  bench.hammer->MoveToCurrentNail();
+  w.RunFor(0.6);
+  bench.Strike(3);
+  w.RunFrames(3);
+  EXPECT_NE(bench.hammer->currentNail.get(), bench.nails[0]);
+  bench.hammer->MoveToCurrentNail();
+  EXPECT_TRUE(bench.part->CanDrag) << "the hammer flew back to a nail it is not over";
 }
 
 // Letting go where no nail lies leaves the hammer with the finger.
