@@ -57,13 +57,12 @@ bool Hammer::Holds(const HammerNail* nail) const {
 }
 
 void Hammer::OnTriggerEnter(Collider2D& other) {
-  if (!enabled() || !other.gameObject().CompareTag("Boat")) return;
+  if (!other.gameObject().CompareTag("Boat")) return;
   HammerNail* nail = other.gameObject().GetComponent<HammerNail>();
   if (nail && !Holds(nail)) nails.emplace_back(nail);
 }
 
 void Hammer::OnTriggerExit(Collider2D& other) {
-  if (!enabled()) return;
   HammerNail* nail = other.gameObject().GetComponent<HammerNail>();
   if (!nail || !Holds(nail)) return;
   std::erase_if(nails, [&](const Ref<HammerNail>& n) { return !n || n.get() == nail; });
