@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
+#include "engine/ui/PointerEventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -28,6 +29,7 @@ void RegisterUiModule(Registrar& r) {
   r.Type<CanvasScaler>();
   r.Type<Image>();
   r.Type<LocalizedText>();
+  r.Type<PointerEventTrigger>();
   r.Type<RectTransform>();
   r.Type<ScrollRect>();
   r.Type<Selectable>();

@@ -128,7 +128,9 @@ void BuildFileSaver::WriteAttachmentsToFile() {
     Log::Error(gameObject().name() + ": BuildFileSaver has no fileName; the build is not saved");
     return;
   }
-  const std::string path = Paths::PersistentDataPath() + "/" + fileName;
+  // Creation file names are written with their leading slash, as the data folder is joined.
+  const std::string path =
+      Paths::PersistentDataPath() + (fileName.front() == '/' ? "" : "/") + fileName;
   if (!Files::WriteAllText(path, Record(parts_).dump())) {
     Log::Error("Could not write the build to " + path);
     return;

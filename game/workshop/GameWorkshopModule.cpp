@@ -17,6 +17,7 @@
 #include "game/workshop/FixManager.h"
 #include "game/workshop/FlipTrigger.h"
 #include "game/workshop/GlueGunEffect.h"
+#include "game/workshop/Hammer.h"
 #include "game/workshop/HammerAuto.h"
 #include "game/workshop/HammerManager.h"
 #include "game/workshop/HammerNail.h"
@@ -49,6 +50,7 @@ void RegisterGameWorkshopModule(::velbrook::engine::Registrar& r) {
   r.Type<FixManager>();
   r.Type<FlipTrigger>();
   r.Type<GlueGunEffect>();
+  r.Type<Hammer>();
   r.Type<HammerAuto>();
   r.Type<HammerManager>();
   r.Type<HammerNail>();

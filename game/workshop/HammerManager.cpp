@@ -11,6 +11,7 @@
 #include "game/workshop/DraggableHoverEffect.h"
 #include "game/workshop/DraggableTrigger.h"
 #include "game/workshop/DropAreaTrigger.h"
+#include "game/workshop/Hammer.h"
 #include "game/workshop/HammerAuto.h"
 #include "game/workshop/HammerNail.h"
 
@@ -29,6 +30,7 @@ HammerNail* NailOf(Draggable& part) {
 
 void HammerManager::Describe(TypeDescriber<HammerManager>& d) {
   d.Base<Behaviour>()
+      .Field("hammer", &HammerManager::hammer)
       .Field("hammerAuto", &HammerManager::hammerAuto)
       .Field("assemblyManager", &HammerManager::assemblyManager)
       .Field("dropAreaTrigger", &HammerManager::dropAreaTrigger)
@@ -52,6 +54,18 @@ void HammerManager::StartHammerTime() {
 void HammerManager::MoveToChoosenNail(HammerNail* nail) {
   std::erase_if(hammerNails, [&](const Ref<HammerNail>& n) { return !n || n.get() == nail; });
   for (auto& other : hammerNails) other->SetUnchoosable();
+  if (hammer) hammer->MoveToNail(nail);
+}
+
+void HammerManager::HammeredIn() {
+  std::erase_if(hammerNails, [](const Ref<HammerNail>& n) { return !n; });
+  if (hammerNails.empty()) {
+    Speak(hammeringDone);
+    StopHammerTime();
+    return;
+  }
+  Speak(hammeredInReaction);
+  if (hammer) hammer->ReadyToMove();
 }
 
 void HammerManager::HammeredInAuto(HammerNail* nail) {
@@ -68,6 +82,7 @@ void HammerManager::HammeredInAuto(HammerNail* nail) {
 
 void HammerManager::StopHammerTime() {
   if (hammerAuto) hammerAuto->HideHammer();
+  if (hammer) hammer->HideHammer();
   if (assemblyManager) assemblyManager->InitFinishStage();
 }
 

@@ -10,6 +10,7 @@ namespace velbrook::hoistling {
 
 class AssemblyManager;
 class DropAreaTrigger;
+class Hammer;
 class HammerAuto;
 class HammerNail;
 class LocalizedSoundBase;
@@ -17,6 +18,7 @@ class LocalizedSoundBase;
 // Keeps the nails of the parts in its drop area that are still to drive.
 class HammerManager : public engine::Behaviour {
  public:
+  engine::Ref<Hammer> hammer;
   engine::Ref<HammerAuto> hammerAuto;
   engine::Ref<AssemblyManager> assemblyManager;
   engine::Ref<DropAreaTrigger> dropAreaTrigger;
@@ -28,6 +30,7 @@ class HammerManager : public engine::Behaviour {
   void StartHammerTime();
   void StopHammerTime();
   void MoveToChoosenNail(HammerNail* nail);
+  void HammeredIn();
   void HammeredInAuto(HammerNail* nail);
   void HintActiveNails();
 

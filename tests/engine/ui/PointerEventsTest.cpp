@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventTrigger.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -227,6 +228,28 @@ TEST(PointerEvents, CollidersInThePhysicsWorldTakeThePointerBesideTheUi) {
   // Off the crate, nothing in the world hears it.
   s.Click(352, 600);
   EXPECT_EQ(probe.heard.size(), 3u);
+}
+
+// Scene data wires a press on an object to any method, also of a component that is switched
+// off and so hears no pointer itself.
+TEST(PointerEvents, APointerEventTriggerRaisesItsEventsForPressesOnItsObject) {
+  UiScene s;
+  GameObject& lever = s.w.Create("Lever");
+  lever.transform().SetPosition({-4, 0, 0});
+  lever.AddComponent<BoxCollider2D>().SetSize({2, 2});
+  auto& probe = lever.AddComponent<PointerProbe>();
+  probe.SetEnabled(false);
+  auto& trigger = lever.AddComponent<PointerEventTrigger>();
+  std::vector<std::string> raised;
+  trigger.onPointerDown.AddListener([&] { raised.push_back("down"); });
+  trigger.onPointerUp.AddListener([&] { raised.push_back("up"); });
+  trigger.onPointerClick.AddListener([&] { raised.push_back("click"); });
+  s.w.RunFrames(2);
+  s.Click(352, 360);
+  EXPECT_EQ(raised, (std::vector<std::string>{"down", "up", "click"}));
+  EXPECT_TRUE(probe.heard.empty());
+  s.Click(352, 600);
+  EXPECT_EQ(raised.size(), 3u) << "a press beside the lever raised its events";
 }
 
 TEST(PointerEvents, DraggingAWorldObjectSendsDragsUntilRelease) {
