@@ -108,13 +108,19 @@ TEST_P(EpisodeFiveWin, ItsSolutionWinsItAndItsMarshmallowsAreKeptAfterARestart) 
 
 const std::vector<std::string> kStaircaseMarshmallows = {"E05_004_BuildStaircase",
                                                          "E05_004_BuildStaircase2"};
+const std::vector<std::string> kGateMarshmallows = {"E05_005_StrengthenCooperation",
+                                                    "E05_005_StrengthenCooperation2"};
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, EpisodeFiveWin,
     testing::Values(CoopWin{"E05_004_BuildStaircase", "E05_004_BuildStaircase",
                             kStaircaseMarshmallows, 36},
                     CoopWin{"E05_004_BuildStaircase", "E05_004_BuildStaircase_Clumsy",
-                            kStaircaseMarshmallows, 36}),
+                            kStaircaseMarshmallows, 36},
+                    CoopWin{"E05_005_StrengthenCooperation", "E05_005_StrengthenCooperation",
+                            kGateMarshmallows, 26},
+                    CoopWin{"E05_005_StrengthenCooperation", "E05_005_StrengthenCooperation_Clumsy",
+                            kGateMarshmallows, 44}),
     [](const testing::TestParamInfo<CoopWin>& info) { return info.param.solution; });
 
 // Pixels of `frame` within a few steps of `colour` in every channel.
@@ -151,7 +157,8 @@ TEST_P(EpisodeFiveScreenshot, ShowsTheCraneHerAndTheMarshmallows) {
   EXPECT_GT(NearColour(*frame, {0xff, 0xf4, 0xf8, 255}), 100) << "no marshmallow in the screenshot";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EpisodeFiveScreenshot, testing::Values("E05_004_BuildStaircase"),
+INSTANTIATE_TEST_SUITE_P(Levels, EpisodeFiveScreenshot,
+                         testing::Values("E05_004_BuildStaircase", "E05_005_StrengthenCooperation"),
                          [](const testing::TestParamInfo<std::string>& info) {
                            return info.param;
                          });
