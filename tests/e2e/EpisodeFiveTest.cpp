@@ -110,17 +110,21 @@ const std::vector<std::string> kStaircaseMarshmallows = {"E05_004_BuildStaircase
                                                          "E05_004_BuildStaircase2"};
 const std::vector<std::string> kGateMarshmallows = {"E05_005_StrengthenCooperation",
                                                     "E05_005_StrengthenCooperation2"};
+const std::vector<std::string> kJumpMarshmallows = {"E05_006_DorizavedJump",
+                                                    "E05_006_DorizavedJump2"};
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, EpisodeFiveWin,
-    testing::Values(CoopWin{"E05_004_BuildStaircase", "E05_004_BuildStaircase",
-                            kStaircaseMarshmallows, 36},
-                    CoopWin{"E05_004_BuildStaircase", "E05_004_BuildStaircase_Clumsy",
-                            kStaircaseMarshmallows, 36},
-                    CoopWin{"E05_005_StrengthenCooperation", "E05_005_StrengthenCooperation",
-                            kGateMarshmallows, 26},
-                    CoopWin{"E05_005_StrengthenCooperation", "E05_005_StrengthenCooperation_Clumsy",
-                            kGateMarshmallows, 44}),
+    testing::Values(
+        CoopWin{"E05_004_BuildStaircase", "E05_004_BuildStaircase", kStaircaseMarshmallows, 36},
+        CoopWin{"E05_004_BuildStaircase", "E05_004_BuildStaircase_Clumsy", kStaircaseMarshmallows,
+                36},
+        CoopWin{"E05_005_StrengthenCooperation", "E05_005_StrengthenCooperation", kGateMarshmallows,
+                26},
+        CoopWin{"E05_005_StrengthenCooperation", "E05_005_StrengthenCooperation_Clumsy",
+                kGateMarshmallows, 44},
+        CoopWin{"E05_006_DorizavedJump", "E05_006_DorizavedJump", kJumpMarshmallows, 24},
+        CoopWin{"E05_006_DorizavedJump", "E05_006_DorizavedJump_Clumsy", kJumpMarshmallows, 34}),
     [](const testing::TestParamInfo<CoopWin>& info) { return info.param.solution; });
 
 // Pixels of `frame` within a few steps of `colour` in every channel.
@@ -158,7 +162,8 @@ TEST_P(EpisodeFiveScreenshot, ShowsTheCraneHerAndTheMarshmallows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EpisodeFiveScreenshot,
-                         testing::Values("E05_004_BuildStaircase", "E05_005_StrengthenCooperation"),
+                         testing::Values("E05_004_BuildStaircase", "E05_005_StrengthenCooperation",
+                                         "E05_006_DorizavedJump"),
                          [](const testing::TestParamInfo<std::string>& info) {
                            return info.param;
                          });
