@@ -57,12 +57,13 @@ TEST(EpisodeFive, TheTeamWorkLevelIsNotWonWithoutTheLaunch) {
 }
 
 // A level won by one of its scripted solutions: every marshmallow the level holds is picked and
-// stored under its key, and the closing cutscene carries the mouse on into the next level.
+// stored under its key, and the closing cutscene carries the mouse on into the next scene.
 struct CoopWin {
   std::string level;
   std::string solution;
   std::vector<std::string> marshmallows;
   int seconds;
+  std::string next;
 };
 
 void PrintTo(const CoopWin& win, std::ostream* os) {
@@ -99,13 +100,19 @@ TEST_P(EpisodeFiveWin, ItsSolutionWinsItAndItsMarshmallowsAreKeptAfterARestart) 
         << key << "\n"
         << run.output;
   }
-  EXPECT_NE(run.output.find("Scene active, from: " + win.level), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Scene active, from: " + win.level + " to: " + win.next),
+            std::string::npos)
+      << run.output;
 
   ProgramOutput again = RunKeepingData(data, win.level, Json{{"events", Json::array()}}, 4);
   ASSERT_EQ(again.status, 0) << again.output;
   for (const std::string& key : win.marshmallows) EXPECT_EQ(StoredInt(data, key), 1) << key;
 }
 
+const std::string kGateLevel = "E05_005_StrengthenCooperation";
+const std::string kJumpLevel = "E05_006_DorizavedJump";
+// The last level of the three leads back to the menu for now.
+const std::string kMenuScene = "mainScene";
 const std::vector<std::string> kStaircaseMarshmallows = {"E05_004_BuildStaircase",
                                                          "E05_004_BuildStaircase2"};
 const std::vector<std::string> kGateMarshmallows = {"E05_005_StrengthenCooperation",
@@ -115,16 +122,18 @@ const std::vector<std::string> kJumpMarshmallows = {"E05_006_DorizavedJump",
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, EpisodeFiveWin,
-    testing::Values(
-        CoopWin{"E05_004_BuildStaircase", "E05_004_BuildStaircase", kStaircaseMarshmallows, 36},
-        CoopWin{"E05_004_BuildStaircase", "E05_004_BuildStaircase_Clumsy", kStaircaseMarshmallows,
-                36},
-        CoopWin{"E05_005_StrengthenCooperation", "E05_005_StrengthenCooperation", kGateMarshmallows,
-                26},
-        CoopWin{"E05_005_StrengthenCooperation", "E05_005_StrengthenCooperation_Clumsy",
-                kGateMarshmallows, 44},
-        CoopWin{"E05_006_DorizavedJump", "E05_006_DorizavedJump", kJumpMarshmallows, 24},
-        CoopWin{"E05_006_DorizavedJump", "E05_006_DorizavedJump_Clumsy", kJumpMarshmallows, 34}),
+    testing::Values(CoopWin{"E05_004_BuildStaircase", "E05_004_BuildStaircase",
+                            kStaircaseMarshmallows, 36, kGateLevel},
+                    CoopWin{"E05_004_BuildStaircase", "E05_004_BuildStaircase_Clumsy",
+                            kStaircaseMarshmallows, 36, kGateLevel},
+                    CoopWin{"E05_005_StrengthenCooperation", "E05_005_StrengthenCooperation",
+                            kGateMarshmallows, 26, kJumpLevel},
+                    CoopWin{"E05_005_StrengthenCooperation", "E05_005_StrengthenCooperation_Clumsy",
+                            kGateMarshmallows, 44, kJumpLevel},
+                    CoopWin{"E05_006_DorizavedJump", "E05_006_DorizavedJump", kJumpMarshmallows, 24,
+                            kMenuScene},
+                    CoopWin{"E05_006_DorizavedJump", "E05_006_DorizavedJump_Clumsy",
+                            kJumpMarshmallows, 34, kMenuScene}),
     [](const testing::TestParamInfo<CoopWin>& info) { return info.param.solution; });
 
 // Pixels of `frame` within a few steps of `colour` in every channel.
