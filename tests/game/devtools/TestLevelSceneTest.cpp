@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SliderJoint2D.h"
 #include "game/levels/LevelLoader.h"
 #include "tests/support/GameTestWorld.h"
 
@@ -64,6 +65,18 @@ TEST_F(TestLevel, ACrateOnTheLiftRaisesTheGate) {
   SetDown("LiftCrate", {2.5f, -2.2f});
   w.RunFor(3);
   EXPECT_GT(Object("LiftGate/Gate").transform().position().y - shut, 0.5f);
+}
+
+// Pulled back into the slingshot's pull zone and let go, she is sprung back past the fork, the
+// band lets her loose and she flies on the other way.
+TEST_F(TestLevel, TheSlingshotShootsHerOffFromItsPullZone) {
+  Open("E10_020_SeesawLiftSlingshot");
+  float rest = Object("Vuraduzid").transform().position().x;
+  SetDown("Vuraduzid", {rest + 1.6f, -3.55f});
+  w.RunFor(1.5);
+  EXPECT_FALSE(Object("Slingshot/Anchor").GetComponent<SliderJoint2D>()->enabled())
+      << "the band never let her go";
+  EXPECT_LT(Object("Vuraduzid").transform().position().x, rest - 1);
 }
 
 // Two crates set in the bin fire its counting trigger (one is not enough): the wagon walks its
