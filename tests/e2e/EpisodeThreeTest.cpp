@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/render/Bitmap.h"
+#include "tests/e2e/LevelRun.h"
+#include "tests/support/TempFolder.h"
+
+namespace velbrook::test::episode_three {
+namespace {
+
+using engine::Json;
+
+std::string SolutionFile(const std::string& name) {
+  return std::string(HOISTLING_SOURCE_DIR) + "/tests/e2e/solutions/" + name + ".json";
+}
+
+std::vector<uint64_t> FramesOfSound(const ProgramRun& run, const std::string& clip) {
+  std::vector<uint64_t> frames;
+  for (const Json& sound : run.report.value("sounds", Json::array()))
+    if (sound.value("clip", "") == clip) frames.push_back(sound["frame"].get<uint64_t>());
+  return frames;
+}
+
+// Frames of the page-turn sounds that end in `end` ("_up" or "_down").
+std::vector<uint64_t> FramesOfFlips(const ProgramRun& run, const std::string& end) {
+  std::vector<uint64_t> frames;
+  for (const Json& sound : run.report.value("sounds", Json::array())) {
+    std::string clip = sound.value("clip", "");
+    if (clip.rfind("flip_", 0) == 0 && clip.size() > end.size() &&
+        clip.compare(clip.size() - end.size(), end.size(), end) == 0)
+      frames.push_back(sound["frame"].get<uint64_t>());
+  }
+  return frames;
+}
+
+struct WinCase {
+  std::string level;
+  std::string solution;
+  // The level the mousehole leads into; empty for the last level made so far.
+  std::string next;
+  std::string outroClip;
+  // Index of the level in episode 3's list.
+  int index;
+  int seconds;
+  // Whether the script throws something out of reach, which must pop back before the win.
+  bool throwsAway = false;
+};
+
+class EpisodeThreeLevel : public testing::TestWithParam<WinCase> {};
+
+// A level opened first is won by its scripted touches, careful or clumsy (things thrown off the
+// screen, dropped and dragged wildly): the mouse praises the child, and the mousehole leads into
+// the next level, whose index becomes the level reached. The page turns both ways: the level's
+// props stand up before the crane is handed over and lie down once the level is won.
+TEST_P(EpisodeThreeLevel, ItsTouchesWinItAndThePageTurns) {
+  const WinCase& c = GetParam();
+  Json script = ReadJson(SolutionFile(c.solution));
+  ProgramRun run = RunLevel(c.level, script, "--seconds " + std::to_string(c.seconds));
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::vector<uint64_t> outro = FramesOfSound(run, c.outroClip);
+  ASSERT_EQ(outro.size(), 1u) << c.level << " was not won\n" << run.output;
+  if (c.throwsAway) {
+    std::vector<uint64_t> pops = FramesOfSound(run, "pop");
+    ASSERT_FALSE(pops.empty()) << "nothing thrown away came back";
+    EXPECT_LT(pops.front(), outro[0]);
+  }
+  if (!c.next.empty()) {
+    EXPECT_NE(run.output.find("Scene active, from: " + c.level + " to: " + c.next),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.report.value("activeScene", ""), c.next);
+    EXPECT_EQ(run.prefs.value("LevelReachedEp3", Json::object()).value("int", -1), c.index + 1);
+  }
+
+  std::vector<uint64_t> handOvers = FramesOfSound(run, "crane_unfold");
+  ASSERT_FALSE(handOvers.empty());
+  std::vector<uint64_t> ups = FramesOfFlips(run, "_up");
+  ASSERT_FALSE(ups.empty()) << "nothing stood up";
+  EXPECT_LT(ups.front(), handOvers.front());
+  std::vector<uint64_t> downs = FramesOfFlips(run, "_down");
+  EXPECT_TRUE(std::any_of(downs.begin(), downs.end(), [&](uint64_t f) { return f > outro[0]; }))
+      << "the won page did not fold down";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, EpisodeThreeLevel,
+    testing::Values(WinCase{"E03_001_UpOnTheRock", "E03_001_UpOnTheRock", "E03_002_CrateOnTheShelf",
+                            "E03_L1_outro", 0, 16},
+                    WinCase{"E03_001_UpOnTheRock", "E03_001_UpOnTheRock_Clumsy",
+                            "E03_002_CrateOnTheShelf", "E03_L1_outro", 0, 36, true}),
+    [](const testing::TestParamInfo<WinCase>& info) { return info.param.solution; });
+
+// Pixels of `frame` within a few steps of `colour` in every channel.
+int CountNear(const engine::Bitmap& frame, engine::Color32 colour) {
+  int count = 0;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      engine::Color32 p = frame.GetPixel(x, y);
+      if (std::abs(p.r - colour.r) <= 6 && std::abs(p.g - colour.g) <= 6 &&
+          std::abs(p.b - colour.b) <= 6)
+        ++count;
+    }
+  }
+  return count;
+}
+
+struct ShownCase {
+  std::string level;
+  // A colour only the level's goal shows, and how many of its pixels at least.
+  engine::Color32 goal;
+  int goalPixels;
+};
+
+class EpisodeThreeScreenshot : public testing::TestWithParam<ShownCase> {};
+
+// Five seconds in, once the page has stood up and the intro has handed over, the level shows
+// its crane (the cab's and arm's yellow), its mouse (its fur) and its goal.
+TEST_P(EpisodeThreeScreenshot, ShowsTheCraneTheMouseAndTheGoal) {
+  const ShownCase& c = GetParam();
+  TempFolder folder;
+  const std::string& dir = folder.Path();
+  std::string command = std::string(HOISTLING_EXE) + " --headless --frames 300 --scene " + c.level +
+                        " --screenshot-every 300 --screenshot-dir " + dir + " --data-dir " + dir +
+                        " > " + dir + "/out.txt 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0)
+      << engine::Files::ReadAllText(dir + "/out.txt").value_or("");
+  std::string error;
+  auto frame = engine::Bitmap::LoadPng(dir + "/frame_000300.png", error);
+  ASSERT_TRUE(frame) << error;
+  EXPECT_GT(CountNear(*frame, {0xff, 0xc2, 0x3a, 255}), 2000) << "no crane in the screenshot";
+  EXPECT_GT(CountNear(*frame, {0xbd, 0xb5, 0xd0, 255}), 500) << "no mouse in the screenshot";
+  EXPECT_GT(CountNear(*frame, c.goal), c.goalPixels) << "no goal in the screenshot";
+}
+
+// The cheese flag's cheese, and the crate mark's blue.
+INSTANTIATE_TEST_SUITE_P(
+    Levels, EpisodeThreeScreenshot,
+    testing::Values(ShownCase{"E03_001_UpOnTheRock", {0xff, 0xd4, 0x47, 255}, 300},
+                    ShownCase{"E03_002_CrateOnTheShelf", {0x4f, 0xa3, 0xe0, 255}, 100}),
+    [](const testing::TestParamInfo<ShownCase>& info) { return info.param.level; });
+
+}  // namespace
+}  // namespace velbrook::test::episode_three
