@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ struct WinCase {
   bool throwsAway = false;
 };
 
+void PrintTo(const WinCase& c, std::ostream* os) {
+  *os << c.solution;
+}
+
 class EpisodeThreeLevel : public testing::TestWithParam<WinCase> {};
 
 // A level opened first is won by its scripted touches, careful or clumsy (things thrown off the
@@ -83,6 +88,7 @@ TEST_P(EpisodeThreeLevel, ItsTouchesWinItAndThePageTurns) {
   std::vector<uint64_t> ups = FramesOfFlips(run, "_up");
   ASSERT_FALSE(ups.empty()) << "nothing stood up";
   EXPECT_LT(ups.front(), handOvers.front());
+  if (c.next.empty()) return;
   std::vector<uint64_t> downs = FramesOfFlips(run, "_down");
   EXPECT_TRUE(std::any_of(downs.begin(), downs.end(), [&](uint64_t f) { return f > outro[0]; }))
       << "the won page did not fold down";
@@ -93,7 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WinCase{"E03_001_UpOnTheRock", "E03_001_UpOnTheRock", "E03_002_CrateOnTheShelf",
                             "E03_L1_outro", 0, 16},
                     WinCase{"E03_001_UpOnTheRock", "E03_001_UpOnTheRock_Clumsy",
-                            "E03_002_CrateOnTheShelf", "E03_L1_outro", 0, 36, true}),
+                            "E03_002_CrateOnTheShelf", "E03_L1_outro", 0, 36, true},
+                    WinCase{"E03_002_CrateOnTheShelf", "E03_002_CrateOnTheShelf",
+                            "E03_003_CrateInThePond", "E03_L2_outro", 1, 17},
+                    WinCase{"E03_002_CrateOnTheShelf", "E03_002_CrateOnTheShelf_Clumsy",
+                            "E03_003_CrateInThePond", "E03_L2_outro", 1, 36, true},
+                    WinCase{"E03_003_CrateInThePond", "E03_003_CrateInThePond",
+                            "E03_004_KnockDownTheWall", "E03_L3_outro", 2, 18},
+                    WinCase{"E03_003_CrateInThePond", "E03_003_CrateInThePond_Clumsy",
+                            "E03_004_KnockDownTheWall", "E03_L3_outro", 2, 44, true},
+                    WinCase{"E03_004_KnockDownTheWall", "E03_004_KnockDownTheWall", "",
+                            "E03_L4_outro", 3, 14},
+                    WinCase{"E03_004_KnockDownTheWall", "E03_004_KnockDownTheWall_Clumsy", "",
+                            "E03_L4_outro", 3, 28, true}),
     [](const testing::TestParamInfo<WinCase>& info) { return info.param.solution; });
 
 // Pixels of `frame` within a few steps of `colour` in every channel.
@@ -138,11 +156,13 @@ TEST_P(EpisodeThreeScreenshot, ShowsTheCraneTheMouseAndTheGoal) {
   EXPECT_GT(CountNear(*frame, c.goal), c.goalPixels) << "no goal in the screenshot";
 }
 
-// The cheese flag's cheese, and the crate mark's blue.
+// The cheese flag's cheese, the crate mark's blue and the plank wall's wood.
 INSTANTIATE_TEST_SUITE_P(
     Levels, EpisodeThreeScreenshot,
     testing::Values(ShownCase{"E03_001_UpOnTheRock", {0xff, 0xd4, 0x47, 255}, 300},
-                    ShownCase{"E03_002_CrateOnTheShelf", {0x4f, 0xa3, 0xe0, 255}, 100}),
+                    ShownCase{"E03_002_CrateOnTheShelf", {0x4f, 0xa3, 0xe0, 255}, 100},
+                    ShownCase{"E03_003_CrateInThePond", {0x4f, 0xa3, 0xe0, 255}, 100},
+                    ShownCase{"E03_004_KnockDownTheWall", {0xd9, 0x94, 0x4a, 255}, 300}),
     [](const testing::TestParamInfo<ShownCase>& info) { return info.param.level; });
 
 }  // namespace
