@@ -108,10 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
                             "E03_004_KnockDownTheWall", "E03_L3_outro", 2, 18},
                     WinCase{"E03_003_CrateInThePond", "E03_003_CrateInThePond_Clumsy",
                             "E03_004_KnockDownTheWall", "E03_L3_outro", 2, 44, true},
-                    WinCase{"E03_004_KnockDownTheWall", "E03_004_KnockDownTheWall", "",
-                            "E03_L4_outro", 3, 14},
-                    WinCase{"E03_004_KnockDownTheWall", "E03_004_KnockDownTheWall_Clumsy", "",
-                            "E03_L4_outro", 3, 28, true}),
+                    WinCase{"E03_004_KnockDownTheWall", "E03_004_KnockDownTheWall",
+                            "E03_005_OverThePond", "E03_L4_outro", 3, 14},
+                    WinCase{"E03_004_KnockDownTheWall", "E03_004_KnockDownTheWall_Clumsy",
+                            "E03_005_OverThePond", "E03_L4_outro", 3, 28, true},
+                    WinCase{"E03_005_OverThePond", "E03_005_OverThePond", "", "E03_L5_outro", 4,
+                            28},
+                    WinCase{"E03_005_OverThePond", "E03_005_OverThePond_Clumsy", "", "E03_L5_outro",
+                            4, 52, true}),
     [](const testing::TestParamInfo<WinCase>& info) { return info.param.solution; });
 
 // Pixels of `frame` within a few steps of `colour` in every channel.
@@ -162,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ShownCase{"E03_001_UpOnTheRock", {0xff, 0xd4, 0x47, 255}, 300},
                     ShownCase{"E03_002_CrateOnTheShelf", {0x4f, 0xa3, 0xe0, 255}, 100},
                     ShownCase{"E03_003_CrateInThePond", {0x4f, 0xa3, 0xe0, 255}, 100},
-                    ShownCase{"E03_004_KnockDownTheWall", {0xd9, 0x94, 0x4a, 255}, 300}),
+                    ShownCase{"E03_004_KnockDownTheWall", {0xd9, 0x94, 0x4a, 255}, 300},
+                    ShownCase{"E03_005_OverThePond", {0xff, 0xd4, 0x47, 255}, 300}),
     [](const testing::TestParamInfo<ShownCase>& info) { return info.param.level; });
 
 }  // namespace
