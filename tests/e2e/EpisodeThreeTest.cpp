@@ -170,5 +170,37 @@ INSTANTIATE_TEST_SUITE_P(
                     ShownCase{"E03_005_OverThePond", {0xff, 0xd4, 0x47, 255}, 300}),
     [](const testing::TestParamInfo<ShownCase>& info) { return info.param.level; });
 
+// Taps the toolbox open and the glue gun, with episodes 1 and 2 finished and the fifth level of
+// episode 3 reached, then the fifth mouse hole of the chooser that drops in.
+Json ToTheFifthHole() {
+  Json script = {{"events", Json::array()}};
+  const Json taps[] = {{200, 1200, 80}, {500, 640, 171}, {700, 640, 450}, {950, 1100, 200}};
+  for (const Json& t : taps)
+    script["events"].push_back(
+        {{"frame", t[0]}, {"type", "tap"}, {"id", 0}, {"x", t[1]}, {"y", t[2]}});
+  return script;
+}
+
+// The chooser of episode 3 offers its levels: from the toolbox, the glue gun opens it, and its
+// fifth hole opens the fifth level.
+TEST(EpisodeThree, TheGlueGunsChooserOpensItsLevels) {
+  TempFolder folder;
+  const std::string& dir = folder.Path();
+  Json prefs = {{"game_language", {{"string", "English"}}},
+                {"ep1Finished", {{"int", 1}}},
+                {"ep2Finished", {{"int", 1}}},
+                {"LevelReachedEp3", {{"int", 4}}},
+                {"LastLevelEp3", {{"int", 4}}}};
+  ASSERT_TRUE(engine::Files::CreateDirectories(dir + "/prefs"));
+  ASSERT_TRUE(engine::Files::WriteAllText(dir + "/prefs/prefs.json", prefs.dump()));
+  ASSERT_TRUE(engine::Files::WriteAllText(dir + "/script.json", ToTheFifthHole().dump()));
+  ProgramOutput run = RunProgram("--headless --log --seconds 24 --data-dir " + dir + " --script " +
+                                 dir + "/script.json");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("Scene active, from: mainScene to: E03_005_OverThePond"),
+            std::string::npos)
+      << run.output;
+}
+
 }  // namespace
 }  // namespace velbrook::test::episode_three
