@@ -112,10 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
                             "E03_005_OverThePond", "E03_L4_outro", 3, 14},
                     WinCase{"E03_004_KnockDownTheWall", "E03_004_KnockDownTheWall_Clumsy",
                             "E03_005_OverThePond", "E03_L4_outro", 3, 28, true},
-                    WinCase{"E03_005_OverThePond", "E03_005_OverThePond", "", "E03_L5_outro", 4,
-                            28},
-                    WinCase{"E03_005_OverThePond", "E03_005_OverThePond_Clumsy", "", "E03_L5_outro",
-                            4, 52, true}),
+                    WinCase{"E03_005_OverThePond", "E03_005_OverThePond", "E03_006_UpAndAway",
+                            "E03_L5_outro", 4, 28},
+                    WinCase{"E03_005_OverThePond", "E03_005_OverThePond_Clumsy",
+                            "E03_006_UpAndAway", "E03_L5_outro", 4, 52, true},
+                    WinCase{"E03_006_UpAndAway", "E03_006_UpAndAway", "", "E03_L6_outro", 5, 27},
+                    WinCase{"E03_006_UpAndAway", "E03_006_UpAndAway_Clumsy", "", "E03_L6_outro", 5,
+                            38, true}),
     [](const testing::TestParamInfo<WinCase>& info) { return info.param.solution; });
 
 // Pixels of `frame` within a few steps of `colour` in every channel.
@@ -167,14 +170,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ShownCase{"E03_002_CrateOnTheShelf", {0x4f, 0xa3, 0xe0, 255}, 100},
                     ShownCase{"E03_003_CrateInThePond", {0x4f, 0xa3, 0xe0, 255}, 100},
                     ShownCase{"E03_004_KnockDownTheWall", {0xd9, 0x94, 0x4a, 255}, 300},
-                    ShownCase{"E03_005_OverThePond", {0xff, 0xd4, 0x47, 255}, 300}),
+                    ShownCase{"E03_005_OverThePond", {0xff, 0xd4, 0x47, 255}, 300},
+                    ShownCase{"E03_006_UpAndAway", {0x4f, 0xa3, 0xe0, 255}, 100}),
     [](const testing::TestParamInfo<ShownCase>& info) { return info.param.level; });
 
-// Taps the toolbox open and the glue gun, with episodes 1 and 2 finished and the fifth level of
-// episode 3 reached, then the fifth mouse hole of the chooser that drops in.
-Json ToTheFifthHole() {
+// Taps the toolbox open and the glue gun, with episodes 1 and 2 finished and the sixth level of
+// episode 3 reached, then the sixth mouse hole of the chooser that drops in.
+Json ToTheLastHole() {
   Json script = {{"events", Json::array()}};
-  const Json taps[] = {{200, 1200, 80}, {500, 640, 171}, {700, 640, 450}, {950, 1100, 200}};
+  const Json taps[] = {{200, 1200, 80}, {500, 640, 171}, {700, 640, 450}, {950, 1150, 320}};
   for (const Json& t : taps)
     script["events"].push_back(
         {{"frame", t[0]}, {"type", "tap"}, {"id", 0}, {"x", t[1]}, {"y", t[2]}});
@@ -182,22 +186,22 @@ Json ToTheFifthHole() {
 }
 
 // The chooser of episode 3 offers its levels: from the toolbox, the glue gun opens it, and its
-// fifth hole opens the fifth level.
+// sixth hole opens the sixth level.
 TEST(EpisodeThree, TheGlueGunsChooserOpensItsLevels) {
   TempFolder folder;
   const std::string& dir = folder.Path();
   Json prefs = {{"game_language", {{"string", "English"}}},
                 {"ep1Finished", {{"int", 1}}},
                 {"ep2Finished", {{"int", 1}}},
-                {"LevelReachedEp3", {{"int", 4}}},
-                {"LastLevelEp3", {{"int", 4}}}};
+                {"LevelReachedEp3", {{"int", 5}}},
+                {"LastLevelEp3", {{"int", 5}}}};
   ASSERT_TRUE(engine::Files::CreateDirectories(dir + "/prefs"));
   ASSERT_TRUE(engine::Files::WriteAllText(dir + "/prefs/prefs.json", prefs.dump()));
-  ASSERT_TRUE(engine::Files::WriteAllText(dir + "/script.json", ToTheFifthHole().dump()));
+  ASSERT_TRUE(engine::Files::WriteAllText(dir + "/script.json", ToTheLastHole().dump()));
   ProgramOutput run = RunProgram("--headless --log --seconds 24 --data-dir " + dir + " --script " +
                                  dir + "/script.json");
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("Scene active, from: mainScene to: E03_005_OverThePond"),
+  EXPECT_NE(run.output.find("Scene active, from: mainScene to: E03_006_UpAndAway"),
             std::string::npos)
       << run.output;
 }
