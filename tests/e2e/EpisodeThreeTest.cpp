@@ -60,9 +60,10 @@ void PrintTo(const WinCase& c, std::ostream* os) {
 class EpisodeThreeLevel : public testing::TestWithParam<WinCase> {};
 
 // A level opened first is won by its scripted touches, careful or clumsy (things thrown off the
-// screen, dropped and dragged wildly): the mouse praises the child, and the mousehole leads into
-// the next level, whose index becomes the level reached. The page turns both ways: the level's
-// props stand up before the crane is handed over and lie down once the level is won.
+// screen, dropped and dragged wildly): the mouse says what to do while the level opens and praises
+// the child at the win, and the mousehole leads into the next level, whose index becomes the
+// level reached. The page turns both ways: the level's props stand up before the crane is handed
+// over and lie down as the next level comes.
 TEST_P(EpisodeThreeLevel, ItsTouchesWinItAndThePageTurns) {
   const WinCase& c = GetParam();
   Json script = ReadJson(SolutionFile(c.solution));
@@ -85,6 +86,10 @@ TEST_P(EpisodeThreeLevel, ItsTouchesWinItAndThePageTurns) {
 
   std::vector<uint64_t> handOvers = FramesOfSound(run, "crane_unfold");
   ASSERT_FALSE(handOvers.empty());
+  std::string introClip = c.outroClip.substr(0, c.outroClip.size() - 5) + "intro";
+  std::vector<uint64_t> intro = FramesOfSound(run, introClip);
+  ASSERT_FALSE(intro.empty()) << introClip << " was not said";
+  EXPECT_LT(intro.front(), handOvers.front()) << "the intro line comes after the hand-over";
   std::vector<uint64_t> ups = FramesOfFlips(run, "_up");
   ASSERT_FALSE(ups.empty()) << "nothing stood up";
   EXPECT_LT(ups.front(), handOvers.front());
