@@ -179,6 +179,28 @@ INSTANTIATE_TEST_SUITE_P(
                     ShownCase{"E03_006_UpAndAway", {0x4f, 0xa3, 0xe0, 255}, 100}),
     [](const testing::TestParamInfo<ShownCase>& info) { return info.param.level; });
 
+// A crate let go in under the shelf, where the hook cannot take it again, pops back to where it
+// started, and only once the hook has let it go.
+TEST(EpisodeThree, ACrateLeftUnderTheShelfComesBack) {
+  Json script = ReadJson(std::string(HOISTLING_SOURCE_DIR) + "/tests/e2e/crate_under_shelf.json");
+  ProgramRun run = RunLevel("E03_002_CrateOnTheShelf", script, "--frames 900");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("Crate put back by Under Shelf (PuzzleCrate)"), std::string::npos)
+      << run.output;
+  std::vector<uint64_t> releases = FramesOfSound(run, "hook_release");
+  std::vector<uint64_t> pops = FramesOfSound(run, "pop");
+  ASSERT_EQ(releases.size(), 1u) << run.output;
+  ASSERT_EQ(pops.size(), 1u) << run.output;
+  EXPECT_GE(pops[0], releases[0]);
+  Json crate;
+  for (const Json& tagged : run.report.value("tagged", Json::array()))
+    if (tagged.value("tag", "") == "PuzzleCrate") crate = tagged;
+  ASSERT_TRUE(crate.contains("position")) << run.report.dump();
+  // Its start, 40 units right of the origin where the level lies.
+  EXPECT_NEAR(crate["position"][0].get<double>(), 37.6, 0.3);
+  EXPECT_NEAR(crate["position"][1].get<double>(), -3.2, 0.3);
+}
+
 // Taps the toolbox open and the glue gun, with episodes 1 and 2 finished and the sixth level of
 // episode 3 reached, then the sixth mouse hole of the chooser that drops in.
 Json ToTheLastHole() {
