@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                           Shot{"E01_004_BathTime", 720}, Shot{"E10_001_CraneTest", 720},
                           Shot{"E10_002_CraneObjects", 720}, Shot{"E10_003_WreckingBall", 720},
                           Shot{"E10_010_PopUpMeadow", 720}, Shot{"E10_011_PopUpHarbour", 720},
-                          Shot{"E10_012_PopUpCastle", 720}),
+                          Shot{"E10_012_PopUpCastle", 720}, Shot{"E03_001_UpOnTheRock", 720},
+                          Shot{"E03_003_CrateInThePond", 720}, Shot{"E03_005_OverThePond", 720}),
         ::testing::Values("480x360", "480x270", "480x216")),
     [](const auto& info) {
       const Shot& shot = std::get<0>(info.param);
