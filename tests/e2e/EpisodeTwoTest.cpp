@@ -43,7 +43,9 @@ TEST_P(EpisodeTwoLevel, ItsSolutionWinsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, EpisodeTwoLevel,
-    testing::Values(EpisodeTwoCase{"E02_002_WreckingBallRescue", "E02_002_WreckingBallRescue",
+    testing::Values(EpisodeTwoCase{"E02_001_CratesInTheBox", "E02_001_CratesInTheBox",
+                                   "E02_L1_outro", 19},
+                    EpisodeTwoCase{"E02_002_WreckingBallRescue", "E02_002_WreckingBallRescue",
                                    "E02_L2_outro", 12}),
     [](const testing::TestParamInfo<EpisodeTwoCase>& info) { return info.param.solution; });
 
