@@ -41,13 +41,16 @@ TEST_P(EpisodeTwoLevel, ItsSolutionWinsIt) {
   EXPECT_TRUE(OutroPlayed(run, c.outroClip)) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, EpisodeTwoLevel,
-    testing::Values(EpisodeTwoCase{"E02_001_CratesInTheBox", "E02_001_CratesInTheBox",
-                                   "E02_L1_outro", 19},
-                    EpisodeTwoCase{"E02_002_WreckingBallRescue", "E02_002_WreckingBallRescue",
-                                   "E02_L2_outro", 12}),
-    [](const testing::TestParamInfo<EpisodeTwoCase>& info) { return info.param.solution; });
+const EpisodeTwoCase kSolutions[] = {
+    {"E02_001_CratesInTheBox", "E02_001_CratesInTheBox", "E02_L1_outro", 19},
+    {"E02_002_WreckingBallRescue", "E02_002_WreckingBallRescue", "E02_L2_outro", 12},
+    {"E02_003_MagnetMagic", "E02_003_MagnetMagic", "E02_L3_outro", 13},
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, EpisodeTwoLevel, testing::ValuesIn(kSolutions),
+                         [](const testing::TestParamInfo<EpisodeTwoCase>& info) {
+                           return info.param.solution;
+                         });
 
 }  // namespace
 }  // namespace velbrook::test
