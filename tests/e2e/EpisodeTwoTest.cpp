@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/render/Bitmap.h"
 #include "tests/e2e/LevelRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace velbrook::test {
 namespace {
@@ -45,11 +50,67 @@ const EpisodeTwoCase kSolutions[] = {
     {"E02_001_CratesInTheBox", "E02_001_CratesInTheBox", "E02_L1_outro", 19},
     {"E02_002_WreckingBallRescue", "E02_002_WreckingBallRescue", "E02_L2_outro", 12},
     {"E02_003_MagnetMagic", "E02_003_MagnetMagic", "E02_L3_outro", 13},
+    {"E02_004_ScrapPileRescue", "E02_004_ScrapPileRescue", "E02_L4_outro", 13},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, EpisodeTwoLevel, testing::ValuesIn(kSolutions),
                          [](const testing::TestParamInfo<EpisodeTwoCase>& info) {
                            return info.param.solution;
+                         });
+
+// Pixels of `frame` within a few steps of `colour` in every channel.
+int PixelsNear(const engine::Bitmap& frame, engine::Color32 colour) {
+  int count = 0;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      engine::Color32 p = frame.GetPixel(x, y);
+      if (std::abs(p.r - colour.r) <= 6 && std::abs(p.g - colour.g) <= 6 &&
+          std::abs(p.b - colour.b) <= 6)
+        ++count;
+    }
+  }
+  return count;
+}
+
+struct LevelLook {
+  std::string level;
+  engine::Color32 goal;
+  int goalPixels;
+};
+
+void PrintTo(const LevelLook& look, std::ostream* os) {
+  *os << look.level;
+}
+
+class EpisodeTwoScreenshot : public testing::TestWithParam<LevelLook> {};
+
+// Five seconds in, once the intro has handed over, the level shows its crane (the cab's and
+// arm's yellow), its mouse (its fur) and its goal in the goal's own colour.
+TEST_P(EpisodeTwoScreenshot, ShowsTheCraneTheMouseAndTheGoal) {
+  const LevelLook& look = GetParam();
+  TempFolder folder;
+  const std::string& dir = folder.Path();
+  std::string command = std::string(HOISTLING_EXE) + " --headless --frames 300 --scene " +
+                        look.level + " --screenshot-every 300 --screenshot-dir " + dir +
+                        " --data-dir " + dir + " > " + dir + "/out.txt 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0)
+      << engine::Files::ReadAllText(dir + "/out.txt").value_or("");
+  std::string error;
+  auto frame = engine::Bitmap::LoadPng(dir + "/frame_000300.png", error);
+  ASSERT_TRUE(frame) << error;
+  EXPECT_GT(PixelsNear(*frame, {0xff, 0xc2, 0x3a, 255}), 2000) << "no crane in the screenshot";
+  EXPECT_GT(PixelsNear(*frame, {0xbd, 0xb5, 0xd0, 255}), 500) << "no mouse in the screenshot";
+  EXPECT_GT(PixelsNear(*frame, look.goal), look.goalPixels) << "no goal in the screenshot";
+}
+
+// The scrap pile's grey.
+const LevelLook kLooks[] = {
+    {"E02_004_ScrapPileRescue", {0x9a, 0xa3, 0xad, 255}, 1000},
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, EpisodeTwoScreenshot, testing::ValuesIn(kLooks),
+                         [](const testing::TestParamInfo<LevelLook>& info) {
+                           return info.param.level;
                          });
 
 }  // namespace
