@@ -51,6 +51,7 @@ const EpisodeTwoCase kSolutions[] = {
     {"E02_002_WreckingBallRescue", "E02_002_WreckingBallRescue", "E02_L2_outro", 12},
     {"E02_003_MagnetMagic", "E02_003_MagnetMagic", "E02_L3_outro", 13},
     {"E02_004_ScrapPileRescue", "E02_004_ScrapPileRescue", "E02_L4_outro", 13},
+    {"E02_005_GutterOnTheStand", "E02_005_GutterOnTheStand", "E02_L5_outro", 14},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, EpisodeTwoLevel, testing::ValuesIn(kSolutions),
@@ -103,9 +104,10 @@ TEST_P(EpisodeTwoScreenshot, ShowsTheCraneTheMouseAndTheGoal) {
   EXPECT_GT(PixelsNear(*frame, look.goal), look.goalPixels) << "no goal in the screenshot";
 }
 
-// The scrap pile's grey.
+// The scrap pile's grey, the gutter stand's orange.
 const LevelLook kLooks[] = {
     {"E02_004_ScrapPileRescue", {0x9a, 0xa3, 0xad, 255}, 1000},
+    {"E02_005_GutterOnTheStand", {0xd9, 0x77, 0x4a, 255}, 1000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, EpisodeTwoScreenshot, testing::ValuesIn(kLooks),
