@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -20,10 +21,12 @@ std::string EpisodeTwoSolution(const std::string& name) {
   return std::string(HOISTLING_SOURCE_DIR) + "/tests/e2e/solutions/" + name + ".json";
 }
 
-bool OutroPlayed(const ProgramRun& run, const std::string& outroClip) {
+// Frame of the first sound whose clip name contains `clip`, or -1.
+int64_t FirstFrameOf(const ProgramRun& run, const std::string& clip) {
   for (const Json& sound : run.report.value("sounds", Json::array()))
-    if (sound.value("clip", "").find(outroClip) != std::string::npos) return true;
-  return false;
+    if (sound.value("clip", "").find(clip) != std::string::npos)
+      return sound.value("frame", int64_t{0});
+  return -1;
 }
 
 struct EpisodeTwoCase {
@@ -31,23 +34,31 @@ struct EpisodeTwoCase {
   std::string solution;
   std::string outroClip;
   int seconds;
+  // The script throws or drops a load out of the play area, which must pop back in first.
+  bool throwsAway = false;
 };
 
 class EpisodeTwoLevel : public testing::TestWithParam<EpisodeTwoCase> {};
 
 // A level opened first is won by its scripted touches: its goal completes, the mouse speaks its
-// closing line and the closing cutscene starts.
+// closing line and the closing cutscene starts. A clumsy script's lost load comes back first; a
+// tidy one loses nothing.
 TEST_P(EpisodeTwoLevel, ItsSolutionWinsIt) {
   const EpisodeTwoCase& c = GetParam();
   Json script = ReadJson(EpisodeTwoSolution(c.solution));
   ProgramRun run = RunLevel(c.level, script, "--seconds " + std::to_string(c.seconds));
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output.find("ProgressManager not set"), std::string::npos) << run.output;
-  EXPECT_TRUE(OutroPlayed(run, c.outroClip)) << run.output;
+  int64_t outro = FirstFrameOf(run, c.outroClip);
+  EXPECT_GE(outro, 0) << run.output;
+  int64_t back = FirstFrameOf(run, "pop");
+  bool cameBackBeforeTheWin = back >= 0 && back < outro;
+  EXPECT_EQ(cameBackBeforeTheWin, c.throwsAway) << "first load put back at frame " << back;
 }
 
 const EpisodeTwoCase kSolutions[] = {
-    {"E02_001_CratesInTheBox", "E02_001_CratesInTheBox", "E02_L1_outro", 19},
+    {"E02_001_CratesInTheBox", "E02_001_CratesInTheBox", "E02_L1_outro", 23},
+    {"E02_001_CratesInTheBox", "E02_001_CratesInTheBox_Clumsy", "E02_L1_outro", 24, true},
     {"E02_002_WreckingBallRescue", "E02_002_WreckingBallRescue", "E02_L2_outro", 12},
     {"E02_003_MagnetMagic", "E02_003_MagnetMagic", "E02_L3_outro", 13},
     {"E02_004_ScrapPileRescue", "E02_004_ScrapPileRescue", "E02_L4_outro", 13},
