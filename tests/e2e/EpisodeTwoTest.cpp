@@ -62,7 +62,8 @@ const EpisodeTwoCase kSolutions[] = {
     {"E02_002_WreckingBallRescue", "E02_002_WreckingBallRescue", "E02_L2_outro", 12},
     {"E02_003_MagnetMagic", "E02_003_MagnetMagic", "E02_L3_outro", 13},
     {"E02_004_ScrapPileRescue", "E02_004_ScrapPileRescue", "E02_L4_outro", 13},
-    {"E02_005_GutterOnTheStand", "E02_005_GutterOnTheStand", "E02_L5_outro", 14},
+    {"E02_005_GutterOnTheStand", "E02_005_GutterOnTheStand", "E02_L5_outro", 16},
+    {"E02_005_GutterOnTheStand", "E02_005_GutterOnTheStand_Clumsy", "E02_L5_outro", 25, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, EpisodeTwoLevel, testing::ValuesIn(kSolutions),
