@@ -64,6 +64,8 @@ const EpisodeTwoCase kSolutions[] = {
     {"E02_004_ScrapPileRescue", "E02_004_ScrapPileRescue", "E02_L4_outro", 13},
     {"E02_005_GutterOnTheStand", "E02_005_GutterOnTheStand", "E02_L5_outro", 16},
     {"E02_005_GutterOnTheStand", "E02_005_GutterOnTheStand_Clumsy", "E02_L5_outro", 25, true},
+    {"E02_006_CrateShelf", "E02_006_CrateShelf", "E02_L6_outro", 35},
+    {"E02_006_CrateShelf", "E02_006_CrateShelf_Clumsy", "E02_L6_outro", 44, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, EpisodeTwoLevel, testing::ValuesIn(kSolutions),
@@ -116,10 +118,11 @@ TEST_P(EpisodeTwoScreenshot, ShowsTheCraneTheMouseAndTheGoal) {
   EXPECT_GT(PixelsNear(*frame, look.goal), look.goalPixels) << "no goal in the screenshot";
 }
 
-// The scrap pile's grey, the gutter stand's orange.
+// The scrap pile's grey, the gutter stand's orange, the crate box's wooden sides.
 const LevelLook kLooks[] = {
     {"E02_004_ScrapPileRescue", {0x9a, 0xa3, 0xad, 255}, 1000},
     {"E02_005_GutterOnTheStand", {0xd9, 0x77, 0x4a, 255}, 1000},
+    {"E02_006_CrateShelf", {0xc9, 0x8a, 0x4b, 255}, 1000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, EpisodeTwoScreenshot, testing::ValuesIn(kLooks),
