@@ -75,6 +75,21 @@ INSTANTIATE_TEST_SUITE_P(Levels, EpisodeTwoLevel, testing::ValuesIn(kSolutions),
                            return info.param.solution;
                          });
 
+// Arriving through the mousehole from the gutter level, the crate shelf's page stands its
+// scenery up once the gutter level's closing line has been said.
+TEST(EpisodeTwo, TheCrateShelfsPageStandsUpAsItArrives) {
+  Json script = ReadJson(EpisodeTwoSolution("E02_005_GutterOnTheStand"));
+  ProgramRun run = RunLevel("E02_005_GutterOnTheStand", script, "--seconds 22");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("Scene active, from: E02_005_GutterOnTheStand to: E02_006_CrateShelf"),
+            std::string::npos)
+      << run.output;
+  int64_t outro = FirstFrameOf(run, "E02_L5_outro");
+  ASSERT_GE(outro, 0) << run.output;
+  EXPECT_GT(FirstFrameOf(run, "flip_basic_up"), outro);
+  EXPECT_GT(FirstFrameOf(run, "flip_move_up"), outro);
+}
+
 // Pixels of `frame` within a few steps of `colour` in every channel.
 int PixelsNear(const engine::Bitmap& frame, engine::Color32 colour) {
   int count = 0;
