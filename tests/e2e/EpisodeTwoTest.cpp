@@ -68,6 +68,7 @@ const EpisodeTwoCase kSolutions[] = {
     {"E02_005_GutterOnTheStand", "E02_005_GutterOnTheStand_Clumsy", "E02_L5_outro", 25, true},
     {"E02_006_CrateShelf", "E02_006_CrateShelf", "E02_L6_outro", 35},
     {"E02_006_CrateShelf", "E02_006_CrateShelf_Clumsy", "E02_L6_outro", 44, true},
+    {"E02_007_UnderThePile", "E02_007_UnderThePile", "E02_L7_outro", 28},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, EpisodeTwoLevel, testing::ValuesIn(kSolutions),
@@ -140,6 +141,7 @@ const LevelLook kLooks[] = {
     {"E02_004_ScrapPileRescue", {0x9a, 0xa3, 0xad, 255}, 1000},
     {"E02_005_GutterOnTheStand", {0xd9, 0x77, 0x4a, 255}, 1000},
     {"E02_006_CrateShelf", {0xc9, 0x8a, 0x4b, 255}, 1000},
+    {"E02_007_UnderThePile", {0x9a, 0xa3, 0xad, 255}, 1000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, EpisodeTwoScreenshot, testing::ValuesIn(kLooks),
