@@ -69,6 +69,7 @@ const EpisodeTwoCase kSolutions[] = {
     {"E02_006_CrateShelf", "E02_006_CrateShelf", "E02_L6_outro", 35},
     {"E02_006_CrateShelf", "E02_006_CrateShelf_Clumsy", "E02_L6_outro", 44, true},
     {"E02_007_UnderThePile", "E02_007_UnderThePile", "E02_L7_outro", 28},
+    {"E02_007_UnderThePile", "E02_007_UnderThePile_Clumsy", "E02_L7_outro", 39, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, EpisodeTwoLevel, testing::ValuesIn(kSolutions),
