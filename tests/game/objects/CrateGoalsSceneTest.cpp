@@ -6,6 +6,8 @@
 #include "game/objects/CraneMovableObject.h"
 #include "game/objects/CrateArea.h"
 #include "game/objects/CrateContact.h"
+#include "game/objects/CrateContactPrecise.h"
+#include "game/objects/CrateRemove.h"
 #include "game/objects/KillTrigger.h"
 #include "game/objects/MagneticTrigger.h"
 #include "tests/game/objects/MouseRig.h"
@@ -129,6 +131,118 @@ TEST(CrateGoalsSceneTest, AMagneticTriggerCollectsEveryCrateButCompletesOnce) {
   }
   EXPECT_EQ(trigger.triggered, 3);
   EXPECT_EQ(fired, 1);
+}
+
+// A gutter spot 2 wide: its edge points sit 0.9 either side of its middle, on a 2.4 gutter.
+struct GutterSpot {
+  explicit GutterSpot(GameTestWorld& w) {
+    GameObject& spot = Area(w, "GutterSpot", {0, 0, 0}, {2.6f, 0.6f});
+    contact = &spot.AddComponent<CrateContactPrecise>();
+    for (float x : {-0.9f, 0.9f}) {
+      GameObject& edge = w.Create("Edge");
+      edge.transform().SetParent(&spot.transform());
+      edge.transform().SetLocalPosition({x, 0, 0});
+      contact->edgePoints.push_back(&edge.transform());
+    }
+  }
+  CrateContactPrecise* contact;
+};
+
+struct GutterCase {
+  const char* name;
+  float x;
+  bool available;
+  bool snaps;
+};
+
+class PreciseContactCovers : public ::testing::TestWithParam<GutterCase> {};
+
+// The gutter snaps only when it covers both edge points and is not on the hook.
+TEST_P(PreciseContactCovers, SnapsOnlyAFreeGutterOverEveryEdgePoint) {
+  const GutterCase& c = GetParam();
+  GameTestWorld w;
+  GutterSpot spot(w);
+  GameObject& gutter = SpawnPrefab("crate_raingutter", {c.x, 0.05f, 0});
+  gutter.SetTag("PuzzleRainGutter");
+  gutter.GetComponent<Rigidbody2D>()->SetGravityScale(0);
+  auto* movable = gutter.GetComponent<CraneMovableObject>();
+  movable->SetIsAvailable(c.available);
+  w.RunFor(0.2);
+  EXPECT_EQ(spot.contact->isCovered, c.snaps);
+  EXPECT_EQ(spot.contact->TriggerDone, c.snaps);
+  if (c.snaps) {
+    EXPECT_NEAR(gutter.transform().position().x, 0, 1e-4f);
+    EXPECT_FALSE(movable->IsAvailable()) << "a snapped gutter stays in place";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gutter, PreciseContactCovers,
+                         ::testing::Values(GutterCase{"Centred", 0.1f, true, true},
+                                           GutterCase{"OneEdgeUncovered", 0.5f, true, false},
+                                           GutterCase{"OnTheHook", 0, false, false}),
+                         [](const ::testing::TestParamInfo<GutterCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A crate tagged otherwise covering the spot does not fill it.
+TEST(CrateGoalsSceneTest, APreciseContactIgnoresLoadsWithoutItsTag) {
+  GameTestWorld w;
+  GutterSpot spot(w);
+  GameObject& gutter = SpawnPrefab("crate_raingutter", {0, 0.05f, 0});
+  gutter.SetTag("PuzzleCrate");
+  gutter.GetComponent<Rigidbody2D>()->SetGravityScale(0);
+  w.RunFor(0.2);
+  EXPECT_FALSE(spot.contact->isCovered);
+}
+
+struct RemoveCase {
+  const char* name;
+  bool connectedWhenMovedOut;
+  bool onTheHook;
+  bool fires;
+};
+
+class CrateRemoveLeaving : public ::testing::TestWithParam<RemoveCase> {};
+
+// A crate leaving completes the step; with the flag set only a crate carried out counts.
+TEST_P(CrateRemoveLeaving, FiresByHowTheCrateLeft) {
+  const RemoveCase& c = GetParam();
+  GameTestWorld w;
+  auto& remove = Area(w, "Shelf", {0, 0, 0}, {2, 2}).AddComponent<CrateRemove>();
+  remove.connectedWhenMovedOut = c.connectedWhenMovedOut;
+  int fired = 0;
+  remove.OnTriggered.AddListener([&] { ++fired; });
+  Crate crate(w, {0, 0, 0});
+  w.RunFor(0.1);
+  EXPECT_EQ(fired, 0) << "fired while the crate was still inside";
+  crate.movable->SetIsAvailable(!c.onTheHook);
+  crate.MoveTo({5, 0, 0});
+  w.RunFor(0.1);
+  crate.MoveTo({0, 0, 0});
+  w.RunFor(0.1);
+  crate.MoveTo({5, 0, 0});
+  w.RunFor(0.1);
+  EXPECT_EQ(fired, c.fires ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Remove, CrateRemoveLeaving,
+                         ::testing::Values(RemoveCase{"AnyLeaving", false, false, true},
+                                           RemoveCase{"CarriedOut", true, true, true},
+                                           RemoveCase{"PushedOut", true, false, false}),
+                         [](const ::testing::TestParamInfo<RemoveCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// An untagged box leaving is not a crate taken away.
+TEST(CrateGoalsSceneTest, ACrateRemoveIgnoresUntaggedBoxes) {
+  GameTestWorld w;
+  auto& remove = Area(w, "Shelf", {0, 0, 0}, {2, 2}).AddComponent<CrateRemove>();
+  Crate box(w, {0, 0, 0});
+  box.object.SetTag("Untagged");
+  w.RunFor(0.1);
+  box.MoveTo({5, 0, 0});
+  w.RunFor(0.1);
+  EXPECT_FALSE(remove.TriggerDone);
 }
 
 struct KillCase {
