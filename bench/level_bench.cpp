@@ -13,13 +13,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -40,16 +40,25 @@ namespace velbrook::engine {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-// The crane is handed over at frame 236 of a level opened first; the rest lets the level settle.
-constexpr int kWarmUpFrames = 600;
+// The crane is handed over at frame 236 of a level opened first; the rest lets the level settle
+// (the test level's cannons end their shooting after about 15 s). Undrawn, but for the last
+// frames of a drawn run, which fill the draw caches.
+constexpr int kWarmUpFrames = 1200;
+constexpr int kDrawnWarmUpFrames = 60;
 constexpr int kSteadyFrames = 600;
 constexpr int kDrawnFrames = 60;
 
-const std::array<const char*, 11> kLevels = {
-    "E01_001_MouseGoesHome", "E01_002_CrateAndCheese", "E01_003_PondRescue",
-    "E01_004_BathTime",      "E05_003_TeamWork",       "E10_001_CraneTest",
-    "E10_002_CraneObjects",  "E10_003_WreckingBall",   "E10_010_PopUpMeadow",
-    "E10_011_PopUpHarbour",  "E10_012_PopUpCastle"};
+// Every level of the project's scene list ("E01_001_MouseGoesHome": episode, number, name), so
+// that a level added to the game is measured without anyone adding it here.
+std::vector<std::string> ProjectLevels() {
+  static const std::regex kLevelName("E[0-9]{2}_[0-9]{3}_.+");
+  Engine engine(bench::HeadlessGame());
+  std::vector<std::string> levels;
+  for (const std::string& scene : engine.project().scenes()) {
+    if (std::regex_match(scene, kLevelName)) levels.push_back(scene);
+  }
+  return levels;
+}
 
 thread_local bool tInHook = false;
 
@@ -102,16 +111,19 @@ class LevelRun {
     StartFromAnyScene(*engine_);
     engine_->scenes().LoadSceneAsync(level, LoadSceneMode::Single);
     render_ = engine_->GetSystem<RenderSystem>();
-    for (int i = 0; i < kWarmUpFrames; ++i) Step();
+    for (int i = 0; i < kWarmUpFrames; ++i)
+      Step(drawing && i >= kWarmUpFrames - kDrawnWarmUpFrames);
   }
 
-  void Step() {
-    render_->SetFrameDue(drawing_);
-    engine_->Frame(kFrame);
-    if (drawing_) render_->DrawFrame();
-  }
+  void Step() { Step(drawing_); }
 
  private:
+  void Step(bool drawn) {
+    render_->SetFrameDue(drawn);
+    engine_->Frame(kFrame);
+    if (drawn) render_->DrawFrame();
+  }
+
   bool drawing_;
   std::unique_ptr<Engine> engine_;
   RenderSystem* render_ = nullptr;
@@ -155,7 +167,7 @@ int main(int argc, char** argv) {
   std::filesystem::path data = std::filesystem::temp_directory_path() /
                                ("hoistling-level-bench-" + std::to_string(getpid()));
   Paths::SetPersistentDataPath(data.string());
-  for (const char* level : kLevels) {
+  for (const std::string& level : ProjectLevels()) {
     for (bool drawing : {false, true}) {
       std::string name = std::string("BM_SteadyLevelFrame/") + level + (drawing ? "/drawn" : "");
       benchmark::RegisterBenchmark(name.c_str(), BM_SteadyLevelFrame, level, drawing)

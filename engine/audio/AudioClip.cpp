@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/files/Assets.h"
@@ -70,13 +71,21 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& file, std::str
   clip->SetName(std::filesystem::path(file).stem().string());
   clip->channels_ = info.channels;
   clip->frequency_ = info.samplerate;
-  clip->data_.resize(size_t(info.frames) * size_t(info.channels));
-  sf_count_t read = sf_readf_short(handle.get(), clip->data_.data(), info.frames);
-  if (read < 0) read = 0;
-  // A truncated file plays what it holds.
-  clip->data_.resize(size_t(read) * size_t(info.channels));
-  clip->samples_ = static_cast<int>(read);
+  // The reader clips a truncated file's length to what it holds.
+  clip->samples_ = static_cast<int>(info.frames);
+  std::shared_ptr<SNDFILE> reader(handle.release(), SndFileCloser{});
+  clip->decoding_ = std::async(std::launch::async, [reader, info] {
+    std::vector<int16_t> samples(size_t(info.frames) * size_t(info.channels));
+    sf_count_t read = sf_readf_short(reader.get(), samples.data(), info.frames);
+    samples.resize(size_t(std::max<sf_count_t>(read, 0)) * size_t(info.channels));
+    return samples;
+  });
   return clip;
+}
+
+const std::vector<int16_t>& AudioClip::data() const {
+  if (decoding_.valid()) data_ = decoding_.get();
+  return data_;
 }
 
 std::string AudioClip::FindFile(const std::string& assetPath) {

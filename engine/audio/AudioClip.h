@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,9 @@ class AudioClip : public Asset {
   // A silent clip made in code.
   static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels,
                                            int frequency);
-  // Decodes a WAV or OGG file; on failure returns nothing and says why in `error`.
+  // Reads a WAV or OGG file's header and decodes its samples on a thread of their own, so that
+  // a scene naming many sounds starts without waiting for them; on failure returns nothing and
+  // says why in `error`.
   static std::shared_ptr<AudioClip> LoadFile(const std::string& file, std::string& error);
   // The file an asset path names, or "" when there is none.
   static std::string FindFile(const std::string& assetPath);
@@ -32,10 +35,12 @@ class AudioClip : public Asset {
   int samples() const { return samples_; }
   int channels() const { return channels_; }
   int frequency() const { return frequency_; }
-  const std::vector<int16_t>& data() const { return data_; }
+  // Waits for the decoding when it is still under way. Main thread only.
+  const std::vector<int16_t>& data() const;
 
  private:
-  std::vector<int16_t> data_;
+  mutable std::vector<int16_t> data_;
+  mutable std::future<std::vector<int16_t>> decoding_;
   int samples_ = 0;
   int channels_ = 1;
   int frequency_ = 44100;

@@ -7,6 +7,7 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/object/GameObject.h"
@@ -29,12 +30,15 @@ float Cross(Vector2 o, Vector2 a, Vector2 b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-// Counter-clockwise hull without collinear points (Andrew's monotone chain).
-std::vector<Vector2> ConvexHull(std::vector<Vector2> points) {
+// Counter-clockwise hull without collinear points (Andrew's monotone chain), into `hull`.
+void ConvexHull(std::vector<Vector2>& points, std::vector<Vector2>& hull) {
   std::sort(points.begin(), points.end(),
             [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  if (points.size() < 3) return points;
-  std::vector<Vector2> hull(2 * points.size());
+  if (points.size() < 3) {
+    hull.assign(points.begin(), points.end());
+    return;
+  }
+  hull.resize(2 * points.size());
   size_t k = 0;
   for (size_t i = 0; i < points.size(); ++i) {
     while (k >= 2 && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
@@ -45,10 +49,9 @@ std::vector<Vector2> ConvexHull(std::vector<Vector2> points) {
     hull[k++] = points[i - 1];
   }
   hull.resize(k - 1);
-  return hull;
 }
 
-float Area(const std::vector<Vector2>& polygon) {
+float Area(std::span<const Vector2> polygon) {
   float twice = 0;
   for (size_t i = 0; i < polygon.size(); ++i) {
     Vector2 a = polygon[i];
@@ -111,7 +114,10 @@ void ShapeSink::AddEdge(Vector2 a, Vector2 b) {
 }
 
 void ShapeSink::AddPolygon(std::span<const Vector2> points) {
-  std::vector<Vector2> mapped;
+  // Kept between calls: a collider reshaped every step (an animated child of its body) builds
+  // its outline without allocating.
+  thread_local std::vector<Vector2> mapped, hull;
+  mapped.clear();
   for (Vector2 p : points) {
     Vector2 m = Map(p);
     bool close = std::any_of(mapped.begin(), mapped.end(), [&](Vector2 q) {
@@ -120,20 +126,21 @@ void ShapeSink::AddPolygon(std::span<const Vector2> points) {
     });
     if (!close) mapped.push_back(m);
   }
-  std::vector<Vector2> hull = ConvexHull(std::move(mapped));
+  ConvexHull(mapped, hull);
   if (hull.size() < 3 || Area(hull) < kMinArea) return;
   // A fan of pieces from the first corner, each within Box2D's corner limit.
   constexpr size_t kStep = b2_maxPolygonVertices - 2;
   for (size_t start = 1; start + 1 < hull.size(); start += kStep) {
     size_t end = std::min(start + kStep, hull.size() - 1);
-    std::vector<Vector2> fan{hull[0]};
-    fan.insert(fan.end(), hull.begin() + static_cast<long>(start),
-               hull.begin() + static_cast<long>(end) + 1);
-    if (Area(fan) < kMinArea) continue;
+    std::array<Vector2, b2_maxPolygonVertices> fan;
+    size_t count = 0;
+    fan[count++] = hull[0];
+    for (size_t i = start; i <= end; ++i) fan[count++] = hull[i];
+    if (Area(std::span(fan.data(), count)) < kMinArea) continue;
     b2Vec2 corners[b2_maxPolygonVertices];
-    for (size_t i = 0; i < fan.size(); ++i) corners[i] = physics::ToB2(fan[i]);
+    for (size_t i = 0; i < count; ++i) corners[i] = physics::ToB2(fan[i]);
     b2PolygonShape polygon;
-    polygon.Set(corners, static_cast<int32>(fan.size()));
+    polygon.Set(corners, static_cast<int32>(count));
     Add(polygon);
   }
 }

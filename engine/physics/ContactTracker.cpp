@@ -150,6 +150,10 @@ ContactTracker::Pair& ContactTracker::Open(Collider2D* a, Collider2D* b) {
   p.second = b;
   p.trigger = a->isTrigger() || b->isTrigger();
   PairDetail detail;
+  if (!spareContacts_.empty()) {
+    detail.contacts = std::move(spareContacts_.back());
+    spareContacts_.pop_back();
+  }
   detail.key = key;
   detail.enterVelocity = VelocityOf(*b) - VelocityOf(*a);
   index_.emplace(key, static_cast<uint32_t>(pairs_.size()));
@@ -160,7 +164,8 @@ ContactTracker::Pair& ContactTracker::Open(Collider2D* a, Collider2D* b) {
 
 void ContactTracker::SetOverlaps(const std::vector<std::pair<Collider2D*, Collider2D*>>& overlaps) {
   if (overlaps.empty() && overlapCount_ == 0) return;
-  std::vector<bool> seen(pairs_.size(), false);
+  std::vector<bool>& seen = seen_;
+  seen.assign(pairs_.size(), false);
   for (const auto& [a, b] : overlaps) {
     Pair& p = Open(a, b);
     if (!p.overlap) ++overlapCount_;
@@ -339,10 +344,14 @@ void ContactTracker::Compact() {
     if (pairs_[i].life.dead) continue;
     if (kept != i) {
       pairs_[kept] = pairs_[i];
-      details_[kept] = std::move(details_[i]);
+      std::swap(details_[kept], details_[i]);
       index_[details_[kept].key] = static_cast<uint32_t>(kept);
     }
     ++kept;
+  }
+  for (size_t i = kept; i < details_.size(); ++i) {
+    details_[i].contacts.clear();
+    spareContacts_.push_back(std::move(details_[i].contacts));
   }
   pairs_.resize(kept);
   details_.resize(kept);

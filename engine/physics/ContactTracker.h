@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -136,8 +137,14 @@ class ContactTracker : public b2ContactListener {
   std::vector<Pair> pairs_;
   std::vector<PairDetail> details_;
   std::vector<Fresh> fresh_;
-  std::unordered_map<uint64_t, uint32_t> index_;
+  // Pairs begin and end all the time (a crate rocking on an edge); the pool takes back the map's
+  // nodes and the spare lists keep the contact lists' room, so that this costs no allocation.
+  std::pmr::unsynchronized_pool_resource indexNodes_;
+  std::pmr::unordered_map<uint64_t, uint32_t> index_{&indexNodes_};
+  std::vector<std::vector<b2Contact*>> spareContacts_;
   std::vector<uint32_t> exits_;
+  // Which pairs the last SetOverlaps found, kept so that a step does not allocate it.
+  std::vector<bool> seen_;
   int depth_ = 0;
   size_t overlapCount_ = 0;
   size_t deadCount_ = 0;

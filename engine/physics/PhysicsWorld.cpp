@@ -88,6 +88,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
   body.transform().RemoveFollower(body);
   std::erase(pendingBodies_, &body);
   std::erase(movers_, &body);
+  std::erase(moving_, &body);
   body.movePending_ = body.rotatePending_ = false;
   if (!body.body_) return;
   body.KeepVelocities();
@@ -246,14 +247,16 @@ void PhysicsWorld::OnFixedStep(double dt) {
   RefreshJointLists();
   for (Joint2D* j : refreshed_) j->BeforeStep();
   ApplyEffectors();
-  std::vector<Rigidbody2D*> movers = std::move(movers_);
+  // Swapped, not moved, so that both lists keep their room from step to step.
+  moving_.swap(movers_);
   movers_.clear();
-  for (Rigidbody2D* body : movers) body->StartMove(inverseStep_);
+  for (Rigidbody2D* body : moving_) body->StartMove(inverseStep_);
   tracker_.SetInStep(true);
   world_.Step(static_cast<float>(dt), velocityIterations, positionIterations);
   FindOverlaps();
   tracker_.SetInStep(false);
-  for (Rigidbody2D* body : movers) body->EndMove();
+  for (Rigidbody2D* body : moving_) body->EndMove();
+  moving_.clear();
   WriteTransforms();
   tracker_.DispatchStep();
   BreakJoints();

@@ -120,6 +120,8 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Joint2D*> breakable_;
   std::vector<Effector2D*> effectors_;
   std::vector<Rigidbody2D*> movers_;
+  // The movers taken by the step under way.
+  std::vector<Rigidbody2D*> moving_;
   // The simulated bodies that move (kinematic and dynamic) among bodies_, in the same order,
   // for the write-back, and the kinematic ones, for the overlap search.
   struct Writer {

@@ -56,6 +56,9 @@ void AtlasFile::StartDecodingPages() {
     for (const Json& page : (*json)["pages"]) {
       if (!page.is_string()) continue;
       std::string path = Folder() + "/" + page.get<std::string>();
+      // A raw page is mapped, not decoded, when its table is read: one started here would stay
+      // mapped for good if the table were never asked for.
+      if (path.ends_with(".rgba")) continue;
       if (!PagesInFlight().contains(path))
         PagesInFlight().emplace(path, std::async(std::launch::async, Decode, path));
     }

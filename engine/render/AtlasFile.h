@@ -15,8 +15,9 @@ namespace velbrook::engine {
 
 // A sprite table written by the atlas builder (generated/atlases/NAME.json) with its pages.
 // Tables are read once per process and shared. The first table asked for starts the decoding of
-// every table's pages at once, each on a thread of its own, so that the start of the program
-// waits for the slowest page rather than for all of them one after the other.
+// every table's PNG pages at once, each on a thread of its own, so that the start of the program
+// waits for the slowest page rather than for all of them one after the other; raw pages cost
+// only a mapping and are read when their table is.
 class AtlasFile {
  public:
   // Null with `error` set when the table or one of its pages cannot be read.

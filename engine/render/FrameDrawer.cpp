@@ -124,11 +124,19 @@ SDL_Texture* FrameDrawer::TextureFor(const std::shared_ptr<const Bitmap>& bitmap
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                         bitmap->width(), bitmap->height());
   if (!texture) return nullptr;
-  std::vector<uint8_t> converted(size_t(bitmap->width()) * size_t(bitmap->height()) * 4);
-  SDL_ConvertPixels(bitmap->width(), bitmap->height(), SDL_PIXELFORMAT_RGBA32, bitmap->data(),
-                    bitmap->width() * 4, SDL_PIXELFORMAT_ARGB8888, converted.data(),
-                    bitmap->width() * 4);
-  SDL_UpdateTexture(texture, nullptr, converted.data(), bitmap->width() * 4);
+  // Converted a band of rows at a time: a whole atlas page converted at once left a copy of its
+  // size in the heap for good.
+  constexpr int kBandRows = 64;
+  int pitch = bitmap->width() * 4;
+  std::vector<uint8_t> converted(size_t(pitch) * kBandRows);
+  for (int y = 0; y < bitmap->height(); y += kBandRows) {
+    int rows = std::min(kBandRows, bitmap->height() - y);
+    SDL_ConvertPixels(bitmap->width(), rows, SDL_PIXELFORMAT_RGBA32,
+                      bitmap->data() + size_t(y) * size_t(pitch), pitch, SDL_PIXELFORMAT_ARGB8888,
+                      converted.data(), pitch);
+    SDL_Rect band{0, y, bitmap->width(), rows};
+    SDL_UpdateTexture(texture, &band, converted.data(), pitch);
+  }
   textures_[bitmap->id()] = {texture, bitmap};
   // The rasteriser never runs in a window, so the colours kept here would only take up memory.
   if (window_) bitmap->KeepOnlyAlpha();

@@ -147,6 +147,59 @@ void LineRenderer::Build(MeshBuilder& out) {
   AddStretch(out, from, 1);
 }
 
+namespace {
+
+float DistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
+  Vector2 ab = b - a;
+  float length2 = glm::dot(ab, ab);
+  float t = length2 > 0 ? std::clamp(glm::dot(p - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+  return glm::length(p - (a + ab * t));
+}
+
+// Whether the line turns at point i by less than a few degrees: a corner's join reaches far out
+// from its point however close the points around it lie.
+bool Gentle(const std::vector<geometry::StrokePoint>& points, size_t i) {
+  constexpr float kCosMaxTurn = 0.985f;
+  Vector2 in = points[i].position - points[i - 1].position;
+  Vector2 out = points[i + 1].position - points[i].position;
+  float lengths = glm::length(in) * glm::length(out);
+  return lengths <= 0 || glm::dot(in, out) >= kCosMaxTurn * lengths;
+}
+
+// Whether the points strictly between `from` and `to` may go: all of one colour with both ends,
+// turning gently and within `tolerance` of the straight band between them.
+bool Straight(const std::vector<geometry::StrokePoint>& points, size_t from, size_t to,
+              float tolerance) {
+  const geometry::StrokePoint& a = points[from];
+  const geometry::StrokePoint& b = points[to];
+  if (a.color != b.color) return false;
+  for (size_t i = from + 1; i < to; ++i) {
+    if (points[i].color != a.color || !Gentle(points, i) ||
+        DistanceToSegment(points[i].position, a.position, b.position) > tolerance)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// A line drawn point by point (a glue trail) has points a pixel or so apart; those that lie on
+// the band between their neighbours, to a small part of its width, add triangles and no shape.
+void LineRenderer::Thin(std::vector<geometry::StrokePoint>& points) {
+  if (points.size() < 3) return;
+  size_t kept = 0;
+  size_t anchor = 0;
+  for (size_t i = 1; i < points.size(); ++i) {
+    bool last = i + 1 == points.size();
+    float tolerance = kThinning * std::min(points[anchor].width, points[i].width);
+    // Runs are kept short, so that a long straight line costs no more than a curved one.
+    if (!last && i + 1 - anchor <= kThinRun && Straight(points, anchor, i + 1, tolerance)) continue;
+    points[++kept] = points[i];
+    anchor = i;
+  }
+  points.resize(kept + 1);
+}
+
 void LineRenderer::EmitWhole(MeshBuilder& out) {
   float total = along_.back();
   points_.clear();
@@ -154,6 +207,7 @@ void LineRenderer::EmitWhole(MeshBuilder& out) {
     float t = total > 0 ? along_[i] / total : 0;
     points_.push_back({Vector2(world_[i]), math::Lerp(startWidth, endWidth, t), ColorAt(t)});
   }
+  Thin(points_);
   // The band keeps each point's depth through a per-point z; lines here are flat, so the first
   // point's depth stands for all.
   geometry::Stroke(out, points_, loop, Matrix4(1), world_.front().z);

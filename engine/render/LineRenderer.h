@@ -69,6 +69,10 @@ class LineRenderer : public Renderer {
   // The world point at a length along the line.
   Vector3 PointAt(float distance) const;
   void EmitWhole(MeshBuilder& out);
+  // How far from straight, as a part of the band's width, a point may lie and still be left out.
+  static constexpr float kThinning = 0.05f;
+  static constexpr size_t kThinRun = 32;
+  static void Thin(std::vector<geometry::StrokePoint>& points);
   // One band between two cuts (fractions of the length): one colour under a fixed gradient,
   // blended point by point otherwise.
   void AddStretch(MeshBuilder& out, float from, float to);

@@ -254,12 +254,18 @@ void RenderSystem::ComputeKeys(const Camera& camera) {
   }
 }
 
-void RenderSystem::AddCameraPass(const Camera& camera) {
+// Every pass takes back a mask list of the last frame's, as BuildFrame gave one back per pass.
+DrawPass RenderSystem::NewPass() {
   DrawPass pass;
   if (!spareMasks_.empty()) {
     pass.masks = std::move(spareMasks_.back());
     spareMasks_.pop_back();
   }
+  return pass;
+}
+
+void RenderSystem::AddCameraPass(const Camera& camera) {
+  DrawPass pass = NewPass();
   pass.viewport = PassViewport(camera);
   pass.clear = camera.clearWithBackground;
   pass.clearColor = MeshBuilder::ToColor32(camera.backgroundColor);
@@ -382,7 +388,7 @@ void RenderSystem::UpdateOverlays() {
 void RenderSystem::AddOverlays() {
   SortOverlays();
   if (overlays_.empty()) return;
-  DrawPass pass;
+  DrawPass pass = NewPass();
   pass.viewport = {0, 0, float(snapshot_.width), float(snapshot_.height)};
   pass.firstCommand = snapshot_.commands.size();
   for (ScreenOverlay* o : overlays_) {

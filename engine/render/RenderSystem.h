@@ -96,6 +96,7 @@ class RenderSystem : public EngineSystem {
   void SortOverlays();
   void UpdateOverlays();
   void RefreshGroups(Renderer& r);
+  DrawPass NewPass();
   void AddCameraPass(const Camera& camera);
   void AddMasks(const Camera& camera, const Matrix4& viewProjection, DrawPass& pass);
   void AddOverlays();

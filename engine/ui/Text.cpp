@@ -19,8 +19,9 @@ void Text::Describe(TypeDescriber<Text>& d) {
 void Text::EmitGraphic(MeshBuilder& out, float alpha, float canvasScale) {
   Rect r = rectTransform().rect();
   int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
-  TextRasteriser::Request request;
-  request.text = text_;
+  // Filled in place: assigning the text into a kept buffer does not allocate each frame.
+  TextRasteriser::Request& request = request_;
+  request.text.assign(text_);
   request.pixelSize = int(std::lround(fontSize * canvasScale));
   request.bold = fontStyle == FontStyle::Bold;
   request.wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap

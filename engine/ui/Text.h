@@ -45,6 +45,7 @@ class Text : public Graphic {
 
  private:
   std::string text_;
+  TextRasteriser::Request request_;
   TextRasteriser::Request cachedRequest_;
   std::shared_ptr<Bitmap> cached_;
 };

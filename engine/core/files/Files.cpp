@@ -23,6 +23,8 @@ namespace velbrook::engine {
 namespace fs = std::filesystem;
 namespace {
 
+void FinishWritesOf(const std::string& path);
+
 std::string OsError(int error) {
   return std::error_code(error, std::generic_category()).message();
 }
@@ -116,13 +118,13 @@ std::vector<std::string> ListEntries(const std::string& dir, bool directories) {
 }  // namespace
 
 bool Files::Exists(const std::string& path) {
-  FinishBackgroundWrites();
+  FinishWritesOf(path);
   std::error_code ec;
   return fs::exists(path, ec);
 }
 
 std::optional<std::string> Files::ReadAllText(const std::string& path) {
-  FinishBackgroundWrites();
+  FinishWritesOf(path);
   // O_NONBLOCK keeps a FIFO at the path from stalling the caller; it changes nothing for files.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
@@ -153,6 +155,13 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
 }
 
 namespace {
+
+// One spelling per file, so that waits find the writes of a path however it was written.
+fs::path Normal(const std::string& path) {
+  std::error_code ec;
+  fs::path full = fs::absolute(path, ec);
+  return (ec ? fs::path(path) : full).lexically_normal();
+}
 
 // The reason the atomic replace failed, or empty. Logs nothing, so any thread may call it.
 std::string TryWriteAllText(const std::string& path, std::string_view text) {
@@ -200,9 +209,19 @@ class BackgroundWriter {
   }
 
   void Finish() {
+    Wait([](const fs::path&) { return true; });
+  }
+
+  // Waits for the queued and current writes whose target `concerns` tells; others go on.
+  template <class F>
+  void Wait(F&& concerns) {
     {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [this] { return order_.empty() && !busy_; });
+      changed_.wait(lock, [&] {
+        if (busy_ && concerns(busyPath_)) return false;
+        return std::none_of(order_.begin(), order_.end(),
+                            [&](const std::string& p) { return concerns(Normal(p)); });
+      });
     }
     ReportFailures();
   }
@@ -227,6 +246,7 @@ class BackgroundWriter {
       std::string text = std::move(pending_[path]);
       pending_.erase(path);
       busy_ = true;
+      busyPath_ = Normal(path);
       lock.unlock();
       std::string failure = TryWriteAllText(path, text);
       lock.lock();
@@ -242,6 +262,7 @@ class BackgroundWriter {
   std::map<std::string, std::string> pending_;
   std::vector<std::string> failures_;
   bool busy_ = false;
+  fs::path busyPath_;
   bool stopping_ = false;
   std::thread thread_;
 };
@@ -251,10 +272,22 @@ BackgroundWriter& Writer() {
   return writer;
 }
 
+// A read, test or removal of one file waits only for the writes of that file: a level start
+// reading its data never waits for the progress store's flush to the disk.
+void FinishWritesOf(const std::string& path) {
+  fs::path target = Normal(path);
+  Writer().Wait([&](const fs::path& written) { return written == target; });
+}
+
+void FinishWritesIn(const std::string& dir) {
+  fs::path folder = Normal(dir);
+  Writer().Wait([&](const fs::path& written) { return written.parent_path() == folder; });
+}
+
 }  // namespace
 
 bool Files::WriteAllText(const std::string& path, std::string_view text) {
-  FinishBackgroundWrites();
+  FinishWritesOf(path);
   std::string failure = TryWriteAllText(path, text);
   if (failure.empty()) return true;
   Log::Error(failure);
@@ -270,7 +303,7 @@ void Files::FinishBackgroundWrites() {
 }
 
 std::vector<std::string> Files::ListFiles(const std::string& dir) {
-  FinishBackgroundWrites();
+  FinishWritesIn(dir);
   return ListEntries(dir, false);
 }
 
@@ -279,7 +312,7 @@ std::vector<std::string> Files::ListDirectories(const std::string& dir) {
 }
 
 bool Files::Delete(const std::string& path) {
-  FinishBackgroundWrites();
+  FinishWritesOf(path);
   std::error_code ec;
   fs::file_status status = fs::symlink_status(path, ec);
   if (!fs::exists(status)) return false;
@@ -318,7 +351,8 @@ bool Files::CreateDirectories(const std::string& path) {
 }
 
 bool Files::Rename(const std::string& from, const std::string& to) {
-  FinishBackgroundWrites();
+  FinishWritesOf(from);
+  FinishWritesOf(to);
   std::error_code ec;
   fs::rename(from, to, ec);
   if (!ec) return true;

@@ -22,8 +22,10 @@ class Files {
   static bool WriteAllText(const std::string& path, std::string_view text);
   // The same replace done on a thread of its own, so the caller never waits for the disk. Writes
   // of one file keep their order, and a text queued while an older one still waits replaces it.
-  // Every other operation here first waits for them, so what was written is what is read,
-  // listed or deleted. A failure is logged by the next call that queues or waits.
+  // Every other operation on a file first waits for the writes of that file (a listing, for
+  // those of files in its folder), so what was written is what is read, listed or deleted;
+  // other files are read without waiting for the disk. A failure is logged by the next call
+  // that queues or waits.
   static void WriteAllTextInBackground(const std::string& path, std::string text);
   // Waits until the background writes are on the disk (the program does so before it exits).
   static void FinishBackgroundWrites();

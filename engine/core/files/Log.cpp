@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <deque>
 
 namespace velbrook::engine {
 namespace {
@@ -23,6 +24,10 @@ struct LogState {
   };
   std::vector<Entry> listeners;
   int nextToken = 1;
+  // Lines being sent to listeners, one per nesting level (a listener may log), kept so that a
+  // line in a steady frame does not allocate.
+  std::deque<LogLine> sending;
+  size_t depth = 0;
   std::shared_ptr<spdlog::logger> logger;
 };
 
@@ -90,25 +95,39 @@ int Log::AddListener(Listener listener, void* context) {
 }
 
 void Log::RemoveListener(int token) {
-  auto& l = State().listeners;
-  l.erase(std::remove_if(l.begin(), l.end(), [&](const auto& e) { return e.token == token; }),
-          l.end());
+  auto& s = State();
+  auto it = std::find_if(s.listeners.begin(), s.listeners.end(),
+                         [&](const auto& e) { return e.token == token; });
+  if (it == s.listeners.end()) return;
+  // While a line is being sent the list keeps its places; it is compacted once sending ends.
+  if (s.depth > 0)
+    it->fn = nullptr;
+  else
+    s.listeners.erase(it);
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
   auto& s = State();
-  LogLine line{level, std::string(text)};
   // Warnings and errors always reach stderr, so a release build never fails silently.
   if (s.enabled || level != LogLevel::Info) {
     auto lvl = level == LogLevel::Info      ? spdlog::level::info
                : level == LogLevel::Warning ? spdlog::level::warn
                                             : spdlog::level::err;
-    Logger().log(lvl, "{}", line.text);
+    Logger().log(lvl, "{}", text);
   }
-  // A listener may log or remove itself; iterate over a copy.
-  auto listeners = s.listeners;
-  for (const auto& e : listeners) e.fn(e.context, line);
-  if (s.capturing) s.captured.push_back(std::move(line));
+  if (s.depth == s.sending.size()) s.sending.emplace_back();
+  LogLine& line = s.sending[s.depth];
+  line.level = level;
+  line.text.assign(text);
+  // A listener may log, add or remove listeners: those added hear the next line.
+  ++s.depth;
+  size_t count = s.listeners.size();
+  for (size_t i = 0; i < count; ++i) {
+    LogState::Entry e = s.listeners[i];
+    if (e.fn) e.fn(e.context, line);
+  }
+  if (--s.depth == 0) std::erase_if(s.listeners, [](const LogState::Entry& e) { return !e.fn; });
+  if (s.capturing) s.captured.push_back(line);
 }
 
 }  // namespace velbrook::engine

@@ -73,6 +73,19 @@ TEST_F(AudioClipTest, MissingAndBrokenFilesAreReported) {
   EXPECT_FALSE(Assets::Load<AudioClip>("../escape"));
 }
 
+// A WAV file cut short (a copy interrupted) plays what it holds: its length is that of the
+// samples read, not the one its header promised.
+TEST_F(AudioClipTest, ATruncatedWavIsAsLongAsWhatItHolds) {
+  std::string file = generated / "sounds/cut.wav";
+  ASSERT_TRUE(WriteTone(file, 1.0, 1, 44100));
+  std::string whole = Files::ReadAllText(file).value();
+  ASSERT_TRUE(Files::WriteAllText(file, whole.substr(0, whole.size() / 2)));
+  auto clip = Assets::Load<AudioClip>("sounds/cut");
+  ASSERT_TRUE(clip);
+  EXPECT_NEAR(clip->samples(), 22050, 100);
+  EXPECT_EQ(clip->data().size(), size_t(clip->samples()));
+}
+
 TEST_F(AudioClipTest, MoreThanTwoChannelsAreRefused) {
   ASSERT_TRUE(WriteTone(generated / "sounds/surround.wav", 0.1, 6));
   EXPECT_FALSE(Assets::Load<AudioClip>("sounds/surround"));

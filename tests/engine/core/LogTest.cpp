@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace velbrook::engine {
 namespace {
@@ -54,6 +55,36 @@ TEST(Log, CaptureSeesInfoLinesThatAreNotWritten) {
   Log::StopCapture();
   EXPECT_TRUE(Log::Contains("quiet line"));
   Log::ClearCaptured();
+}
+
+// A listener that logs from inside its call and then leaves: the nested line reaches every
+// listener, the leaver hears nothing after leaving, and the others keep hearing in order.
+struct Heard {
+  std::vector<std::string> lines;
+  int token = 0;
+  bool leaveOnNextLine = false;
+};
+
+void Note(void* context, const LogLine& line) {
+  auto& heard = *static_cast<Heard*>(context);
+  heard.lines.push_back(line.text);
+  if (!heard.leaveOnNextLine) return;
+  heard.leaveOnNextLine = false;
+  Log::RemoveListener(heard.token);
+  Log::Info("left at " + line.text);
+}
+
+TEST(Log, ListenersMayLogAndLeaveWhileHearing) {
+  Heard leaver, stayer;
+  leaver.token = Log::AddListener(&Note, &leaver);
+  stayer.token = Log::AddListener(&Note, &stayer);
+  leaver.leaveOnNextLine = true;
+  Log::Info("a line long enough to live outside any small-string buffer");
+  Log::Info("second");
+  Log::RemoveListener(stayer.token);
+  const std::string first = "a line long enough to live outside any small-string buffer";
+  EXPECT_EQ(leaver.lines, (std::vector<std::string>{first}));
+  EXPECT_EQ(stayer.lines, (std::vector<std::string>{"left at " + first, first, "second"}));
 }
 
 }  // namespace

@@ -88,6 +88,30 @@ TEST(ShapeDrawing, LineFollowsItsPointsInWorldOrLocalSpace) {
   EXPECT_EQ(PixelAt(*frame, Sx(-2), Sy(0)), kBlack);
 }
 
+// A line laid point by point, as a finger or a glue gun draws it, shows the same band as the few
+// points of its shape: the points that add no shape are left out, its corner is not.
+TEST(ShapeDrawing, ALineOfManyPointsDrawsAsItsShape) {
+  auto draw = [](std::vector<Vector3> points) {
+    TestWorld w;
+    MainCamera(w);
+    auto& line = w.Create("Line").AddComponent<LineRenderer>();
+    line.positions = std::move(points);
+    line.SetWidth(0.3f);
+    line.SetColor({1, 0, 0, 1});
+    return RenderFrame(w);
+  };
+  std::vector<Vector3> dense;
+  for (int i = 0; i <= 300; ++i) dense.push_back({-3 + i * 0.01f, 0, 0});
+  for (int i = 1; i <= 300; ++i) dense.push_back({0, -i * 0.01f, 0});
+  auto many = draw(dense);
+  auto few = draw({{-3, 0, 0}, {0, 0, 0}, {0, -3, 0}});
+  for (int y = Sy(-3.5f); y <= Sy(0.5f); ++y) {
+    for (int x = Sx(-3.5f); x <= Sx(0.5f); ++x) {
+      ASSERT_EQ(PixelAt(*many, x, y), PixelAt(*few, x, y)) << "at " << x << ", " << y;
+    }
+  }
+}
+
 // The band is kept from frame to frame; any change to what it depends on shows at once.
 TEST(ShapeDrawing, LineIsBuiltAgainWhenWhatItDependsOnChanges) {
   TestWorld w;
