@@ -344,7 +344,7 @@ void MainMenuBase::EnterOpenNewEpisode() {
   firstTimeInEpisode = true;
   if (wanted < static_cast<int>(EpisodeStartColors.size())) {
     Color& sky = EpisodeStartColors[wanted];
-    if (sky == Color(0, 0, 0, 0)) SetupBackgroundColors();
+    if (sky == Color{0, 0, 0, 0}) SetupBackgroundColors();
     if (Camera* camera = Camera::main()) camera->backgroundColor = sky;
   }
   loadLevelIndex = 0;
