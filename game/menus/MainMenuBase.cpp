@@ -44,7 +44,7 @@ namespace {
 Ref<MainMenuBase> _instance;
 [[maybe_unused]] const bool kReset = StaticState::Register([] { _instance.Reset(); });
 
-const Color kMissingSky(255 / 255.0f, 161 / 255.0f, 161 / 255.0f, 1);
+const Color kMissingSky{255 / 255.0f, 161 / 255.0f, 161 / 255.0f, 1};
 
 LevelLoader* Loader() {
   return LevelLoader::Instance();
