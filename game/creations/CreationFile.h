@@ -18,6 +18,8 @@ class CreationFile {
   static constexpr const char* kIntercom = "intercom_creation.json";
   static constexpr const char* kSpaceShip = "spaceShip_creation.json";
   static constexpr const char* kStory = "story_creation.json";
+  // The robot file names the base its first parts hang on by this name.
+  static constexpr const char* kRootJoint = "RootJoint";
 
   static std::string Path(const std::string& fileName);
   // Atomic replace; false, with an error line naming the file, when it could not be written.

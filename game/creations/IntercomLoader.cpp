@@ -11,7 +11,7 @@ namespace velbrook::hoistling {
 using namespace velbrook::engine;
 
 namespace {
-const std::vector<std::string> kNeeded = {
+const std::vector<std::string> kIntercomFields = {
     "attachedObjects", "objectPositionsX", "objectPositionsY", "objectPositionsZ",
     "objectScalesX",   "objectScalesY",    "objectScalesZ"};
 }  // namespace
@@ -32,7 +32,7 @@ void IntercomLoader::OnStart() {
 
 void IntercomLoader::LoadAttachments() {
   fileReadyToLoad = false;
-  auto record = CreationFile::Load(CreationFile::kIntercom, kNeeded);
+  auto record = CreationFile::Load(CreationFile::kIntercom, kIntercomFields);
   if (!record) return;
   const CreationAttachments& r = *record;
   attachedObjects = r.attachedObjects;

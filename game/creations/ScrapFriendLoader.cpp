@@ -21,7 +21,6 @@ using namespace velbrook::engine;
 
 namespace {
 
-constexpr const char* kBaseName = "RootJoint";
 constexpr const char* kCopySuffix = "(Clone)";
 constexpr const char* kBallName = "Assembly_Joint_Ball";
 constexpr float kLevelDelay = 1;
@@ -29,24 +28,24 @@ const Vector2 kLevelConnectedAnchor{0, 0.85f};
 // In a level the robot swings with the hook; free hinges would let heavy heads turn upside down.
 const JointAngleLimits2D kLevelSwing{-10, 10};
 
-const std::vector<std::string> kNeeded = {"attachedObjects",
-                                          "objectPositionsX",
-                                          "objectRotationsX",
-                                          "objectScalesX",
-                                          "objectPositionsY",
-                                          "objectRotationsY",
-                                          "objectScalesY",
-                                          "objectPositionsZ",
-                                          "objectRotationsZ",
-                                          "objectScalesZ",
-                                          "connectedBodyNames",
-                                          "anchorPositionsX",
-                                          "anchorPositionsY",
-                                          "connectedAnchorPositionsX",
-                                          "connectedAnchorPositionsY",
-                                          "currentConnectedHingeName",
-                                          "subParents",
-                                          "sortingNumbers"};
+const std::vector<std::string> kScrapFriendFields = {"attachedObjects",
+                                                     "objectPositionsX",
+                                                     "objectRotationsX",
+                                                     "objectScalesX",
+                                                     "objectPositionsY",
+                                                     "objectRotationsY",
+                                                     "objectScalesY",
+                                                     "objectPositionsZ",
+                                                     "objectRotationsZ",
+                                                     "objectScalesZ",
+                                                     "connectedBodyNames",
+                                                     "anchorPositionsX",
+                                                     "anchorPositionsY",
+                                                     "connectedAnchorPositionsX",
+                                                     "connectedAnchorPositionsY",
+                                                     "currentConnectedHingeName",
+                                                     "subParents",
+                                                     "sortingNumbers"};
 
 template <class F>
 void ForEachChild(Transform& t, F f) {
@@ -104,7 +103,7 @@ void ScrapFriendLoader::Show() {
 void ScrapFriendLoader::LoadAttachments() {
   Log::Info("LoadAttachmentsFromMobilePlatform()");
   fileReadyToLoad = false;
-  auto record = CreationFile::Load(CreationFile::kScrapFriend, kNeeded);
+  auto record = CreationFile::Load(CreationFile::kScrapFriend, kScrapFriendFields);
   if (!record) return;
   const CreationAttachments& r = *record;
   const size_t n = r.attachedObjects.size();
@@ -220,7 +219,7 @@ void ScrapFriendLoader::ActivateObject(const Entry& entry) {
   if (part->sortingGroup) part->sortingGroup->sortingOrder = entry.sortingNumber;
   socketOf_[instance] = entry.socket;
   built_.emplace_back(part);
-  if (part->isSticker && entry.carrier != kBaseName) return;
+  if (part->isSticker && entry.carrier != CreationFile::kRootJoint) return;
   HangOnCarrier(*instance, *part, entry);
 }
 
@@ -248,7 +247,7 @@ void ScrapFriendLoader::HangOnCarrier(const GameObject& instance, Draggable& par
   if (!joint || !body) return;
   Vector2 connectedAnchor = entry.connectedAnchor;
   Rigidbody2D* carrier = nullptr;
-  if (entry.carrier == kBaseName) {
+  if (entry.carrier == CreationFile::kRootJoint) {
     carrier = rootJoint.get();
     if (AnimateScrapFriend_Level) connectedAnchor = kLevelConnectedAnchor;
   } else {
@@ -262,7 +261,7 @@ void ScrapFriendLoader::HangOnCarrier(const GameObject& instance, Draggable& par
   }
   if (carrier) {
     Log::Infof("Rebuilt {} on {} of {}", instance.name(), entry.socket,
-               carrier == rootJoint.get() ? kBaseName : CarrierName(*carrier));
+               carrier == rootJoint.get() ? CreationFile::kRootJoint : CarrierName(*carrier));
     joint->SetConnectedBody(carrier);
     joint->SetAnchor(entry.anchor);
     joint->SetConnectedAnchor(connectedAnchor);

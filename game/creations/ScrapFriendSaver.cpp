@@ -19,14 +19,13 @@ using namespace velbrook::engine;
 
 namespace {
 
-constexpr const char* kBaseName = "RootJoint";
-
 // A socket on the base sits under "RootJoint"; one on a part, on the body two levels below the
 // part root.
 std::string CarrierName(const GameObject& socket) {
   Transform* up = socket.transform().parent();
   if (!up) return "";
-  if (up->gameObject().name() == kBaseName || !up->parent()) return up->gameObject().name();
+  if (up->gameObject().name() == CreationFile::kRootJoint || !up->parent())
+    return up->gameObject().name();
   return up->parent()->gameObject().name();
 }
 

@@ -13,7 +13,7 @@ namespace velbrook::hoistling {
 using namespace velbrook::engine;
 
 namespace {
-const std::vector<std::string> kNeeded = {
+const std::vector<std::string> kSpaceShipFields = {
     "attachedObjects",  "objectPositionsX", "objectPositionsY", "objectPositionsZ",
     "objectRotationsX", "objectRotationsY", "objectRotationsZ", "objectScalesX",
     "objectScalesY",    "objectScalesZ",    "sortingOrders"};
@@ -32,7 +32,7 @@ void SpaceShipLoader::OnStart() {
 
 void SpaceShipLoader::LoadAttachments() {
   fileReadyToLoad = false;
-  auto record = CreationFile::Load(CreationFile::kSpaceShip, kNeeded);
+  auto record = CreationFile::Load(CreationFile::kSpaceShip, kSpaceShipFields);
   if (!record) return;
   const CreationAttachments& r = *record;
   attachedObjects = r.attachedObjects;

@@ -225,7 +225,7 @@ void LevelChooser::UpdateLevels() {
     Button& control = *button->button;
     control.SetInteractable(false);
     button->gameObject().SetActive(true);
-    control.colors.disabledColor = Color(64, 64, 64, 1);
+    control.colors.disabledColor = Color{64, 64, 64, 1};
     control.onClick.RemoveAllListeners();
     const Level& level = (*levels)[k];
     bool missing = !SceneExists(level);

@@ -44,7 +44,7 @@ namespace {
 Ref<MainMenuBase> _instance;
 [[maybe_unused]] const bool kReset = StaticState::Register([] { _instance.Reset(); });
 
-const Color kMissingSky(255 / 255.0f, 161 / 255.0f, 161 / 255.0f, 1);
+const Color kMissingSky{255 / 255.0f, 161 / 255.0f, 161 / 255.0f, 1};
 
 LevelLoader* Loader() {
   return LevelLoader::Instance();
@@ -344,7 +344,7 @@ void MainMenuBase::EnterOpenNewEpisode() {
   firstTimeInEpisode = true;
   if (wanted < static_cast<int>(EpisodeStartColors.size())) {
     Color& sky = EpisodeStartColors[wanted];
-    if (sky == Color(0, 0, 0, 0)) SetupBackgroundColors();
+    if (sky == Color{0, 0, 0, 0}) SetupBackgroundColors();
     if (Camera* camera = Camera::main()) camera->backgroundColor = sky;
   }
   loadLevelIndex = 0;

@@ -58,7 +58,7 @@ void ToolButton::OnDestroy() {
 
 void ToolButton::Tint(float value) {
   for (const Ref<Image>& image : toolImages)
-    if (image) image->color = Color(value, value, value, 1);
+    if (image) image->color = Color{value, value, value, 1};
 }
 
 void ToolButton::StartPunch() {

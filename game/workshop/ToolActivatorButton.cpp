@@ -48,7 +48,7 @@ void ToolActivatorButton::OnClickTool() {
 void ToolActivatorButton::OnUpdate() {
   if (!justClicked || Time::time() <= clickTime + resetTime) return;
   justClicked = false;
-  if (starImage) starImage->color = Color(1, 1, 1, 1);
+  if (starImage) starImage->color = Color{1, 1, 1, 1};
 }
 
 }  // namespace velbrook::hoistling
