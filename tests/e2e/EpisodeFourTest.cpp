@@ -97,14 +97,17 @@ TEST_P(EpisodeFourLevel, ItsTouchesWinItAndThePageTurns) {
       << "the won page did not fold down";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EpisodeFourLevel,
-                         testing::Values(WinCase{"E04_001_LaunchPad", "E04_001_LaunchPad",
-                                                 "E04_002_FuelForTheRocket", 1, 16},
-                                         WinCase{"E04_001_LaunchPad", "E04_001_LaunchPad_Clumsy",
-                                                 "E04_002_FuelForTheRocket", 1, 36, true}),
-                         [](const testing::TestParamInfo<WinCase>& info) {
-                           return info.param.solution;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, EpisodeFourLevel,
+    testing::Values(
+        WinCase{"E04_001_LaunchPad", "E04_001_LaunchPad", "E04_002_FuelForTheRocket", 1, 16},
+        WinCase{"E04_002_FuelForTheRocket", "E04_002_FuelForTheRocket", "E04_003_WallInTheWay", 2,
+                18},
+        WinCase{"E04_002_FuelForTheRocket", "E04_002_FuelForTheRocket_Clumsy",
+                "E04_003_WallInTheWay", 2, 36, true},
+        WinCase{"E04_003_WallInTheWay", "E04_003_WallInTheWay", "E04_004_ReadyForLaunch", 3, 14},
+        WinCase{"E04_004_ReadyForLaunch", "E04_004_ReadyForLaunch", "", 4, 30}),
+    [](const testing::TestParamInfo<WinCase>& info) { return info.param.solution; });
 
 // Pixels of `frame` within a few steps of `colour` in every channel.
 int CountNear(const engine::Bitmap& frame, engine::Color32 colour) {
@@ -152,7 +155,10 @@ TEST_P(EpisodeFourScreenshot, ShowsTheCraneTheMouseTheGoalAndTheRocket) {
 // The cheese flag's cheese, the fuel mark's blue and the plank wall's wood.
 INSTANTIATE_TEST_SUITE_P(
     Levels, EpisodeFourScreenshot,
-    testing::Values(ShownCase{"E04_001_LaunchPad", {0xff, 0xd4, 0x47, 255}, 300}),
+    testing::Values(ShownCase{"E04_001_LaunchPad", {0xff, 0xd4, 0x47, 255}, 300},
+                    ShownCase{"E04_002_FuelForTheRocket", {0x4f, 0xa3, 0xe0, 255}, 100},
+                    ShownCase{"E04_003_WallInTheWay", {0xd9, 0x94, 0x4a, 255}, 300},
+                    ShownCase{"E04_004_ReadyForLaunch", {0xff, 0xd4, 0x47, 255}, 300}),
     [](const testing::TestParamInfo<ShownCase>& info) { return info.param.level; });
 
 // Taps the toolbox open and the hammer, with episodes 1 to 3 finished and the fourth level of
