@@ -101,12 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, EpisodeFourLevel,
     testing::Values(
         WinCase{"E04_001_LaunchPad", "E04_001_LaunchPad", "E04_002_FuelForTheRocket", 1, 16},
+        WinCase{"E04_001_LaunchPad", "E04_001_LaunchPad_Clumsy", "E04_002_FuelForTheRocket", 1, 30},
         WinCase{"E04_002_FuelForTheRocket", "E04_002_FuelForTheRocket", "E04_003_WallInTheWay", 2,
                 18},
         WinCase{"E04_002_FuelForTheRocket", "E04_002_FuelForTheRocket_Clumsy",
                 "E04_003_WallInTheWay", 2, 36, true},
         WinCase{"E04_003_WallInTheWay", "E04_003_WallInTheWay", "E04_004_ReadyForLaunch", 3, 14},
-        WinCase{"E04_004_ReadyForLaunch", "E04_004_ReadyForLaunch", "", 4, 30}),
+        WinCase{"E04_004_ReadyForLaunch", "E04_004_ReadyForLaunch", "", 4, 30},
+        WinCase{"E04_004_ReadyForLaunch", "E04_004_ReadyForLaunch_Clumsy", "", 4, 40, true}),
     [](const testing::TestParamInfo<WinCase>& info) { return info.param.solution; });
 
 // Pixels of `frame` within a few steps of `colour` in every channel.
