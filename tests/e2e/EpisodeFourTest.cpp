@@ -107,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         WinCase{"E04_002_FuelForTheRocket", "E04_002_FuelForTheRocket_Clumsy",
                 "E04_003_WallInTheWay", 2, 36, true},
         WinCase{"E04_003_WallInTheWay", "E04_003_WallInTheWay", "E04_004_ReadyForLaunch", 3, 14},
+        WinCase{"E04_003_WallInTheWay", "E04_003_WallInTheWay_Clumsy", "E04_004_ReadyForLaunch", 3,
+                16},
         WinCase{"E04_004_ReadyForLaunch", "E04_004_ReadyForLaunch", "", 4, 30},
         WinCase{"E04_004_ReadyForLaunch", "E04_004_ReadyForLaunch_Clumsy", "", 4, 40, true}),
     [](const testing::TestParamInfo<WinCase>& info) { return info.param.solution; });
