@@ -114,6 +114,20 @@ void Validator::ValidateAssets() {
   }
 }
 
+// A repeated key parses (its last value wins), so nothing else would notice the value it drops:
+// two branches adding the same list to a scene silently lose one of them.
+void Validator::ValidateRepeatedKeys() {
+  for (const fs::path& p : FilesUnder(Paths::ContentPath(), ".json")) {
+    std::string file = p.string();
+    auto text = Files::ReadAllText(file);
+    if (!text) continue;
+    std::vector<std::string> repeated;
+    ParseJson(*text, nullptr, &repeated);
+    for (const std::string& key : repeated)
+      Log::Errorf("{}: key \"{}\" appears more than once; only its last value is read", file, key);
+  }
+}
+
 int Validator::ValidateAll() {
   int errors = 0;
   int token = Log::AddListener(
@@ -128,6 +142,7 @@ int Validator::ValidateAll() {
   ValidateScenes();
   ValidatePrefabs();
   ValidateAssets();
+  ValidateRepeatedKeys();
   for (const NamedCheck& c : Checks()) c.check();
   Log::RemoveListener(token);
   return errors;

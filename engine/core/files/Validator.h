@@ -19,6 +19,7 @@ class Validator {
   static void ValidateScenes();
   static void ValidatePrefabs();
   static void ValidateAssets();
+  static void ValidateRepeatedKeys();
 };
 
 }  // namespace velbrook::engine

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace velbrook::engine {
@@ -52,7 +53,8 @@ class DocumentBuilder {
  public:
   using Object = Json::object_t;
 
-  explicit DocumentBuilder(Json& root) : root_(root) {}
+  DocumentBuilder(Json& root, std::vector<std::string>* repeated)
+      : root_(root), repeated_(repeated) {}
 
   const std::string& error() const { return error_; }
 
@@ -64,16 +66,17 @@ class DocumentBuilder {
   bool string(std::string& value) { return Add(std::move(value)); }
   bool binary(Json::binary_t& value) { return Add(std::move(value)); }
   bool start_object(size_t) {
-    open_.push_back({Place(Json::object()), {}});
+    open_.push_back({Place(Json::object()), {}, TakeKey()});
     return true;
   }
   bool key(std::string& name) {
+    if (repeated_) lastKey_ = name;
     slot_ = &Member(open_.back(), std::move(name));
     return true;
   }
   bool end_object() { return Close(); }
   bool start_array(size_t) {
-    open_.push_back({Place(Json::array()), {}});
+    open_.push_back({Place(Json::array()), {}, TakeKey()});
     return true;
   }
   bool end_array() { return Close(); }
@@ -90,13 +93,19 @@ class DocumentBuilder {
   struct Open {
     Json* value;
     std::unordered_map<std::string, size_t> index;
+    // The key this object or array is the value of ("" at the top or inside an array).
+    std::string key;
   };
 
   template <class Value>
   bool Add(Value&& value) {
+    lastKey_.clear();
     Place(Json(std::forward<Value>(value)));
     return true;
   }
+
+  // The key the value now starting belongs to; only kept while repeated keys are collected.
+  std::string TakeKey() { return std::exchange(lastKey_, {}); }
 
   Json* Place(Json value) {
     if (open_.empty()) {
@@ -117,15 +126,25 @@ class DocumentBuilder {
     auto& members = static_cast<Object::Container&>(open.value->get_ref<Object&>());
     if (members.size() < kIndexFrom) {
       for (auto& member : members)
-        if (member.first == name) return member.second;
+        if (member.first == name) return Repeated(member);
     } else {
       if (open.index.empty())
         for (size_t i = 0; i < members.size(); ++i) open.index.emplace(members[i].first, i);
       auto [found, added] = open.index.emplace(name, members.size());
-      if (!added) return members[found->second].second;
+      if (!added) return Repeated(members[found->second]);
     }
     members.emplace_back(std::move(name), nullptr);
     return members.back().second;
+  }
+
+  template <class Member>
+  Json& Repeated(Member& member) {
+    if (!repeated_) return member.second;
+    std::string path;
+    for (const Open& open : open_)
+      if (!open.key.empty()) path += open.key + "/";
+    repeated_->push_back(path + member.first);
+    return member.second;
   }
 
   bool Close() {
@@ -134,6 +153,8 @@ class DocumentBuilder {
   }
 
   Json& root_;
+  std::vector<std::string>* repeated_;
+  std::string lastKey_;
   std::vector<Open> open_;
   Json* slot_ = nullptr;
   std::string error_;
@@ -141,14 +162,15 @@ class DocumentBuilder {
 
 }  // namespace
 
-std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+std::optional<Json> ParseJson(std::string_view text, std::string* error,
+                              std::vector<std::string>* repeatedKeys) {
   if (auto at = TooDeepAt(text)) {
     if (error)
       *error = fmt::format("nested more than {} levels deep at byte {}", kMaxJsonDepth, *at);
     return std::nullopt;
   }
   Json root;
-  DocumentBuilder builder(root);
+  DocumentBuilder builder(root, repeatedKeys);
   // Not only syntax: a number beyond a double's range is an out_of_range error.
   if (Json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true))
     return root;

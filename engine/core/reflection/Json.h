@@ -8,13 +8,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/reflection/JsonFwd.h"
 
 namespace velbrook::engine {
 
-// Parses JSON with comments allowed; on failure returns nothing and fills `error`.
-std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
+// Parses JSON with comments allowed; on failure returns nothing and fills `error`. A key repeated
+// in one object keeps its last value, as JSON readers do; `repeatedKeys` collects each such key
+// (as "outer/inner/key") so content checks can name the value that was silently dropped.
+std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr,
+                              std::vector<std::string>* repeatedKeys = nullptr);
 
 // A JSON number as T; nothing when it is not a number or lies beyond T's range, where a cast
 // would be undefined. For an integer type a fraction is cut towards zero.

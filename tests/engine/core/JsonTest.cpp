@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/reflection/Json.h"
 
@@ -51,7 +52,25 @@ TEST(ParseJson, ARepeatedKeyKeepsItsFirstPlaceAndTakesTheLastValue) {
     EXPECT_EQ((*json)["k1"], "again");
     EXPECT_EQ((*json)[fmt::format("k{}", keys - 1)], Json::array({7}));
     EXPECT_EQ((*json)["z"], Json({{"k1", 2}}));
+
+    std::vector<std::string> repeated;
+    ASSERT_TRUE(ParseJson(text, nullptr, &repeated));
+    EXPECT_EQ(repeated, (std::vector<std::string>{"k1", fmt::format("k{}", keys - 1), "z/k1"}));
   }
+}
+
+// Each repeated key is named by the keys that lead to it, through arrays too, so a content check
+// can say which list of which object lost its first value.
+TEST(ParseJson, RepeatedKeysAreNamedByTheirPath) {
+  std::vector<std::string> repeated;
+  ASSERT_TRUE(ParseJson(R"({"objects": [{"name": "A", "name": "B"}, 3, {"c": {"levels": [],
+      "other": 1, "levels": [1]}}], "after": {"x": 1}, "after": 2})",
+                        nullptr, &repeated));
+  EXPECT_EQ(repeated, (std::vector<std::string>{"objects/name", "objects/c/levels", "after"}));
+  repeated.clear();
+  ASSERT_TRUE(ParseJson(R"({"a": {"b": 1}, "c": {"b": 2}, "d": [{"b": 1}, {"b": 2}]})", nullptr,
+                        &repeated));
+  EXPECT_TRUE(repeated.empty()) << "the same key in different objects is no repeat";
 }
 
 struct NumberCase {
