@@ -123,6 +123,9 @@ TEST(MainMenu, AFirstGameGoesFromTheToolboxThroughLevelOneBackToTheChooser) {
   EXPECT_EQ(FramesOf(run, "menu_hole_clicked").size(), 1u);
   EXPECT_EQ(run.report.value("activeScene", ""), "E01_002_CrateAndCheese");
   EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("enough levelButtonPlacementTransforms"), std::string::npos)
+      << "a chooser has fewer holes than its episode has levels\n"
+      << run.output;
 }
 
 // With level 2 reached, the screwdriver opens the chooser; the grey third hole makes the mouse
