@@ -39,28 +39,53 @@ const std::vector<Vector2>& ShapeRenderer::Outline() {
   return outline_;
 }
 
+void ShapeRenderer::KeepLocalGeometry() {
+  static MeshBuilder scratch;
+  scratch.Clear();
+  Build(scratch, Matrix4(1));
+  localVertices_.clear();
+  for (const MeshBuilder::Batch& batch : scratch.batches()) {
+    if (batch.indexCount == 0) continue;
+    uint32_t end = scratch.EndVertex(batch);
+    for (uint32_t i = batch.firstVertex; i < end; ++i)
+      localVertices_.push_back(scratch.positions()[i]);
+  }
+}
+
 bool ShapeRenderer::WorldBounds(Vector3& min, Vector3& max) {
-  BoundsInputs inputs{&transform(), transform().worldStamp().value(),
-                      shape,        size,
-                      radius,       cornerRadius,
-                      outlineWidth, filled,
-                      segments};
+  ShapeInputs inputs{shape, size, radius, cornerRadius, outlineWidth, filled, segments};
   bool polygon = shape == ShapeType::Polygon;
-  if (!boundsKnown_ || !(inputs == boundsInputs_) || (polygon && points != boundsPoints_)) {
-    boundsInputs_ = inputs;
-    if (polygon) boundsPoints_.assign(points.begin(), points.end());
-    boundsAny_ = Renderer::WorldBounds(boundsMin_, boundsMax_);
+  if (!localKnown_ || !(inputs == shapeInputs_) || (polygon && points != shapePoints_)) {
+    shapeInputs_ = inputs;
+    if (polygon) shapePoints_.assign(points.begin(), points.end());
+    KeepLocalGeometry();
+    localKnown_ = true;
+    boundsKnown_ = false;
+  }
+  uint64_t version = transform().worldStamp().value();
+  if (!boundsKnown_ || boundsTransform_ != &transform() || boundsWorldVersion_ != version) {
+    boundsTransform_ = &transform();
+    boundsWorldVersion_ = version;
+    const Matrix4& m = transform().localToWorldMatrix();
+    for (size_t i = 0; i < localVertices_.size(); ++i) {
+      Vector3 p(m * Vector4(localVertices_[i], 1));
+      boundsMin_ = i ? glm::min(boundsMin_, p) : p;
+      boundsMax_ = i ? glm::max(boundsMax_, p) : p;
+    }
     boundsKnown_ = true;
   }
   min = boundsMin_;
   max = boundsMax_;
-  return boundsAny_;
+  return !localVertices_.empty();
 }
 
 void ShapeRenderer::Emit(MeshBuilder& out) {
+  Build(out, transform().localToWorldMatrix());
+}
+
+void ShapeRenderer::Build(MeshBuilder& out, const Matrix4& m) {
   const std::vector<Vector2>& outline = Outline();
   if (outline.size() < 3) return;
-  const Matrix4& m = transform().localToWorldMatrix();
   if (filled) {
     out.Begin(nullptr);
     Color32 c = MeshBuilder::ToColor32(fillColor);

@@ -34,20 +34,27 @@ class ShapeRenderer : public Renderer {
   static void Describe(TypeDescriber<ShapeRenderer>& d);
 
  private:
-  // What the bounds depend on; while it stays the same the bounds are not computed again.
-  struct BoundsInputs {
-    const Transform* transform = nullptr;
-    uint64_t worldVersion = 0;
+  // What the shape's own geometry depends on; while it stays the same the geometry is kept in
+  // local space and only moved with the transform, so a moving shape is not built again just to
+  // find its bounds.
+  struct ShapeInputs {
     ShapeType shape = ShapeType::Rectangle;
     Vector2 size{0, 0};
     float radius = 0, cornerRadius = 0, outlineWidth = 0;
     bool filled = false;
     int segments = 0;
-    bool operator==(const BoundsInputs&) const = default;
+    bool operator==(const ShapeInputs&) const = default;
   };
-  BoundsInputs boundsInputs_;
-  std::vector<Vector2> boundsPoints_;
-  bool boundsKnown_ = false, boundsAny_ = false;
+  void Build(MeshBuilder& out, const Matrix4& place);
+  void KeepLocalGeometry();
+  ShapeInputs shapeInputs_;
+  std::vector<Vector2> shapePoints_;
+  bool localKnown_ = false;
+  // The vertices the bounds are taken from (those of batches with triangles), in local space.
+  std::vector<Vector3> localVertices_;
+  const Transform* boundsTransform_ = nullptr;
+  uint64_t boundsWorldVersion_ = 0;
+  bool boundsKnown_ = false;
   Vector3 boundsMin_{0}, boundsMax_{0};
   // Kept from frame to frame, so that drawing allocates nothing.
   std::vector<Vector2> outline_;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/reflection/Reflection.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -174,6 +177,65 @@ TEST(Visibility, ChangingAShapeOrALineWithoutMovingItIsSeen) {
   w.RunFrames(1);
   EXPECT_TRUE(shape.isVisible());
   EXPECT_TRUE(line.isVisible());
+}
+
+// A shape keeps its geometry between changes; its bounds must still be exactly those of what it
+// draws after each change of its transform, its parent's or its own shape.
+TEST(Visibility, AShapesBoundsAreThoseOfWhatItDrawsAfterEveryChange) {
+  struct Case {
+    const char* name;
+    void (*change)(GameObject& parent, ShapeRenderer& shape);
+  };
+  const Case cases[] = {
+      {"moved",
+       [](GameObject&, ShapeRenderer& s) {
+         s.transform().SetPosition({2, -1, 0});
+       }},
+      {"turned",
+       [](GameObject&, ShapeRenderer& s) {
+         s.transform().SetRotation(Quaternion(Vector3(0, 0, 0.7f)));
+       }},
+      {"stretched",
+       [](GameObject&, ShapeRenderer& s) {
+         s.transform().SetLocalScale({3, 0.5f, 1});
+       }},
+      {"parent moved",
+       [](GameObject& p, ShapeRenderer&) {
+         p.transform().SetPosition({-4, 2, 0});
+       }},
+      {"radius", [](GameObject&, ShapeRenderer& s) { s.radius = 2; }},
+      {"outline", [](GameObject&, ShapeRenderer& s) { s.outlineWidth = 0.8f; }},
+      {"unfilled", [](GameObject&, ShapeRenderer& s) { s.filled = false; }},
+      {"polygon points",
+       [](GameObject&, ShapeRenderer& s) {
+         s.shape = ShapeType::Polygon;
+         s.points = {{0, 0}, {3, 0}, {0, 1}};
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    TestWorld w;
+    GameObject& parent = w.Create("Parent");
+    GameObject& g = w.Create("Shape");
+    g.transform().SetParent(&parent.transform(), false);
+    auto& shape = g.AddComponent<ShapeRenderer>();
+    shape.shape = ShapeType::Circle;
+    shape.outlineWidth = 0.2f;
+    Vector3 min, max;
+    ASSERT_TRUE(shape.WorldBounds(min, max));
+    test.change(parent, shape);
+    if (test.name == std::string("polygon points")) {
+      ASSERT_TRUE(shape.WorldBounds(min, max));
+      shape.points[1] = {5, 0};
+    }
+    ASSERT_TRUE(shape.WorldBounds(min, max));
+    MeshBuilder drawn;
+    shape.Emit(drawn);
+    Vector3 drawnMin, drawnMax;
+    ASSERT_TRUE(drawn.Bounds(drawnMin, drawnMax));
+    EXPECT_EQ(min, drawnMin);
+    EXPECT_EQ(max, drawnMax);
+  }
 }
 
 }  // namespace
