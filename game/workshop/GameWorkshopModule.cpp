@@ -5,7 +5,6 @@
 #include "game/workshop/AssemblyItemManager.h"
 #include "game/workshop/AssemblyManager.h"
 #include "game/workshop/AssemblySaver.h"
-#include "game/workshop/BuildFileSaver.h"
 #include "game/workshop/Draggable.h"
 #include "game/workshop/DraggableActivationTrigger.h"
 #include "game/workshop/DraggableEffect.h"
@@ -39,7 +38,6 @@ void RegisterGameWorkshopModule(::velbrook::engine::Registrar& r) {
   r.Type<AssemblyItemManager>();
   r.Type<AssemblyManager>();
   r.Type<AssemblySaver>();
-  r.Type<BuildFileSaver>();
   r.Type<Draggable>();
   r.Type<DraggableActivationTrigger>();
   r.Type<DraggableEffect>();
